@@ -1,0 +1,79 @@
+// Hebrew dates: validation, and the passage to and from fixed day numbers.
+
+#include <fmt/format.h>
+
+#include "hebdate/dates.h"
+#include "hebdate/year_info.h"
+
+namespace hebdate {
+
+using namespace detail;
+
+namespace {
+
+tamrivo::Error yearError(std::int64_t year) {
+  return tamrivo::Error{fmt::format("invalid Hebrew year {}", year)};
+}
+
+}  // namespace
+
+Result<std::int64_t> checkHebrewYear(std::int64_t year) {
+  if (year < 1 || year > kMaxHebrewYear) return std::unexpected(yearError(year));
+  return year;
+}
+
+Result<JewishDate> normalizeJewish(std::int64_t year, std::int64_t month, std::int64_t day) {
+  if (auto ok = checkHebrewYear(year); !ok) return std::unexpected(ok.error());
+  if (month < 1 || month > 14) return tamrivo::Fail(fmt::format("invalid Hebrew Month %!HMonth({})", month));
+  const YearInfo info = yearInfo(year);
+  if (month == 14) month = 1;
+  if (month == 13 && !info.leap) month = 12;
+  if (day < 1 || day > monthLengthIn(info, month))
+    return tamrivo::Fail(fmt::format("invalid Hebrew day {}", day));
+  return JewishDate{year, month, day};
+}
+
+Result<std::int64_t> fixedFromJewish(std::int64_t year, std::int64_t month, std::int64_t day) {
+  auto date = normalizeJewish(year, month, day);
+  if (!date) return std::unexpected(date.error());
+  const YearInfo info = yearInfo(date->year);
+  std::int64_t fixed = info.newYear + date->day - 1;
+  const std::int64_t position = monthPosition(date->month, info.leap);
+  for (std::int64_t p = 0; p < position; ++p) fixed += monthLengthIn(info, monthAtPosition(p, info.leap));
+  return fixed;
+}
+
+JewishDate jewishFromFixed(std::int64_t fixed) {
+  // The mean year is 35975351/98496 days; the estimate is the right year or
+  // one too many.
+  const auto sinceEpoch = static_cast<__int128>(fixed - kHebrewEpoch);
+  __int128 scaled = sinceEpoch * 98496;
+  __int128 approx = scaled / 35975351;
+  if (scaled % 35975351 != 0 && scaled < 0) --approx;
+  std::int64_t year = static_cast<std::int64_t>(approx) + 1;
+  if (newYearFixed(year) > fixed) --year;
+
+  const YearInfo info = yearInfo(year);
+  std::int64_t offset = fixed - info.newYear;
+  std::int64_t position = 0;
+  for (;;) {
+    const std::int64_t month = monthAtPosition(position, info.leap);
+    const std::int64_t length = monthLengthIn(info, month);
+    if (offset < length) return JewishDate{year, month, offset + 1};
+    offset -= length;
+    ++position;
+  }
+}
+
+Result<bool> IsLeapYear(std::int64_t year) {
+  if (auto ok = checkHebrewYear(year); !ok) return std::unexpected(ok.error());
+  return isLeapYear(year);
+}
+
+Result<std::int64_t> DaysInMonth(std::int64_t year, std::int64_t month) {
+  auto date = normalizeJewish(year, month, 1);
+  if (!date) return std::unexpected(date.error());
+  return monthLength(date->year, date->month);
+}
+
+}  // namespace hebdate

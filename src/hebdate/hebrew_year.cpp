@@ -1,0 +1,91 @@
+// The arithmetic Jewish calendar: molad of Tishrei, the postponements and the
+// 19-year cycle, after the formulas of Dershowitz & Reingold.
+
+#include "hebdate/dates.h"
+#include "hebdate/year_info.h"
+
+namespace hebdate {
+namespace detail {
+namespace {
+
+constexpr std::int64_t kPartsPerDay = 25920;     // 24 hours of 1080 parts
+constexpr std::int64_t kPartsPerMonth = 13753;   // a lunation beyond 29 days
+constexpr std::int64_t kMoladBeharad = 12084;    // molad of year 1, in parts after day 0
+
+// Days from the epoch to 1 Tishrei before the two postponements that depend
+// on the neighbouring years. Folds in "molad zaken" and "lo ADU rosh".
+std::int64_t elapsedDays(std::int64_t year) {
+  const std::int64_t months = floorDiv(235 * year - 234, 19);
+  const std::int64_t parts = kMoladBeharad + kPartsPerMonth * months;
+  const std::int64_t days = 29 * months + floorDiv(parts, kPartsPerDay);
+  // A new year on Sunday, Wednesday or Friday moves one day on.
+  return floorMod(3 * (days + 1), 7) < 3 ? days + 1 : days;
+}
+
+// Keeps every year length in the six allowed values (the GaTaRaD and
+// BeTU'TaKPaT rules): 356 days would be too long, 382 too short.
+std::int64_t lengthCorrection(std::int64_t year) {
+  const std::int64_t ny0 = elapsedDays(year - 1);
+  const std::int64_t ny1 = elapsedDays(year);
+  const std::int64_t ny2 = elapsedDays(year + 1);
+  if (ny2 - ny1 == 356) return 2;
+  if (ny1 - ny0 == 382) return 1;
+  return 0;
+}
+
+}  // namespace
+
+std::int64_t monthsBeforeYear(std::int64_t year) { return floorDiv(235 * year - 234, 19); }
+
+std::int64_t monthsInYear(bool leap) { return leap ? 13 : 12; }
+
+std::int64_t monthPosition(std::int64_t month, bool leap) {
+  if (month >= 7) return month - 7;
+  return month + (leap ? 6 : 5);
+}
+
+std::int64_t monthAtPosition(std::int64_t position, bool leap) {
+  const std::int64_t tishreiToAdar = leap ? 7 : 6;
+  if (position < tishreiToAdar) return position + 7;
+  return position - tishreiToAdar + 1;
+}
+
+YearInfo yearInfo(std::int64_t year) {
+  const std::int64_t start = newYearFixed(year);
+  return YearInfo{year, start, newYearFixed(year + 1) - start, isLeapYear(year)};
+}
+
+std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month) {
+  switch (month) {
+    case 2: case 4: case 6: case 10: case 13:
+      return 29;
+    case 8:  // Cheshvan is long only in a complete year
+      return info.length % 10 == 5 ? 30 : 29;
+    case 9:  // Kislev is short only in a deficient year
+      return info.length % 10 == 3 ? 29 : 30;
+    case 12:
+      return info.leap ? 30 : 29;
+    default:
+      return 30;
+  }
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+std::int64_t weekdayOf(std::int64_t fixed) { return floorMod(fixed, 7); }
+
+bool isLeapYear(std::int64_t year) { return floorMod(7 * year + 1, 19) < 7; }
+
+std::int64_t newYearFixed(std::int64_t year) {
+  return kHebrewEpoch + elapsedDays(year) + lengthCorrection(year);
+}
+
+std::int64_t daysInYear(std::int64_t year) { return newYearFixed(year + 1) - newYearFixed(year); }
+
+std::int64_t monthLength(std::int64_t year, std::int64_t month) {
+  return monthLengthIn(yearInfo(year), month);
+}
+
+}  // namespace hebdate

@@ -1,0 +1,40 @@
+#pragma once
+
+// Internal helpers of the date core: the shape of one Hebrew year and the
+// position of each month inside it. Not part of the public header.
+
+#include <cstdint>
+
+namespace hebdate::detail {
+
+// Hebrew years past this one are refused: the arithmetic stays well inside
+// 64 bits and no calendar view has any use for them.
+inline constexpr std::int64_t kMaxHebrewYear = 1'000'000'000;
+
+inline constexpr std::int64_t kHebrewEpoch = -1373427;  // 1 Tishrei of year 1
+
+struct YearInfo {
+  std::int64_t year = 0;
+  std::int64_t newYear = 0;  // fixed day of 1 Tishrei
+  std::int64_t length = 0;   // days in the year
+  bool leap = false;
+};
+
+YearInfo yearInfo(std::int64_t year);
+std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month);
+std::int64_t monthsInYear(bool leap);
+
+// Months elapsed from Tishrei of year 1 to Tishrei of `year`.
+std::int64_t monthsBeforeYear(std::int64_t year);
+// Position 0.. of a month in calendar order (Tishrei first), and back.
+std::int64_t monthPosition(std::int64_t month, bool leap);
+std::int64_t monthAtPosition(std::int64_t position, bool leap);
+
+// Floor division and modulus for negative operands.
+inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+inline std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - b * floorDiv(a, b); }
+
+}  // namespace hebdate::detail
