@@ -13,5 +13,6 @@ function(tamrivo_test name)
     TAMRIVO_SHARED_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
     TAMRIVO_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TAMRIVO_BUILD_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${T_LABEL})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    PROPERTIES LABELS ${T_LABEL})
 endfunction()

@@ -1,0 +1,63 @@
+#include "app/app.h"
+
+#include <cstdio>
+
+namespace app {
+
+std::unique_ptr<App> NewApp(std::filesystem::path configRoot) {
+  auto a = std::make_unique<App>();
+  a->pathsCfg = paths::Config{.AppName = "Tamrivo", .DBFile = "tamrivo.db"};
+  a->configRoot = std::move(configRoot);
+  return a;
+}
+
+void App::logError(std::string_view message) const {
+  if (auto* c = ctx.load()) {
+    c->LogError(message);
+  } else {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+  }
+}
+
+void App::startup(shell::Context* context) {
+  ctx.store(context);
+  auto dbPath = paths::DBPath(pathsCfg, configRoot);
+  if (!dbPath) return logError(dbPath.error().message);
+  auto opened = notes::Store::Open(*dbPath);
+  if (!opened) return logError(opened.error().message);
+  store.store(std::shared_ptr<notes::Store>(std::move(*opened)));
+}
+
+void App::shutdown() {
+  stopCh.Close();
+  if (auto s = store.load()) {
+    if (auto closed = s->Close(); !closed) logError(closed.error().message);
+  }
+}
+
+bool App::beforeClose() {
+  if (quitting.load()) return false;
+  if (auto* c = ctx.load()) c->Hide();
+  return true;
+}
+
+Result<std::shared_ptr<notes::Store>> App::requireStore() const {
+  auto s = store.load();
+  if (!s) return tamrivo::Fail("store not ready");
+  return s;
+}
+
+notes::Settings App::currentSettings() const {
+  if (auto s = store.load()) return s->GetSettings();
+  return notes::BuiltinDefaults();
+}
+
+notes::Settings App::GetSettings() { return currentSettings(); }
+
+Status App::SaveSettings(notes::Settings s) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->SaveSettings(s);
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+
+#include "common/result.h"
+#include "common/stop_signal.h"
+#include "notes/settings.h"
+#include "notes/store.h"
+#include "paths/paths.h"
+#include "shell/context.h"
+
+namespace app {
+
+using tamrivo::Result;
+using tamrivo::Status;
+
+// The bound object: owner of the store, the shell context, the stop signal and
+// the quitting flag. `ctx` and `store` are published once by the start-up task
+// and read by every call, hence atomics.
+class App {
+ public:
+  std::atomic<shell::Context*> ctx{nullptr};
+  std::atomic<std::shared_ptr<notes::Store>> store;
+  paths::Config pathsCfg;
+  tamrivo::StopSignal stopCh;
+  std::atomic<bool> quitting{false};
+  // Stands for the user's configuration folder when set (developer tools, tests).
+  std::filesystem::path configRoot;
+
+  // Lifecycle, called only by the shell's hooks.
+  void startup(shell::Context* context);
+  void shutdown();
+  bool beforeClose();
+
+  // The store, or "store not ready".
+  [[nodiscard]] Result<std::shared_ptr<notes::Store>> requireStore() const;
+  // The settings afresh: the store's, or the built-in defaults without one.
+  notes::Settings currentSettings() const;
+  void logError(std::string_view message) const;
+
+  // Bound methods.
+  notes::Settings GetSettings();
+  Status SaveSettings(notes::Settings s);
+};
+
+// The App of this program: "Tamrivo", "tamrivo.db", a fresh stop signal.
+std::unique_ptr<App> NewApp(std::filesystem::path configRoot = {});
+
+}  // namespace app

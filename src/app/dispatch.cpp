@@ -1,0 +1,43 @@
+#include "app/dispatch.h"
+
+#include <exception>
+
+#include "app/binding.h"
+
+namespace app {
+namespace {
+
+MethodTable buildTable() {
+  MethodTable t;
+  registerSettingsMethods(t);
+  return t;
+}
+
+const MethodTable& methods() {
+  static const MethodTable table = buildTable();
+  return table;
+}
+
+}  // namespace
+
+Result<nlohmann::json> Dispatch(App& app, std::string_view method, const nlohmann::json& args) {
+  const Handler* h = methods().find(method);
+  if (!h) return tamrivo::Fail("unknown method: " + std::string(method));
+  try {
+    return (*h)(app, args);
+  } catch (const std::exception& e) {
+    // A method that throws is a bug; the caller still gets an answer.
+    return tamrivo::Fail(std::string(method) + ": internal error: " + e.what());
+  }
+}
+
+nlohmann::json HandleRequest(App& app, const nlohmann::json& request) {
+  if (!request.is_object() || !request.contains("method") || !request["method"].is_string())
+    return {{"error", "invalid request: expected {\"method\": text, \"args\": [...]}"}};
+  auto args = request.contains("args") ? request["args"] : nlohmann::json(nullptr);
+  auto r = Dispatch(app, request["method"].get<std::string>(), args);
+  if (!r) return {{"error", r.error().message}};
+  return {{"result", std::move(*r)}};
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+
+namespace app {
+
+// Runs one bound call: `args` is the JSON array of arguments (null counts as
+// none). A call with an unknown name, a wrong number of arguments or an
+// argument of the wrong JSON type is rejected before any method runs.
+[[nodiscard]] Result<nlohmann::json> Dispatch(App& app, std::string_view method,
+                                              const nlohmann::json& args);
+
+// Runs one request {"method": ..., "args": [...]} and answers
+// {"result": ...} or {"error": "..."}.
+nlohmann::json HandleRequest(App& app, const nlohmann::json& request);
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#include "app/binding.h"
+
+namespace app {
+
+void registerSettingsMethods(MethodTable& t) {
+  t.add("GetSettings", &App::GetSettings);
+  t.add("SaveSettings", &App::SaveSettings);
+}
+
+}  // namespace app

@@ -1,0 +1,94 @@
+// Reading and writing the settings table.
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "notes/sqlite.h"
+#include "notes/store.h"
+
+namespace notes {
+namespace {
+
+bool readBool(const std::string& v) { return v == "1" || v == "true"; }
+
+// A decimal integer at the start of the text: blanks, an optional sign, digits;
+// the rest is ignored. Nothing readable (or overflow) gives no value.
+std::optional<std::int64_t> leadingInt(std::string_view v) {
+  size_t i = 0;
+  while (i < v.size() && std::isspace(static_cast<unsigned char>(v[i]))) ++i;
+  bool negative = false;
+  if (i < v.size() && (v[i] == '+' || v[i] == '-')) negative = v[i++] == '-';
+  std::string digits;
+  if (negative) digits = "-";
+  while (i < v.size() && std::isdigit(static_cast<unsigned char>(v[i]))) digits += v[i++];
+  std::int64_t out = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return out;
+}
+
+void applyRow(Settings& s, const std::string& key, const std::string& value) {
+  if (key == "language") s.language = value;
+  else if (key == "theme") s.theme = value;
+  else if (key == "cityId") s.cityId = value;
+  else if (key == "defaultView") s.defaultView = value;
+  else if (key == "inIsrael") s.inIsrael = readBool(value);
+  else if (key == "soundOn") s.soundOn = readBool(value);
+  else if (key == "shabbatAlert") s.shabbatAlert = readBool(value);
+  else if (key == "candleMin") {
+    if (auto n = leadingInt(value)) s.candleMin = *n;
+  }
+}
+
+std::vector<std::pair<const char*, std::string>> encode(const Settings& s) {
+  auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+  return {{"language", s.language},
+          {"theme", s.theme},
+          {"inIsrael", flag(s.inIsrael)},
+          {"cityId", s.cityId},
+          {"candleMin", std::to_string(s.candleMin)},
+          {"soundOn", flag(s.soundOn)},
+          {"shabbatAlert", flag(s.shabbatAlert)},
+          {"defaultView", s.defaultView.empty() ? std::string("month") : s.defaultView}};
+}
+
+}  // namespace
+
+Settings Store::GetSettings() {
+  Settings s = StoreDefaults();
+  (void)withConnection([&](sqlite3* db) -> Status {
+    auto st = sql::Statement::prepare(db, "SELECT key, value FROM settings");
+    if (!st) return {};
+    for (;;) {
+      auto row = st->step();
+      if (!row || !*row) break;  // a failure mid-way keeps what was read
+      if (st->isNull(0) || st->isNull(1)) continue;
+      applyRow(s, st->text(0), st->text(1));
+    }
+    return {};
+  });
+  if (s.defaultView.empty()) s.defaultView = "month";
+  return s;
+}
+
+Status Store::SaveSettings(const Settings& s) {
+  return withConnection([&](sqlite3* db) -> Status {
+    auto tx = sql::Transaction::begin(db);
+    if (!tx) return std::unexpected(tx.error());
+    for (const auto& [key, value] : encode(s)) {
+      auto st = sql::Statement::prepare(
+          db, "INSERT INTO settings(key,value) VALUES(?,?) "
+              "ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+      if (!st) return std::unexpected(st.error());
+      st->bindAll(std::string_view(key), std::string_view(value));
+      if (auto r = st->run(); !r) return r;  // the transaction rolls back
+    }
+    return tx->commit();
+  });
+}
+
+}  // namespace notes

@@ -1,0 +1,68 @@
+#pragma once
+
+// A thin RAII layer over SQLite for the store's own use.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace notes::sql {
+
+using tamrivo::Result;
+using tamrivo::Status;
+
+// Turns an SQLite return code into an error value carrying the engine's message.
+tamrivo::Error errorOf(sqlite3* db, int rc);
+
+class Statement {
+ public:
+  static Result<Statement> prepare(sqlite3* db, std::string_view sql);
+  Statement(Statement&& o) noexcept;
+  Statement& operator=(Statement&&) = delete;
+  ~Statement();
+
+  void bind(int index, std::int64_t v);
+  void bind(int index, std::string_view v);
+  template <class... Ts>
+  Statement& bindAll(const Ts&... vs) {
+    int i = 1;
+    (bind(i++, vs), ...);
+    return *this;
+  }
+
+  // true while a row is available; a failure ends the stepping.
+  [[nodiscard]] Result<bool> step();
+  [[nodiscard]] Status run();  // steps to completion
+
+  std::int64_t int64(int col) const;
+  std::string text(int col) const;
+  bool isNull(int col) const;
+
+ private:
+  Statement(sqlite3* db, sqlite3_stmt* st) : db_(db), st_(st) {}
+  sqlite3* db_;
+  sqlite3_stmt* st_;
+};
+
+// Begins in its constructor; rolls back on destruction unless committed.
+class Transaction {
+ public:
+  static Result<Transaction> begin(sqlite3* db);
+  Transaction(Transaction&& o) noexcept : db_(o.db_) { o.db_ = nullptr; }
+  Transaction& operator=(Transaction&&) = delete;
+  ~Transaction();
+  [[nodiscard]] Status commit();
+
+ private:
+  explicit Transaction(sqlite3* db) : db_(db) {}
+  sqlite3* db_;
+};
+
+[[nodiscard]] Status exec(sqlite3* db, const char* sql);
+
+}  // namespace notes::sql

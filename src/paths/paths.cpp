@@ -1,0 +1,78 @@
+#include "paths/paths.h"
+
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+#include <sys/stat.h>
+
+namespace paths {
+namespace fs = std::filesystem;
+using tamrivo::Fail;
+
+namespace {
+
+bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && isBlank(s[b])) ++b;
+  while (e > b && isBlank(s[e - 1])) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+// Creates `dir` and its missing parents with mode 0755 (before the umask).
+tamrivo::Status makeFolders(const fs::path& dir) {
+  fs::path built;
+  for (const auto& part : dir) {
+    built /= part;
+    if (built.empty() || built == built.root_path()) continue;
+    if (::mkdir(built.c_str(), 0755) != 0 && errno != EEXIST)
+      return Fail("mkdir " + built.string() + ": " + std::generic_category().message(errno));
+  }
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return Fail("mkdir " + dir.string() + ": not a directory");
+  return {};
+}
+
+}  // namespace
+
+Result<Config> withDefaults(Config cfg) {
+  cfg.AppName = trim(cfg.AppName);
+  if (cfg.AppName.empty()) return Fail("paths: AppName is required");
+  if (trim(cfg.DBFile).empty()) cfg.DBFile = "app.db";
+  if (cfg.LogPrefix.empty()) cfg.LogPrefix = "run-";
+  if (cfg.LogSuffix.empty()) cfg.LogSuffix = ".jsonl";
+  return cfg;
+}
+
+Result<fs::path> UserConfigDir() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute())
+    return fs::path(xdg);
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return Fail("neither $XDG_CONFIG_HOME nor $HOME are defined");
+  return fs::path(home) / ".config";
+}
+
+Result<fs::path> ConfigDir(const Config& cfg, const fs::path& root) {
+  auto full = withDefaults(cfg);
+  if (!full) return std::unexpected(full.error());
+  fs::path base = root;
+  if (base.empty()) {
+    auto user = UserConfigDir();
+    if (!user) return std::unexpected(user.error());
+    base = *user;
+  }
+  fs::path dir = base / full->AppName;
+  if (auto made = makeFolders(dir); !made) return std::unexpected(made.error());
+  return dir;
+}
+
+Result<fs::path> DBPath(const Config& cfg, const fs::path& root) {
+  auto dir = ConfigDir(cfg, root);
+  if (!dir) return dir;
+  auto full = withDefaults(cfg);
+  return *dir / full->DBFile;
+}
+
+}  // namespace paths

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "common/result.h"
+
+namespace paths {
+
+using tamrivo::Result;
+
+// Configuration-folder parameters. LogPrefix and LogSuffix are carried only.
+struct Config {
+  std::string AppName;
+  std::string DBFile;
+  std::string LogPrefix;
+  std::string LogSuffix;
+};
+
+// A folder-resolving function, as the single-instance guard takes it.
+using ConfigDirFunc = std::function<Result<std::filesystem::path>()>;
+
+[[nodiscard]] Result<Config> withDefaults(Config cfg);
+
+// The user's configuration folder: $XDG_CONFIG_HOME, else ~/.config.
+[[nodiscard]] Result<std::filesystem::path> UserConfigDir();
+
+// `root` stands for the user's configuration folder; empty means the platform's.
+[[nodiscard]] Result<std::filesystem::path> ConfigDir(const Config& cfg,
+                                                      const std::filesystem::path& root = {});
+[[nodiscard]] Result<std::filesystem::path> DBPath(const Config& cfg,
+                                                   const std::filesystem::path& root = {});
+
+}  // namespace paths

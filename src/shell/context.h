@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace shell {
+
+enum class Theme { Dark, Light, System };
+
+// What the save dialog is asked: a title, a proposed file name and a filter.
+struct SaveDialogOptions {
+  std::string title;
+  std::string defaultFilename;
+  std::string filterName;     // e.g. "PDF"
+  std::string filterPattern;  // e.g. "*.pdf"
+};
+
+// The shell runtime operations the backend may ask for. The window implements
+// it on the GTK main thread; the developer tools implement it headless.
+class Context {
+ public:
+  virtual ~Context() = default;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual void Unminimise() = 0;
+  virtual void Quit() = 0;
+  virtual void EmitEvent(std::string_view name, const nlohmann::json& data) = 0;
+  // Only http/https URLs with a host, and mailto:; anything else is refused and logged.
+  virtual void OpenURL(std::string_view url) = 0;
+  virtual void OpenFile(std::string_view path) = 0;
+  virtual void SetTheme(Theme theme) = 0;
+  // The chosen path, or nothing when the user cancelled. Usable from any thread.
+  virtual std::optional<std::string> SaveFileDialog(const SaveDialogOptions& opts) = 0;
+  virtual void LogError(std::string_view message) = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+#include "shell/headless_context.h"
+
+#include <cstdio>
+
+namespace shell {
+
+HeadlessContext::HeadlessContext(std::filesystem::path saveDir) : saveDir_(std::move(saveDir)) {}
+
+void HeadlessContext::writeLine(const std::string& line) {
+  std::lock_guard lock(mu_);
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+}
+
+void HeadlessContext::Quit() {
+  writeLine(nlohmann::json{{"shell", "quit"}}.dump());
+}
+
+void HeadlessContext::EmitEvent(std::string_view name, const nlohmann::json& data) {
+  writeLine(nlohmann::json{{"event", name}, {"data", data}}.dump());
+  std::function<void(std::string_view, const nlohmann::json&)> sink;
+  {
+    std::lock_guard lock(mu_);
+    sink = sink_;
+  }
+  if (sink) sink(name, data);
+}
+
+void HeadlessContext::OpenURL(std::string_view url) {
+  writeLine(nlohmann::json{{"shell", "open-url"}, {"url", url}}.dump());
+}
+
+void HeadlessContext::OpenFile(std::string_view path) {
+  writeLine(nlohmann::json{{"shell", "open-file"}, {"path", path}}.dump());
+}
+
+std::optional<std::string> HeadlessContext::SaveFileDialog(const SaveDialogOptions& opts) {
+  if (saveDir_.empty()) return std::nullopt;
+  auto name = std::filesystem::path(opts.defaultFilename).filename();
+  if (name.empty()) name = "untitled";
+  return (saveDir_ / name).string();
+}
+
+void HeadlessContext::LogError(std::string_view message) {
+  writeLine(nlohmann::json{{"log", "error"}, {"message", message}}.dump());
+}
+
+void HeadlessContext::SetEventSink(
+    std::function<void(std::string_view, const nlohmann::json&)> sink) {
+  std::lock_guard lock(mu_);
+  sink_ = std::move(sink);
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "shell/context.h"
+
+namespace shell {
+
+// The context of the developer tools: no window; events and the error log go to
+// standard error as lines; the save dialog answers a fixed folder or cancels.
+class HeadlessContext : public Context {
+ public:
+  // An empty `saveDir` makes every save dialog cancel.
+  explicit HeadlessContext(std::filesystem::path saveDir = {});
+
+  void Show() override {}
+  void Hide() override {}
+  void Unminimise() override {}
+  void Quit() override;
+  void EmitEvent(std::string_view name, const nlohmann::json& data) override;
+  void OpenURL(std::string_view url) override;
+  void OpenFile(std::string_view path) override;
+  void SetTheme(Theme) override {}
+  std::optional<std::string> SaveFileDialog(const SaveDialogOptions& opts) override;
+  void LogError(std::string_view message) override;
+
+  // Called for every event besides the line on standard error (the devserver's stream).
+  void SetEventSink(std::function<void(std::string_view, const nlohmann::json&)> sink);
+
+ private:
+  void writeLine(const std::string& line);
+
+  std::filesystem::path saveDir_;
+  std::mutex mu_;
+  std::function<void(std::string_view, const nlohmann::json&)> sink_;
+};
+
+}  // namespace shell

@@ -1,0 +1,137 @@
+#include "app/dispatch.h"
+
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/headless_context.h"
+#include "support/temp_dir.h"
+
+using nlohmann::json;
+
+namespace {
+
+class WithStore : public testing::Test {
+ protected:
+  void SetUp() override {
+    app = app::NewApp(dir.path());
+    app->startup(&ctx);
+    ASSERT_NE(app->store.load(), nullptr);
+  }
+  void TearDown() override { app->shutdown(); }
+
+  testsupport::TempDir dir;
+  shell::HeadlessContext ctx;
+  std::unique_ptr<app::App> app;
+};
+
+struct BadCall {
+  const char* name;
+  const char* method;
+  json args;
+  const char* error;
+};
+
+class RejectedCalls : public WithStore, public testing::WithParamInterface<BadCall> {};
+
+TEST_P(RejectedCalls, NeverReachTheMethod) {
+  auto r = app::Dispatch(*app, GetParam().method, GetParam().args);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, GetParam().error);
+  // Nothing was saved by a rejected SaveSettings.
+  EXPECT_EQ(app->GetSettings(), notes::StoreDefaults());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, RejectedCalls,
+    testing::Values(
+        BadCall{"unknown_method", "DropTables", json::array(), "unknown method: DropTables"},
+        BadCall{"too_many", "GetSettings", json::array({1}), "GetSettings: expected 0 arguments, got 1"},
+        BadCall{"too_few", "SaveSettings", json::array(), "SaveSettings: expected 1 arguments, got 0"},
+        BadCall{"number_for_record", "SaveSettings", json::array({5}),
+                "SaveSettings: argument 1: expected object, got number"},
+        BadCall{"float_for_integer_field", "SaveSettings",
+                json::array({{{"theme", "x"}, {"candleMin", 2.5}}}),
+                "SaveSettings: argument 1: candleMin: expected integer, got number"},
+        BadCall{"text_for_boolean_field", "SaveSettings",
+                json::array({{{"inIsrael", "yes"}}}),
+                "SaveSettings: argument 1: inIsrael: expected boolean, got string"},
+        BadCall{"args_not_a_list", "GetSettings", json::object(),
+                "GetSettings: arguments must be a list"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WithStore, RecordArgumentsTakeZeroValuesAndIgnoreUnknownKeys) {
+  auto r = app::Dispatch(*app, "SaveSettings",
+                         json::array({{{"language", "en"}, {"colour", "red"}}}));
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(*r, json(nullptr));
+  auto got = app::Dispatch(*app, "GetSettings", json::array());
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, (json{{"language", "en"}, {"theme", ""}, {"inIsrael", false},
+                        {"cityId", ""}, {"candleMin", 0}, {"soundOn", false},
+                        {"shabbatAlert", false}, {"defaultView", "month"}}));
+}
+
+TEST_F(WithStore, ManyThreadsSaveAndReadAtOnce) {
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 40; ++i) {
+        json s = {{"language", t % 2 ? "en" : "he"}, {"candleMin", t * 100 + i},
+                  {"defaultView", "week"}};
+        if (!app::Dispatch(*app, "SaveSettings", json::array({s}))) ++failures;
+        auto got = app::Dispatch(*app, "GetSettings", nullptr);
+        if (!got || (*got)["defaultView"] != "week") ++failures;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(failures.load(), 0);
+}
+
+TEST(WithoutStore, SettingsAnswerBuiltinsAndSavesAreRefused) {
+  shell::HeadlessContext ctx;
+  auto app = app::NewApp();
+  app->ctx.store(&ctx);  // the store never opened
+  auto got = app::Dispatch(*app, "GetSettings", json::array());
+  ASSERT_TRUE(got);
+  EXPECT_EQ((*got)["theme"], "light");
+  EXPECT_EQ((*got)["defaultView"], "");
+  auto saved = app::Dispatch(*app, "SaveSettings", json::array({json::object()}));
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error().message, "store not ready");
+}
+
+TEST(Lifecycle, StartupWithoutUsableFolderRunsWithoutStore) {
+  testsupport::TempDir dir;
+  std::ofstream(dir.path() / "blocked") << "a file where the folder must go";
+  shell::HeadlessContext ctx;
+  auto app = app::NewApp(dir.path() / "blocked");
+  app->startup(&ctx);
+  EXPECT_EQ(app->store.load(), nullptr);
+  EXPECT_EQ(app->ctx.load(), &ctx);
+  auto saved = app::Dispatch(*app, "SaveSettings", json::array({json::object()}));
+  EXPECT_EQ(saved.error().message, "store not ready");
+  app->shutdown();
+  EXPECT_TRUE(app->stopCh.Closed());
+}
+
+TEST(Lifecycle, BeforeCloseHidesUnlessQuitting) {
+  auto app = app::NewApp();
+  EXPECT_TRUE(app->beforeClose());
+  app->quitting.store(true);
+  EXPECT_FALSE(app->beforeClose());
+}
+
+TEST(Requests, AnswerResultOrError) {
+  auto app = app::NewApp();
+  EXPECT_TRUE(app::HandleRequest(*app, {{"method", "GetSettings"}}).contains("result"));
+  EXPECT_EQ(app::HandleRequest(*app, {{"method", "X"}, {"args", json::array()}}),
+            (json{{"error", "unknown method: X"}}));
+  EXPECT_TRUE(app::HandleRequest(*app, json::array()).contains("error"));
+}
+
+}  // namespace
