@@ -44,14 +44,13 @@ Result<std::int64_t> fixedFromJewish(std::int64_t year, std::int64_t month, std:
 }
 
 JewishDate jewishFromFixed(std::int64_t fixed) {
-  // The mean year is 35975351/98496 days; the estimate is the right year or
-  // one too many.
-  const auto sinceEpoch = static_cast<__int128>(fixed - kHebrewEpoch);
-  __int128 scaled = sinceEpoch * 98496;
-  __int128 approx = scaled / 35975351;
-  if (scaled % 35975351 != 0 && scaled < 0) --approx;
-  std::int64_t year = static_cast<std::int64_t>(approx) + 1;
-  if (newYearFixed(year) > fixed) --year;
+  // Years elapsed at the mean year of 35975351/98496 days; the postponements
+  // put the true year within one of that count plus one.
+  const __int128 scaled = static_cast<__int128>(fixed - kHebrewEpoch) * 98496;
+  __int128 elapsed = scaled / 35975351;
+  if (scaled % 35975351 != 0 && scaled < 0) --elapsed;
+  std::int64_t year = static_cast<std::int64_t>(elapsed) + 2;
+  while (newYearFixed(year) > fixed) --year;
 
   const YearInfo info = yearInfo(year);
   std::int64_t offset = fixed - info.newYear;
