@@ -1,0 +1,254 @@
+#include "pdf/bookmarks.h"
+
+#include <algorithm>
+#include <regex>
+
+#include <fmt/format.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "pdf/esc.h"
+#include "pdf/html5.h"
+
+namespace pdf {
+
+namespace {
+
+bool listed(const std::vector<int>& levels, int level) {
+  return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string collapseWhitespace(std::string_view text) {
+  std::string out;
+  bool pendingSpace = false;
+  for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+    int32_t start = i;
+    UChar32 c;
+    U8_NEXT(text.data(), i, static_cast<int32_t>(text.size()), c);
+    if (c >= 0 && u_isUWhiteSpace(c)) {
+      pendingSpace = !out.empty();
+      continue;
+    }
+    if (pendingSpace) out += ' ';
+    pendingSpace = false;
+    out.append(text.substr(start, i - start));
+  }
+  return out;
+}
+
+std::string withSemicolon(std::string text) {
+  if (!text.empty() && text.back() != ';') text += ';';
+  return text;
+}
+
+// A heading found with its closing tag.
+struct heading {
+  headingTag open;
+  std::string_view inner;
+  size_t next = 0;  // just after the closing tag
+};
+
+std::optional<heading> headingWithClose(std::string_view html, const headingTag& open) {
+  std::string_view after = html.substr(open.end);
+  auto close = findClosingHeading(after, open.level);
+  if (!close) return std::nullopt;
+  return heading{open, after.substr(0, *close), open.end + *close + 5};
+}
+
+}  // namespace
+
+std::optional<headingTag> findHeadingTag(std::string_view html, size_t from) {
+  for (size_t i = html.find('<', from); i != std::string_view::npos; i = html.find('<', i + 1)) {
+    if (i + 2 >= html.size() || lower(html[i + 1]) != 'h') continue;
+    char digit = html[i + 2];
+    if (digit < '1' || digit > '6') continue;
+    size_t close = html.find('>', i + 3);
+    if (close == std::string_view::npos) return std::nullopt;
+    return headingTag{i, close + 1, digit - '0', html.substr(i + 3, close - i - 3)};
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> findClosingHeading(std::string_view after, int level) {
+  const std::string closeTag = fmt::format("</h{}>", level);
+  const std::string openTag = fmt::format("<h{}", level);
+  std::string low(after);
+  std::transform(low.begin(), low.end(), low.begin(), lower);
+  int depth = 1;
+  for (size_t i = 0; i < low.size(); ++i) {
+    if (low.compare(i, closeTag.size(), closeTag) == 0) {
+      if (depth == 1) return i;
+      --depth;
+      i += closeTag.size() - 1;
+      continue;
+    }
+    if (low.compare(i, openTag.size(), openTag) == 0) {
+      size_t k = i + openTag.size();
+      if (k == low.size() || std::string_view("\t\n\r >").find(low[k]) != std::string_view::npos) ++depth;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string headingPlainText(std::string_view innerHTML) {
+  std::string text;
+  if (auto parsed = html5::Parsed::parse(innerHTML, html5::Parsed::Mode::FragmentInDiv)) {
+    text = html5::TextContent(parsed->root());
+  } else {
+    for (size_t i = 0; i < innerHTML.size(); ++i) {
+      if (innerHTML[i] == '<') {
+        size_t close = innerHTML.find('>', i);
+        if (close == std::string_view::npos) break;
+        i = close;
+        continue;
+      }
+      text += innerHTML[i];
+    }
+  }
+  return collapseWhitespace(text);
+}
+
+namespace {
+
+struct attrMatch {
+  size_t valueStart = 0;  // position of the value inside the attribute text
+  size_t valueLength = 0;
+  char quote = 0;         // '"', '\'' or 0 for an unquoted value
+};
+
+std::regex compileAttrPattern(std::string_view name) {
+  // The names we look for are plain words, so they need no regex escaping.
+  return std::regex(fmt::format(R"re(\b{}\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re", name),
+                    std::regex::icase | std::regex::ECMAScript);
+}
+
+// Compiled once, shared read-only.
+const std::regex& attrPattern(std::string_view name) {
+  static const std::regex id = compileAttrPattern("id");
+  static const std::regex style = compileAttrPattern("style");
+  return name == "id" ? id : style;
+}
+
+std::optional<attrMatch> findAttr(std::string_view attrs, std::string_view name) {
+  const std::regex& pattern = attrPattern(name);
+  std::match_results<std::string_view::const_iterator> m;
+  if (!std::regex_search(attrs.begin(), attrs.end(), m, pattern)) return std::nullopt;
+  for (int g = 1; g <= 3; ++g) {
+    if (m[g].matched) {
+      return attrMatch{static_cast<size_t>(m.position(g)), static_cast<size_t>(m.length(g)),
+                       g == 1 ? '"' : (g == 2 ? '\'' : '\0')};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> attrValue(std::string_view attrs, std::string_view name) {
+  auto m = findAttr(attrs, name);
+  if (!m || m->valueLength == 0) return std::nullopt;
+  return std::string(attrs.substr(m->valueStart, m->valueLength));
+}
+
+std::string addIDAttr(std::string_view attrs, std::string_view id) {
+  if (attrValue(attrs, "id")) return std::string(attrs);
+  return fmt::format("{} id=\"{}\"", attrs, Esc(id));
+}
+
+std::string addStyleDecl(std::string_view attrs, std::string_view decl) {
+  const std::string d = withSemicolon(trimSpace(decl));
+  auto m = findAttr(attrs, "style");
+  if (!m || m->quote == 0) return fmt::format("{} style=\"{}\"", attrs, d);
+  std::string old = withSemicolon(trimSpace(attrs.substr(m->valueStart, m->valueLength)));
+  std::string out(attrs.substr(0, m->valueStart));
+  out += old + d;
+  out += attrs.substr(m->valueStart + m->valueLength);
+  return out;
+}
+
+std::string decorateHeadings(std::string_view body, const std::vector<int>& levels) {
+  std::string out;
+  out.reserve(body.size() + body.size() / 8);
+  int counter = 0;
+  size_t pos = 0;
+  while (auto open = findHeadingTag(body, pos)) {
+    out += body.substr(pos, open->start - pos);
+    auto h = headingWithClose(body, *open);
+    if (!h) {
+      out += body.substr(open->start, open->end - open->start);
+      pos = open->end;
+      continue;
+    }
+    const int level = open->level;
+    if (headingPlainText(h->inner).empty()) {
+      out += body.substr(open->start, open->end - open->start);
+      out += h->inner;
+      out += fmt::format("</h{}>", level);
+    } else if (listed(levels, level)) {
+      ++counter;
+      std::string attrs = addIDAttr(open->attrs, fmt::format("xpdf-h-{}", counter));
+      attrs = addStyleDecl(attrs, fmt::format("bookmark-level:{}", level));
+      out += fmt::format("<h{}{}>{}</h{}>", level, attrs, h->inner, level);
+    } else {
+      std::string attrs = addStyleDecl(open->attrs, "bookmark-level:none");
+      out += fmt::format("<h{}{}>{}</h{}>", level, attrs, h->inner, level);
+    }
+    pos = h->next;
+  }
+  out += body.substr(pos);
+  return out;
+}
+
+std::vector<tocEntry> collectTOCEntries(std::string_view body, const std::vector<int>& levels) {
+  std::vector<tocEntry> entries;
+  size_t pos = 0;
+  while (auto open = findHeadingTag(body, pos)) {
+    auto h = headingWithClose(body, *open);
+    if (!h) {
+      pos = open->end;
+      continue;
+    }
+    if (listed(levels, open->level)) {
+      std::string text = headingPlainText(h->inner);
+      auto id = attrValue(open->attrs, "id");
+      if (!text.empty() && id) entries.push_back(tocEntry{open->level, std::move(text), *id});
+    }
+    pos = h->next;
+  }
+  return entries;
+}
+
+std::string prependTOCHTML(std::string_view body, const RenderOptions& o) {
+  const auto entries = collectTOCEntries(body, o.TOCLevels);
+  if (entries.empty()) return std::string(body);
+  std::string toc = fmt::format(
+      R"(<div class="xPdfTOC"><h1 class="xPdfTOCTitle" style="bookmark-level:1">{}</h1><ul class="xPdfTOCList">)",
+      Esc(o.TOCTitle));
+  for (const auto& e : entries) {
+    toc += fmt::format(R"(<li class="xPdfTOCItem xPdfTOCLevel{}"><a href="#{}">{}</a></li>)", e.Level, Esc(e.ID),
+                       Esc(e.Text));
+  }
+  toc += R"(</ul></div><div class="xPdfTOCBreak" style="page-break-after:always;"></div>)";
+  return toc + std::string(body);
+}
+
+std::string bookmarkFilterCSS(const RenderOptions& o) {
+  if (!o.Outline && !o.TOC) return "h1,h2,h3,h4,h5,h6{bookmark-level:none;}";
+  std::string list;
+  for (int level = 1; level <= 6; ++level) {
+    if (listed(o.TOCLevels, level)) continue;
+    if (!list.empty()) list += ',';
+    list += fmt::format("h{}", level);
+  }
+  return list.empty() ? std::string() : list + "{bookmark-level:none;}";
+}
+
+std::string PrepareBodyHTML(std::string_view body, const RenderOptions& o) {
+  if (!o.Outline && !o.TOC) return std::string(body);
+  std::string decorated = decorateHeadings(body, o.TOCLevels);
+  return o.TOC ? prependTOCHTML(decorated, o) : decorated;
+}
+
+}  // namespace pdf
