@@ -1,0 +1,84 @@
+// Building the city table and looking cities up.
+
+#include "hebdate/cities/cities.h"
+
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+#include <unordered_set>
+
+namespace hebdate::cities {
+
+namespace {
+
+char lowerAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+std::string normalizeId(std::string_view id) {
+  while (!id.empty() && isSpace(id.front())) id.remove_prefix(1);
+  while (!id.empty() && isSpace(id.back())) id.remove_suffix(1);
+  std::string out(id);
+  std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
+  return out;
+}
+
+City cityFrom(const CityRow& row) {
+  return City{slug(row.NameEn),     std::string(row.NameHe),
+              std::string(row.NameEn), regionFor(row.Country, row.Timezone),
+              row.Lat,                row.Lon,
+              std::string(row.Timezone), std::string(row.Country)};
+}
+
+// Israel first; other regions by name; within a region by the bytes of the
+// Hebrew name, which is Hebrew alphabetical order.
+bool listedBefore(const City& a, const City& b) {
+  return std::forward_as_tuple(a.Region != "israel", a.Region, a.NameHe) <
+         std::forward_as_tuple(b.Region != "israel", b.Region, b.NameHe);
+}
+
+}  // namespace
+
+std::string slug(std::string_view englishName) {
+  std::string out;
+  for (char c : englishName) {
+    if (c == '\'') continue;
+    out += c == ' ' ? '-' : lowerAscii(c);
+  }
+  return out;
+}
+
+std::string regionFor(std::string_view country, std::string_view zone) {
+  if (country == "IL") return "israel";
+  if (zone.starts_with("America/")) return "americas";
+  if (zone.starts_with("Europe/")) return "europe";
+  if (zone.starts_with("Africa/")) return "africa";
+  if (zone.starts_with("Australia/") || zone.starts_with("Pacific/")) return "oceania";
+  return "asia";
+}
+
+std::vector<City> buildTable(std::span<const CityRow> rows) {
+  std::vector<City> table;
+  std::unordered_set<std::string> seen;
+  for (const CityRow& row : rows) {
+    City city = cityFrom(row);
+    if (seen.insert(city.ID).second) table.push_back(std::move(city));
+  }
+  std::stable_sort(table.begin(), table.end(), listedBefore);
+  return table;
+}
+
+const std::vector<City>& All() {
+  static const std::vector<City> table = buildTable(builtInRows());
+  return table;
+}
+
+std::optional<City> Get(std::string_view id) {
+  const std::string wanted = normalizeId(id);
+  for (const City& city : All()) {
+    if (city.ID == wanted) return city;
+  }
+  return std::nullopt;
+}
+
+}  // namespace hebdate::cities

@@ -1,0 +1,59 @@
+#pragma once
+
+// The built-in table of 48 cities: lookup by identifier, the order in which
+// the city picker lists them, and the location record the zmanim take.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "common/result.h"
+#include "hebdate/cities/city_rows.h"
+
+namespace hebdate::cities {
+
+struct City {
+  std::string ID;
+  std::string NameHe;
+  std::string NameEn;
+  std::string Region;  // israel, africa, americas, asia, europe, oceania
+  double Lat = 0;
+  double Lon = 0;
+  std::string Timezone;
+  std::string Country;
+  bool operator==(const City&) const = default;
+};
+
+void to_json(nlohmann::json& j, const City& c);
+void from_json(const nlohmann::json& j, City& c);
+
+// What the zmanim calculation takes; always at sea level.
+struct GeoLocation {
+  std::string Name;  // English name
+  std::string Country;
+  double Latitude = 0;
+  double Longitude = 0;
+  double Elevation = 0;
+  std::string Timezone;
+};
+
+std::string slug(std::string_view englishName);
+std::string regionFor(std::string_view country, std::string_view zone);
+
+// Derives ids and regions, keeps the first of two rows with one id, and
+// sorts: Israel first, then by region, then by Hebrew name.
+std::vector<City> buildTable(std::span<const CityRow> rows);
+
+// The built-in table, built once; the same list on every call.
+const std::vector<City>& All();
+std::optional<City> Get(std::string_view id);
+
+[[nodiscard]] tamrivo::Result<GeoLocation> locationOf(const City& city);
+// Jerusalem when the id is unknown.
+[[nodiscard]] tamrivo::Result<GeoLocation> Location(std::string_view id);
+
+}  // namespace hebdate::cities

@@ -1,0 +1,20 @@
+// The location record of a city, as the zmanim calculation takes it.
+
+#include "hebdate/cities/cities.h"
+
+namespace hebdate::cities {
+
+tamrivo::Result<GeoLocation> locationOf(const City& city) {
+  if (!(city.Lat >= -90 && city.Lat <= 90)) return tamrivo::Fail("Latitude out of range [-90,90]");
+  if (!(city.Lon >= -180 && city.Lon <= 180))
+    return tamrivo::Fail("Longitude out of range [-180,180]");
+  return GeoLocation{city.NameEn, city.Country, city.Lat, city.Lon, 0, city.Timezone};
+}
+
+tamrivo::Result<GeoLocation> Location(std::string_view id) {
+  if (auto city = Get(id)) return locationOf(*city);
+  // The table always holds Jerusalem.
+  return locationOf(*Get("jerusalem"));
+}
+
+}  // namespace hebdate::cities

@@ -1,0 +1,147 @@
+// The city table: order, derived identifiers and regions, lookup, location.
+
+#include <thread>
+
+#include <date/tz.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "hebdate/cities/cities.h"
+#include "hebdate/dates.h"
+
+namespace hebdate::cities {
+namespace {
+
+TEST(CityTable, ListsAllCitiesInPickerOrder) {
+  const std::vector<std::string> expected = {
+      "eilat",        "ashdod",      "ashkelon",     "beer-sheva",   "bet-shemesh",
+      "bnei-brak",    "dimona",      "herzliya",     "hadera",       "holon",
+      "haifa",        "tiberias",    "jerusalem",    "kfar-saba",    "modiin",
+      "nazareth",     "netanya",     "afula",        "petah-tikva",  "safed",
+      "kiryat-shmona", "rishon-lezion", "raanana",   "tel-aviv",     "johannesburg",
+      "buenos-aires", "toronto",     "los-angeles",  "montreal",     "miami",
+      "mexico-city",  "new-york",    "sao-paulo",    "chicago",      "bangkok",
+      "dubai",        "hong-kong",   "istanbul",     "amsterdam",    "antwerp",
+      "budapest",     "berlin",      "vienna",       "london",       "moscow",
+      "paris",        "melbourne",   "sydney"};
+  std::vector<std::string> ids;
+  for (const City& c : All()) ids.push_back(c.ID);
+  EXPECT_EQ(ids, expected);
+  EXPECT_EQ(&All(), &All());  // built once, shared
+}
+
+TEST(CityTable, RowsCarryTheirData) {
+  const City losAngeles{"los-angeles", "לוס אנג׳לס", "Los Angeles", "americas", 34.05223,
+                        -118.24368,    "America/Los_Angeles", "US"};
+  EXPECT_EQ(Get("los-angeles"), losAngeles);
+  const City raanana{"raanana", "רעננה", "Ra'anana", "israel", 32.1836, 34.87386,
+                     "Asia/Jerusalem", "IL"};
+  EXPECT_EQ(Get("raanana"), raanana);
+  EXPECT_EQ(Get("istanbul")->Region, "europe");
+  EXPECT_EQ(Get("montreal")->Timezone, "America/Toronto");
+}
+
+TEST(CityTable, EveryZoneResolvesAndEveryRowIsConsistent) {
+  for (const City& c : All()) {
+    SCOPED_TRACE(c.ID);
+    EXPECT_EQ(c.ID, slug(c.NameEn));
+    EXPECT_EQ(c.Region, regionFor(c.Country, c.Timezone));
+    EXPECT_TRUE(locationOf(c).has_value());
+    const date::time_zone* zone = loadTZ(c.Timezone);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->name(), c.Timezone);
+  }
+}
+
+TEST(Slug, LowersAndJoinsWords) {
+  EXPECT_EQ(slug("Ra'anana"), "raanana");
+  EXPECT_EQ(slug("Rishon LeZion"), "rishon-lezion");
+  EXPECT_EQ(slug("Tel Aviv"), "tel-aviv");
+}
+
+TEST(RegionFor, TakesTheFirstMatchingRule) {
+  struct Case {
+    const char* country;
+    const char* zone;
+    const char* region;
+  };
+  const Case cases[] = {
+      {"IL", "Europe/London", "israel"},    {"US", "America/New_York", "americas"},
+      {"TR", "Europe/Istanbul", "europe"},  {"ZA", "Africa/Johannesburg", "africa"},
+      {"AU", "Australia/Sydney", "oceania"}, {"NZ", "Pacific/Auckland", "oceania"},
+      {"AE", "Asia/Dubai", "asia"},          {"XX", "UTC", "asia"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(regionFor(c.country, c.zone), c.region) << c.zone;
+}
+
+TEST(BuildTable, SortsStablyAndKeepsTheFirstOfDuplicateIds) {
+  const CityRow rows[] = {
+      {"ב", "Zeta", 1, 1, "Europe/Paris", "FR"},
+      {"א", "Alpha", 1, 1, "Asia/Tokyo", "JP"},
+      {"ת", "Tel Aviv", 1, 1, "Asia/Jerusalem", "IL"},
+      {"א ב", "Beta", 1, 1, "Europe/Rome", "IT"},
+      {"אב", "Gamma", 1, 1, "Europe/Rome", "IT"},
+      {"ש", "Tel aviv", 2, 2, "Asia/Jerusalem", "IL"},
+      {"ק", "Kappa", 1, 1, "Africa/Cairo", "EG"},
+  };
+  std::vector<std::string> order;
+  for (const City& c : buildTable(rows)) order.push_back(c.NameEn);
+  // Israel first, then africa < asia < europe; a space sorts before a letter.
+  EXPECT_EQ(order, (std::vector<std::string>{"Tel Aviv", "Kappa", "Alpha", "Beta", "Gamma", "Zeta"}));
+}
+
+TEST(Get, NormalisesTheId) {
+  EXPECT_EQ(Get("JERUSALEM")->ID, "jerusalem");
+  EXPECT_EQ(Get("  jerusalem \t")->ID, "jerusalem");
+  EXPECT_EQ(Get("Tel-Aviv")->ID, "tel-aviv");
+  EXPECT_FALSE(Get("rehovot").has_value());
+  EXPECT_FALSE(Get("").has_value());
+  EXPECT_FALSE(Get("tel aviv").has_value());
+}
+
+TEST(Location, FallsBackToJerusalem) {
+  for (const char* id : {"atlantis", "", "rehovot"}) {
+    auto loc = Location(id);
+    ASSERT_TRUE(loc);
+    EXPECT_EQ(loc->Name, "Jerusalem");
+    EXPECT_EQ(loc->Timezone, "Asia/Jerusalem");
+    EXPECT_DOUBLE_EQ(loc->Latitude, 31.76904);
+    EXPECT_DOUBLE_EQ(loc->Longitude, 35.21633);
+  }
+  auto london = Location(" London ");
+  ASSERT_TRUE(london);
+  EXPECT_EQ(london->Name, "London");
+  EXPECT_EQ(london->Country, "GB");
+  EXPECT_DOUBLE_EQ(london->Longitude, -0.12574);
+  EXPECT_DOUBLE_EQ(london->Elevation, 0);
+}
+
+TEST(Location, RefusesCoordinatesOutOfRange) {
+  City c = *Get("paris");
+  c.Lat = 90.5;
+  EXPECT_EQ(locationOf(c).error().message, "Latitude out of range [-90,90]");
+  c.Lat = 0;
+  c.Lon = -180.01;
+  EXPECT_EQ(locationOf(c).error().message, "Longitude out of range [-180,180]");
+  c.Lon = 180;
+  EXPECT_TRUE(locationOf(c).has_value());
+}
+
+TEST(CityJson, UsesTheCityPickerKeys) {
+  const nlohmann::json j = *Get("tel-aviv");
+  EXPECT_EQ(j, nlohmann::json::parse(R"({"id":"tel-aviv","nameHe":"תל אביב","nameEn":"Tel Aviv",
+      "region":"israel","lat":32.08088,"lon":34.78057,"timezone":"Asia/Jerusalem","country":"IL"})"));
+  EXPECT_EQ(j.get<City>(), *Get("tel-aviv"));
+}
+
+TEST(CityTable, IsSafeToReadFromManyThreads) {
+  std::vector<std::thread> threads;
+  std::vector<std::size_t> sizes(8);
+  for (std::size_t i = 0; i < sizes.size(); ++i)
+    threads.emplace_back([&sizes, i] { sizes[i] = All().size() + (Get("sydney") ? 1 : 0); });
+  for (auto& t : threads) t.join();
+  for (std::size_t size : sizes) EXPECT_EQ(size, 49u);
+}
+
+}  // namespace
+}  // namespace hebdate::cities
