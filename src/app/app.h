@@ -6,6 +6,8 @@
 
 #include "common/result.h"
 #include "common/stop_signal.h"
+#include "hebdate/cities/cities.h"
+#include "hebdate/dates.h"
 #include "notes/settings.h"
 #include "notes/store.h"
 #include "paths/paths.h"
@@ -40,9 +42,22 @@ class App {
   notes::Settings currentSettings() const;
   void logError(std::string_view message) const;
 
-  // Bound methods.
+  // Bound methods: settings.
   notes::Settings GetSettings();
   Status SaveSettings(notes::Settings s);
+
+  // Bound methods: dates and cities.
+  Result<hebdate::JewishDate> Today();
+  Result<hebdate::GregorianDate> JewishToGregorian(std::int64_t year, std::int64_t month,
+                                                   std::int64_t day);
+  Result<hebdate::JewishDate> GregorianToJewish(std::int64_t year, std::int64_t month,
+                                                std::int64_t day);
+  Result<hebdate::YearMonth> StepMonth(std::int64_t year, std::int64_t month, std::int64_t step);
+  Result<hebdate::YearMonth> ShiftMonths(std::int64_t year, std::int64_t month,
+                                         std::int64_t count);
+  std::vector<hebdate::cities::City> ListCities();
+  hebdate::cities::City GetCity();
+  Status SetCity(std::string id);
 };
 
 // The App of this program: "Tamrivo", "tamrivo.db", a fresh stop signal.

@@ -10,6 +10,7 @@ namespace {
 MethodTable buildTable() {
   MethodTable t;
   registerSettingsMethods(t);
+  registerCalendarMethods(t);
   return t;
 }
 

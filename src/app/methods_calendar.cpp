@@ -1,0 +1,61 @@
+// Bound methods over the date core and the city table. Each reads the settings
+// afresh, so a city change applies to the very next call.
+
+#include "app/app.h"
+#include "app/binding.h"
+
+namespace app {
+
+namespace cities = hebdate::cities;
+
+Result<hebdate::JewishDate> App::Today() {
+  auto loc = cities::Location(currentSettings().cityId);
+  return hebdate::TodayJewish(loc ? loc->Timezone : "Asia/Jerusalem");
+}
+
+Result<hebdate::GregorianDate> App::JewishToGregorian(std::int64_t year, std::int64_t month,
+                                                      std::int64_t day) {
+  return hebdate::JewishToGregorian(year, month, day);
+}
+
+Result<hebdate::JewishDate> App::GregorianToJewish(std::int64_t year, std::int64_t month,
+                                                   std::int64_t day) {
+  return hebdate::GregorianToJewish(year, month, day);
+}
+
+Result<hebdate::YearMonth> App::StepMonth(std::int64_t year, std::int64_t month,
+                                          std::int64_t step) {
+  return hebdate::StepMonth(year, month, step);
+}
+
+Result<hebdate::YearMonth> App::ShiftMonths(std::int64_t year, std::int64_t month,
+                                            std::int64_t count) {
+  return hebdate::ShiftMonths(year, month, count);
+}
+
+std::vector<cities::City> App::ListCities() { return cities::All(); }
+
+cities::City App::GetCity() {
+  if (auto c = cities::Get(currentSettings().cityId)) return *c;
+  return *cities::Get("jerusalem");
+}
+
+Status App::SetCity(std::string id) {
+  auto s = currentSettings();
+  if (!cities::Get(id)) return tamrivo::Fail("unknown city");
+  s.cityId = std::move(id);  // kept as typed; every lookup normalises it again
+  return SaveSettings(std::move(s));
+}
+
+void registerCalendarMethods(MethodTable& t) {
+  t.add("Today", &App::Today);
+  t.add("JewishToGregorian", &App::JewishToGregorian);
+  t.add("GregorianToJewish", &App::GregorianToJewish);
+  t.add("StepMonth", &App::StepMonth);
+  t.add("ShiftMonths", &App::ShiftMonths);
+  t.add("ListCities", &App::ListCities);
+  t.add("GetCity", &App::GetCity);
+  t.add("SetCity", &App::SetCity);
+}
+
+}  // namespace app
