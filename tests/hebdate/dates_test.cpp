@@ -223,45 +223,39 @@ TEST(CivilCalendar, JulianDatesRoundTripThroughHebrew) {
   }
 }
 
+// The failure text of a result, or "ok" when there was none.
+template <class T>
+std::string messageOf(const tamrivo::Result<T>& r) {
+  return r ? "ok" : r.error().message;
+}
+
 TEST(Failures, CarryTheExactMessages) {
+  constexpr std::int64_t kHuge = 9'000'000'000'000'000'000;
+  const char* const kGap = "Error: Date is between GREG_ADJUSTMENT_BEGIN and GREG_ADJUSTMENT_END";
   struct Case {
     const char* name;
-    tamrivo::Result<JewishDate> result;
-    const char* message;
-  };
-  auto toHebrew = [](std::int64_t y, std::int64_t m, std::int64_t d) {
-    auto r = JewishToGregorian(y, m, d);
-    return r ? tamrivo::Result<JewishDate>{} : tamrivo::Result<JewishDate>(std::unexpected(r.error()));
+    std::string message;
+    const char* expected;
   };
   const Case cases[] = {
-      {"Year0", toHebrew(0, 7, 1), "invalid Hebrew year 0"},
-      {"NegativeYear", toHebrew(-5, 7, 1), "invalid Hebrew year -5"},
-      {"HugeYear", toHebrew(9'000'000'000'000'000'000, 7, 1),
-       "invalid Hebrew year 9000000000000000000"},
-      {"Month15", toHebrew(5785, 15, 1), "invalid Hebrew Month %!HMonth(15)"},
-      {"Month0", toHebrew(5785, 0, 1), "invalid Hebrew Month %!HMonth(0)"},
-      {"Day0", toHebrew(5785, 7, 0), "invalid Hebrew day 0"},
-      {"Day30OfShortMonth", toHebrew(5785, 6, 30), "invalid Hebrew day 30"},
-      {"Day30OfAdarInCommonYear", toHebrew(5785, 13, 30), "invalid Hebrew day 30"},
-      {"CivilYear0", GregorianToJewish(0, 5, 5), "Error: There was no year 0"},
-      {"ReformGapStart", GregorianToJewish(1752, 9, 3),
-       "Error: Date is between GREG_ADJUSTMENT_BEGIN and GREG_ADJUSTMENT_END"},
-      {"ReformGapEnd", GregorianToJewish(1752, 9, 13),
-       "Error: Date is between GREG_ADJUSTMENT_BEGIN and GREG_ADJUSTMENT_END"},
-      {"BeforeTheEpoch", GregorianToJewish(-3761, 10, 6), "invalid Hebrew year 0"},
-      {"CivilOverflow", GregorianToJewish(9'000'000'000'000'000'000, 1, 1),
-       "Gregorian date out of range"},
-      {"DayOverflow", GregorianToJewish(2024, 1, -9'000'000'000'000'000'000),
-       "Gregorian date out of range"},
-      {"LeapYearOf0", IsLeapYear(0) ? tamrivo::Result<JewishDate>{}
-                                    : std::unexpected(IsLeapYear(0).error()),
-       "invalid Hebrew year 0"},
+      {"Year0", messageOf(JewishToGregorian(0, 7, 1)), "invalid Hebrew year 0"},
+      {"NegativeYear", messageOf(JewishToGregorian(-5, 7, 1)), "invalid Hebrew year -5"},
+      {"HugeYear", messageOf(JewishToGregorian(kHuge, 7, 1)), "invalid Hebrew year 9000000000000000000"},
+      {"Month15", messageOf(JewishToGregorian(5785, 15, 1)), "invalid Hebrew Month %!HMonth(15)"},
+      {"Month0", messageOf(JewishToGregorian(5785, 0, 1)), "invalid Hebrew Month %!HMonth(0)"},
+      {"Day0", messageOf(JewishToGregorian(5785, 7, 0)), "invalid Hebrew day 0"},
+      {"Day30OfShortMonth", messageOf(JewishToGregorian(5785, 6, 30)), "invalid Hebrew day 30"},
+      {"Day30OfAdarInCommonYear", messageOf(JewishToGregorian(5785, 13, 30)), "invalid Hebrew day 30"},
+      {"LeapYearOf0", messageOf(IsLeapYear(0)), "invalid Hebrew year 0"},
+      {"DaysInMonth14Ok", messageOf(DaysInMonth(5785, 14)), "ok"},
+      {"CivilYear0", messageOf(GregorianToJewish(0, 5, 5)), "Error: There was no year 0"},
+      {"ReformGapStart", messageOf(GregorianToJewish(1752, 9, 3)), kGap},
+      {"ReformGapEnd", messageOf(GregorianToJewish(1752, 9, 13)), kGap},
+      {"BeforeTheEpoch", messageOf(GregorianToJewish(-3761, 10, 6)), "invalid Hebrew year 0"},
+      {"CivilOverflow", messageOf(GregorianToJewish(kHuge, 1, 1)), "Gregorian date out of range"},
+      {"DayOverflow", messageOf(GregorianToJewish(2024, 1, -kHuge)), "Gregorian date out of range"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_FALSE(c.result.has_value());
-    EXPECT_EQ(c.result.error().message, c.message);
-  }
+  for (const auto& c : cases) EXPECT_EQ(c.message, c.expected) << c.name;
 }
 
 TEST(Normalisation, MapsMonths13And14) {
