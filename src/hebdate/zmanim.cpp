@@ -1,0 +1,184 @@
+#include "hebdate/zmanim.h"
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+#include <date/tz.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "hebdate/dates.h"
+#include "hebdate/solar.h"
+#include "hebdate/zmanim_rules.h"
+
+namespace hebdate {
+namespace {
+
+using namespace std::chrono;
+using Instant = sys_time<nanoseconds>;
+using Seconds = sys_time<seconds>;
+
+// Fixed day 1 is 1 January of year 1 of the proleptic Gregorian calendar.
+constexpr std::int64_t kFixedOfUnixEpoch = 719163;
+
+struct Day {
+  date::year_month_day ymd;  // proleptic Gregorian, as the astronomy counts
+  sys_days utcMidnight;
+};
+
+Day dayOfFixed(std::int64_t fixed) {
+  sys_days d{days{fixed - kFixedOfUnixEpoch}};
+  return {date::year_month_day{d}, d};
+}
+
+std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day, double zenith,
+                                  solar::Event event) {
+  double jd = solar::julianDay(static_cast<int>(day.ymd.year()),
+                               static_cast<int>(static_cast<unsigned>(day.ymd.month())),
+                               static_cast<int>(static_cast<unsigned>(day.ymd.day())));
+  auto h = solar::eventHoursUTC(jd, loc.Latitude, loc.Longitude, zenith, event);
+  if (!h) return std::nullopt;
+  sys_days base = day.utcMidnight;
+  double solarHour = loc.Longitude / 15.0 + *h;
+  if (event == solar::Event::Morning && solarHour > 18) base -= days{1};
+  if (event == solar::Event::Evening && solarHour < 6) base += days{1};
+  return Instant{base} + nanoseconds{std::llround(*h * 3600e9)};
+}
+
+double sunZenith(const Day& day) {
+  int doy = solar::dayOfCommonYear(static_cast<int>(static_cast<unsigned>(day.ymd.month())),
+                                   static_cast<int>(static_cast<unsigned>(day.ymd.day())));
+  return 90.0 + solar::apparentRadius(doy) + solar::kRefraction;
+}
+
+std::optional<Instant> sunrise(const cities::GeoLocation& loc, const Day& d) {
+  return solarEvent(loc, d, sunZenith(d), solar::Event::Morning);
+}
+std::optional<Instant> sunset(const cities::GeoLocation& loc, const Day& d) {
+  return solarEvent(loc, d, sunZenith(d), solar::Event::Evening);
+}
+
+Seconds wholeSeconds(Instant t) { return floor<seconds>(t); }
+
+// R + trunc(parts * (S - R) / 12), in whole seconds.
+Seconds hoursAfter(Seconds start, Seconds end, double parts) {
+  double hour = static_cast<double>((end - start).count()) / 12.0;
+  return start + seconds{static_cast<std::int64_t>(std::trunc(parts * hour))};
+}
+
+class Formatter {
+ public:
+  explicit Formatter(const date::time_zone* zone) : zone_(zone) {}
+  template <class Duration>
+  std::string operator()(std::optional<sys_time<Duration>> t) const {
+    if (!t) return "";
+    auto local = date::make_zoned(zone_, floor<seconds>(*t)).get_local_time();
+    auto sinceMidnight = local - floor<days>(local);
+    auto hh = duration_cast<hours>(sinceMidnight);
+    auto mm = duration_cast<minutes>(sinceMidnight - hh);
+    return fmt::format("{:02}:{:02}", hh.count(), mm.count());
+  }
+
+ private:
+  const date::time_zone* zone_;
+};
+
+template <class Duration>
+std::optional<Seconds> asSeconds(std::optional<sys_time<Duration>> t) {
+  if (!t) return std::nullopt;
+  return floor<seconds>(*t);
+}
+
+void fillDayHours(ZmanimInfo& z, const Formatter& fmtTime, std::optional<Instant> rise,
+                  std::optional<Instant> set) {
+  if (!rise || !set) return;
+  Seconds r = wholeSeconds(*rise), s = wholeSeconds(*set);
+  z.SofZmanShma = fmtTime(std::optional(hoursAfter(r, s, 3)));
+  z.SofZmanTfilla = fmtTime(std::optional(hoursAfter(r, s, 4)));
+  z.Chatzot = fmtTime(std::optional(hoursAfter(r, s, 6)));
+  z.MinchaGedola = fmtTime(std::optional(hoursAfter(r, s, 6.5)));
+  z.MinchaKetana = fmtTime(std::optional(hoursAfter(r, s, 9.5)));
+  z.PlagHaMincha = fmtTime(std::optional(hoursAfter(r, s, 10.75)));
+  Seconds a = wholeSeconds(*rise - minutes{72}), b = wholeSeconds(*set + minutes{72});
+  z.SofZmanShmaMGA = fmtTime(std::optional(hoursAfter(a, b, 3)));
+  z.SofZmanTfillaMGA = fmtTime(std::optional(hoursAfter(a, b, 4)));
+}
+
+void fillSunsetTimes(ZmanimInfo& z, const Formatter& fmtTime, std::optional<Instant> set) {
+  if (!set) return;
+  z.CandleLighting = fmtTime(std::optional(candleLightingAt(*set, z.CandleMinutes)));
+  z.Havdalah45 = fmtTime(std::optional(havdalahAt(*set, 45)));
+  z.Havdalah72 = fmtTime(std::optional(havdalahAt(*set, 72)));
+}
+
+std::string chatzotNight(const Formatter& fmtTime, std::optional<Instant> previousSet,
+                         std::optional<Instant> rise) {
+  if (!previousSet || !rise) return "";
+  Seconds p = wholeSeconds(*previousSet), r = wholeSeconds(*rise);
+  double nightHour = static_cast<double>((r - p).count()) / 12.0;
+  return fmtTime(std::optional(r - seconds{static_cast<std::int64_t>(std::trunc(6 * nightHour))}));
+}
+
+}  // namespace
+
+std::int64_t candleMinutesFor(const cities::GeoLocation& loc, std::int64_t candleMin) {
+  if (candleMin >= 1) return candleMin;
+  bool inIsraelBox = loc.Latitude >= 29.4 && loc.Latitude <= 33.6 && loc.Longitude >= 34.2 &&
+                     loc.Longitude <= 36.0;
+  return inIsraelBox ? 40 : 18;
+}
+
+tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::int64_t year,
+                                         std::int64_t month, std::int64_t day,
+                                         std::int64_t candleMin) {
+  auto fixed = fixedFromGregorian(year, month, day);
+  if (!fixed) return std::unexpected(fixed.error());
+  Day today = dayOfFixed(*fixed);
+  Formatter fmtTime(loadTZ(loc.Timezone));
+
+  ZmanimInfo z;
+  z.CityName = loc.Name;
+  z.Timezone = loc.Timezone;
+  z.CandleMinutes = candleMinutesFor(loc, candleMin);
+
+  auto rise = sunrise(loc, today);
+  auto set = sunset(loc, today);
+  auto tzeit = solarEvent(loc, today, 90.0 + 7.083, solar::Event::Evening);
+  z.AlotHaShachar = fmtTime(solarEvent(loc, today, 90.0 + 16.1, solar::Event::Morning));
+  z.Misheyakir = fmtTime(solarEvent(loc, today, 90.0 + 11.5, solar::Event::Morning));
+  z.Sunrise = fmtTime(rise);
+  z.Sunset = fmtTime(set);
+  z.Tzeit = fmtTime(tzeit);
+  if (tzeit) z.BeinHashmashos = fmtTime(std::optional(*tzeit - seconds{13 * 60 + 30}));
+  fillDayHours(z, fmtTime, rise, set);
+  fillSunsetTimes(z, fmtTime, set);
+  z.ChatzotNight = chatzotNight(fmtTime, sunset(loc, dayOfFixed(*fixed - 1)), rise);
+  return z;
+}
+
+void to_json(nlohmann::json& j, const ZmanimInfo& z) {
+  j = nlohmann::json{{"alotHaShachar", z.AlotHaShachar},
+                     {"misheyakir", z.Misheyakir},
+                     {"sunrise", z.Sunrise},
+                     {"sofZmanShma", z.SofZmanShma},
+                     {"sofZmanShmaMGA", z.SofZmanShmaMGA},
+                     {"sofZmanTfilla", z.SofZmanTfilla},
+                     {"sofZmanTfillaMGA", z.SofZmanTfillaMGA},
+                     {"chatzot", z.Chatzot},
+                     {"minchaGedola", z.MinchaGedola},
+                     {"minchaKetana", z.MinchaKetana},
+                     {"plagHaMincha", z.PlagHaMincha},
+                     {"sunset", z.Sunset},
+                     {"candleLighting", z.CandleLighting},
+                     {"candleMinutes", z.CandleMinutes},
+                     {"beinHashmashos", z.BeinHashmashos},
+                     {"havdalah45", z.Havdalah45},
+                     {"havdalah72", z.Havdalah72},
+                     {"tzeit", z.Tzeit},
+                     {"chatzotNight", z.ChatzotNight},
+                     {"cityName", z.CityName},
+                     {"timezone", z.Timezone}};
+}
+
+}  // namespace hebdate

@@ -1,0 +1,153 @@
+#include "hebdate/zmanim.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "hebdate/solar.h"
+#include "hebdate/zmanim_rules.h"
+
+namespace {
+
+using hebdate::ComputeZmanim;
+using hebdate::ZmanimInfo;
+namespace cities = hebdate::cities;
+
+cities::GeoLocation place(const char* id) { return *cities::Location(id); }
+
+ZmanimInfo zmanim(const char* city, int y, int m, int d, int candleMin = 0) {
+  auto z = ComputeZmanim(place(city), y, m, d, candleMin);
+  EXPECT_TRUE(z) << z.error().message;
+  return z ? *z : ZmanimInfo{};
+}
+
+int minutesOf(const std::string& hhmm) {
+  return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2));
+}
+int secondsOf(const std::string& hhmmss) {
+  return minutesOf(hhmmss) * 60 + std::stoi(hhmmss.substr(6, 2));
+}
+
+TEST(Zmanim, SunriseAndSunsetMatchTheReferenceToAMinute) {
+  std::ifstream f(std::string(TAMRIVO_SHARED_FIXTURES) + "/sun-2025.tsv");
+  ASSERT_TRUE(f);
+  std::string line;
+  std::getline(f, line);  // header
+  int rows = 0;
+  while (std::getline(f, line)) {
+    std::istringstream in(line);
+    std::string name, lat, lon, zone, date, rise, set;
+    std::getline(in, name, '\t'), std::getline(in, lat, '\t'), std::getline(in, lon, '\t');
+    std::getline(in, zone, '\t'), std::getline(in, date, '\t'), std::getline(in, rise, '\t');
+    std::getline(in, set, '\t');
+    cities::GeoLocation loc{name, "", std::stod(lat), std::stod(lon), 0, zone};
+    auto z = ComputeZmanim(loc, std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
+                           std::stoi(date.substr(8, 2)), 0);
+    ASSERT_TRUE(z);
+    // Our texts drop the seconds: the reference minute, or the one before when
+    // the apparent radius moves the event across a minute boundary.
+    EXPECT_NEAR(minutesOf(z->Sunrise) * 60 + 30, secondsOf(rise), 90) << name << " " << date;
+    EXPECT_NEAR(minutesOf(z->Sunset) * 60 + 30, secondsOf(set), 90) << name << " " << date;
+    ++rows;
+  }
+  EXPECT_EQ(rows, 36);
+}
+
+struct CandleCase {
+  const char* city;
+  int setting;
+  int want;
+};
+
+TEST(Zmanim, CandleMinutesByPlaceAndSetting) {
+  for (auto c : {CandleCase{"jerusalem", 0, 40}, CandleCase{"eilat", 0, 40},
+                 CandleCase{"haifa", -3, 40}, CandleCase{"new-york", 0, 18},
+                 CandleCase{"jerusalem", 22, 22}, CandleCase{"new-york", 22, 22}}) {
+    auto z = zmanim(c.city, 2025, 3, 14, c.setting);
+    EXPECT_EQ(z.CandleMinutes, c.want) << c.city << " " << c.setting;
+    EXPECT_EQ(minutesOf(z.Sunset) - minutesOf(z.CandleLighting), c.want) << c.city;
+  }
+}
+
+TEST(Zmanim, SunsetMinuteRules) {
+  using namespace std::chrono;
+  auto at = [](int h, int m, int s) { return sys_days{2025y / 1 / 1} + hours{h} + minutes{m} + seconds{s}; };
+  struct Case {
+    sys_seconds sunset;
+    sys_seconds candle, h45, h72;
+  } cases[] = {
+      {at(16, 31, 45), at(16, 13, 0), at(17, 17, 0), at(17, 44, 0)},
+      {at(16, 31, 29), at(16, 13, 0), at(17, 16, 0), at(17, 43, 0)},
+      {at(16, 31, 30), at(16, 13, 0), at(17, 17, 0), at(17, 44, 0)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hebdate::candleLightingAt(c.sunset, 18), c.candle);
+    EXPECT_EQ(hebdate::havdalahAt(c.sunset, 45), c.h45);
+    EXPECT_EQ(hebdate::havdalahAt(c.sunset, 72), c.h72);
+  }
+}
+
+TEST(Zmanim, EveryFieldOrderedAndFilled) {
+  auto z = zmanim("jerusalem", 2025, 9, 23);
+  EXPECT_EQ(z.CityName, "Jerusalem");
+  EXPECT_EQ(z.Timezone, "Asia/Jerusalem");
+  std::vector<std::string> ordered = {z.AlotHaShachar, z.Misheyakir,   z.Sunrise,
+                                      z.SofZmanShma,   z.SofZmanTfilla, z.Chatzot,
+                                      z.MinchaGedola,  z.MinchaKetana,  z.PlagHaMincha,
+                                      z.Sunset,        z.BeinHashmashos, z.Tzeit};
+  for (size_t i = 1; i < ordered.size(); ++i)
+    EXPECT_LE(minutesOf(ordered[i - 1]), minutesOf(ordered[i])) << i;
+  EXPECT_LT(minutesOf(z.SofZmanShmaMGA), minutesOf(z.SofZmanShma));
+  EXPECT_LT(minutesOf(z.SofZmanTfillaMGA), minutesOf(z.SofZmanTfilla));
+  int mid = (minutesOf(z.Sunrise) + minutesOf(z.Sunset)) / 2;
+  EXPECT_NEAR(minutesOf(z.Chatzot), mid, 1);
+  // The middle of the night before lies near midnight.
+  int night = minutesOf(z.ChatzotNight);
+  EXPECT_TRUE(night >= 23 * 60 || night <= 60) << z.ChatzotNight;
+  EXPECT_EQ(zmanim("rishon-lezion", 2025, 1, 1).CityName, "Rishon LeZion");
+}
+
+TEST(Zmanim, MidsummerFarNorthLeavesOnlyUnreachedAnglesEmpty) {
+  auto moscow = zmanim("moscow", 2025, 6, 21);
+  EXPECT_EQ(moscow.AlotHaShachar, "");
+  EXPECT_EQ(moscow.Misheyakir, "");
+  for (const auto& v : {moscow.Sunrise, moscow.Sunset, moscow.Tzeit, moscow.Chatzot,
+                        moscow.SofZmanShmaMGA, moscow.ChatzotNight, moscow.Havdalah72})
+    EXPECT_EQ(v.size(), 5u);
+  auto london = zmanim("london", 2025, 6, 21);
+  EXPECT_EQ(london.AlotHaShachar, "");
+  EXPECT_NE(london.Misheyakir, "");
+}
+
+TEST(Zmanim, DaylightSavingChangeFollowsThatDaysClock) {
+  // New York moved its clocks forward on 9 March 2025.
+  auto before = zmanim("new-york", 2025, 3, 8), after = zmanim("new-york", 2025, 3, 9);
+  EXPECT_NEAR(minutesOf(after.Sunset) - minutesOf(before.Sunset), 61, 1);
+  EXPECT_NEAR(minutesOf(after.Sunrise) - minutesOf(before.Sunrise), 59, 1);
+}
+
+TEST(Zmanim, FarEastAndWestPlaceEventsOnTheRightDay) {
+  // Sydney's sunrise falls on the previous UTC day, Los Angeles' sunset on the next.
+  auto sydney = zmanim("sydney", 2025, 12, 21), la = zmanim("los-angeles", 2025, 6, 21);
+  EXPECT_NEAR(minutesOf(sydney.Sunrise), 5 * 60 + 40, 5);
+  EXPECT_NEAR(minutesOf(la.Sunset), 20 * 60 + 8, 5);
+}
+
+TEST(Zmanim, RadiusTableMeetsTheKnownEntries) {
+  struct Entry { int month, day; double radius; };
+  for (auto e : {Entry{1, 1, 0.27108024}, Entry{1, 4, 0.2710893}, Entry{4, 1, 0.2667838},
+                 Entry{7, 6, 0.26220388}, Entry{10, 1, 0.26623314}, Entry{12, 31, 0.27108399}})
+    EXPECT_NEAR(hebdate::solar::apparentRadius(hebdate::solar::dayOfCommonYear(e.month, e.day)),
+                e.radius, 0.0001) << e.month << "/" << e.day;
+  EXPECT_EQ(hebdate::solar::dayOfCommonYear(2, 29), hebdate::solar::dayOfCommonYear(2, 28));
+}
+
+TEST(Zmanim, AncientAndFarDatesStillComputeAndBadDatesFail) {
+  EXPECT_EQ(zmanim("jerusalem", 1000, 3, 1).Sunrise.size(), 5u);
+  EXPECT_EQ(zmanim("jerusalem", 6000, 3, 1).Sunset.size(), 5u);
+  EXPECT_FALSE(ComputeZmanim(place("london"), 1752, 9, 5, 0));
+}
+
+}  // namespace
