@@ -1,0 +1,81 @@
+#include "hebdate/holidays.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "common/json_fields.h"
+#include "hebdate/holiday_cache.h"
+#include "hebdate/holiday_names.h"
+
+namespace hebdate {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kNationalDays{"Yom HaShoah", "Yom HaZikaron",
+                                                        "Yom HaAtzma'ut", "Yom Yerushalayim"};
+
+bool isNationalDay(std::string_view name) {
+  return std::find(kNationalDays.begin(), kNationalDays.end(), name) != kNationalDays.end();
+}
+
+struct ByDay {
+  bool operator()(const observance::DatedHoliday& h, std::int64_t day) const { return h.fixed < day; }
+  bool operator()(std::int64_t day, const observance::DatedHoliday& h) const { return day < h.fixed; }
+  bool operator()(const HolidayEvent& e, std::int64_t day) const { return e.fixed < day; }
+  bool operator()(std::int64_t day, const HolidayEvent& e) const { return day < e.fixed; }
+};
+
+}  // namespace
+
+bool keepHoliday(const HolidayEvent& event) {
+  if (!event.has(kModernIsraeli)) return true;
+  return isNationalDay(event.description) || isNationalDay(observance::baseNameOf(event.description));
+}
+
+std::string kindOf(const HolidayEvent& event) {
+  if (event.has(kFestivalDay)) return "chag";
+  if (event.has(kMinorFast | kMajorFast)) return "tzom";
+  if (event.has(kNewMoon)) return "rosh_chodesh";
+  if (event.has(kEve)) return "erev";
+  if (event.has(kModernIsraeli)) return "national";
+  if (event.has(kMinorHoliday)) return "chol";
+  return "other";
+}
+
+Result<std::vector<Holiday>> holidaysFor(const JewishDate& date, bool inIsrael) {
+  auto day = fixedFromJewish(date.year, date.month, date.day);
+  if (!day) return tamrivo::Fail(day.error().message);
+  const auto year = observance::observancesOf(date.year, inIsrael);
+  auto [first, last] = std::equal_range(year->shown.begin(), year->shown.end(), *day, ByDay{});
+  std::vector<Holiday> out;
+  out.reserve(static_cast<std::size_t>(last - first));
+  for (auto it = first; it != last; ++it) out.push_back(it->holiday);
+  return out;
+}
+
+Result<std::int64_t> chanukahDayFor(const JewishDate& date) {
+  auto day = fixedFromJewish(date.year, date.month, date.day);
+  if (!day) return tamrivo::Fail(day.error().message);
+  // Chanukah is the same everywhere; the Israel list serves both.
+  const auto year = observance::observancesOf(date.year, true);
+  auto [first, last] = std::equal_range(year->events.begin(), year->events.end(), *day, ByDay{});
+  for (auto it = first; it != last; ++it) {
+    if (it->chanukahDay >= 1) return it->chanukahDay;
+  }
+  return 0;
+}
+
+void to_json(nlohmann::json& j, const Holiday& h) {
+  j = nlohmann::json{{"id", h.id}, {"name", h.name}, {"kind", h.kind}};
+}
+
+void from_json(const nlohmann::json& j, Holiday& h) {
+  tamrivo::json::field(j, "id", h.id);
+  tamrivo::json::field(j, "name", h.name);
+  tamrivo::json::field(j, "kind", h.kind);
+}
+
+}  // namespace hebdate

@@ -1,0 +1,33 @@
+#pragma once
+
+// The omer count, from 16 Nisan to 5 Sivan, the same in Israel and abroad.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "hebdate/dates.h"
+
+namespace hebdate {
+
+struct OmerInfo {
+  std::int64_t Day = 0;    // 1..49
+  std::int64_t Weeks = 0;  // the week the day belongs to, 1..7
+  std::int64_t Days = 0;   // the day's place in that week, 1..7
+  std::string Text;        // the Hebrew counting sentence
+  bool operator==(const OmerInfo&) const = default;
+};
+
+void to_json(nlohmann::json& j, const OmerInfo& o);
+void from_json(const nlohmann::json& j, OmerInfo& o);
+
+// Absent outside the count. The flag is accepted for symmetry with the other
+// calendar lookups; the count does not depend on it.
+[[nodiscard]] Result<std::optional<OmerInfo>> omerFor(const JewishDate& date, bool inIsrael = true);
+
+// The counting sentence of day 1..49.
+std::string omerSentence(std::int64_t day);
+
+}  // namespace hebdate

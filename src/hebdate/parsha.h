@@ -1,0 +1,29 @@
+#pragma once
+
+// The weekly Torah portion of a date's week.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "hebdate/dates.h"
+
+namespace hebdate {
+
+struct ParshaInfo {
+  std::string He;       // a combined portion joins the names with a maqaf
+  std::string En;       // ... and with "-" in English
+  bool Double = false;  // a combined portion
+  bool Chag = false;    // festival Saturdays give no record, so always false
+  bool operator==(const ParshaInfo&) const = default;
+};
+
+void to_json(nlohmann::json& j, const ParshaInfo& p);
+void from_json(const nlohmann::json& j, ParshaInfo& p);
+
+// The portion of the Saturday that ends the date's week (Sunday to Saturday);
+// absent when that Saturday is a festival with no weekly portion.
+[[nodiscard]] Result<std::optional<ParshaInfo>> parshaFor(const JewishDate& date, bool inIsrael);
+
+}  // namespace hebdate
