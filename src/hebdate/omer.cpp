@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_fields.h"
-#include "hebdate/holiday_year.h"
 
 namespace hebdate {
 
@@ -89,7 +88,9 @@ std::string omerSentence(std::int64_t day) {
 Result<std::optional<OmerInfo>> omerFor(const JewishDate& date, [[maybe_unused]] bool inIsrael) {
   auto day = fixedFromJewish(date.year, date.month, date.day);
   if (!day) return tamrivo::Fail(day.error().message);
-  const std::int64_t d = *day - observance::YearCalendar(date.year).fixed(1, kFirstDayOfCount);
+  auto start = fixedFromJewish(date.year, 1, kFirstDayOfCount);
+  if (!start) return tamrivo::Fail(start.error().message);
+  const std::int64_t d = *day - *start;
   if (d < 0 || d >= kDaysOfCount) return std::nullopt;
   const std::int64_t n = d + 1;
   return OmerInfo{n, d / 7 + 1, n % 7 == 0 ? 7 : n % 7, omerSentence(n)};
