@@ -1,10 +1,11 @@
 // Base names: the description with eight trailing or leading parts removed,
 // one rule after the other, as these regular expressions would:
-//   " \d{4}$", " \(CH''M\)$", " \(observed\)$", " \(Hoshana Raba\)$",
+//   " \d+$", " \(CH''M\)$", " \(observed\)$", " \(Hoshana Raba\)$",
 //   " [IV]+$", ": \d Candles?$", ": 8th Day$", "^Erev ".
+// The year number goes whatever its length ("Rosh Hashana 950" included), so
+// that every Rosh Hashana shares one base name.
 
 #include <array>
-#include <cctype>
 
 #include "hebdate/holiday_names.h"
 
@@ -21,12 +22,10 @@ std::string_view dropSuffix(std::string_view s, std::string_view suffix) {
 }
 
 std::string_view dropYear(std::string_view s) {
-  const auto n = s.size();
-  if (n < 5 || s[n - 5] != ' ') return s;
-  for (auto i = n - 4; i < n; ++i) {
-    if (!isDigit(s[i])) return s;
-  }
-  return s.substr(0, n - 5);
+  std::size_t start = s.size();
+  while (start > 0 && isDigit(s[start - 1])) --start;
+  if (start == s.size() || start == 0 || s[start - 1] != ' ') return s;
+  return s.substr(0, start - 1);
 }
 
 std::string_view dropNumeral(std::string_view s) {

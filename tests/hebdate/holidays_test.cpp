@@ -210,7 +210,9 @@ TEST(BaseName, StripsTheEightPatternsInOrder) {
       {"Yom HaAtzma'ut", "Yom HaAtzma'ut"},
       {"Shabbat Shuva", "Shabbat Shuva"},
       {"Purim Katan", "Purim Katan"},
-      {"Year 123", "Year 123"},
+      {"Rosh Hashana 950", "Rosh Hashana"},
+      {"Rosh Hashana 12000", "Rosh Hashana"},
+      {"Chanukah: 8 Candles", "Chanukah"},
       {"Chanukah: 10 Candles", "Chanukah: 10 Candles"},
   };
   for (const auto& [description, base] : rows) {
