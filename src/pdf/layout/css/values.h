@@ -1,0 +1,39 @@
+#pragma once
+
+// CSS component values: lengths and colours.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pdf::layout::css {
+
+// A length as written. Absolute units are turned into points when parsed.
+struct Length {
+  enum class Unit { Pt, Percent, Em, Rem, Auto, None };
+  Unit unit = Unit::Pt;
+  double value = 0;
+
+  static Length pt(double v) { return {Unit::Pt, v}; }
+  static Length autoLength() { return {Unit::Auto, 0}; }
+  bool isAuto() const { return unit == Unit::Auto; }
+};
+
+struct Color {
+  double r = 0, g = 0, b = 0, a = 0;  // 0..1; a == 0 is transparent
+  bool visible() const { return a > 0; }
+};
+
+constexpr double kPxToPt = 0.75;          // CSS px is 1/96 in, a point 1/72 in
+constexpr double kMmToPt = 72.0 / 25.4;
+
+std::optional<Length> parseLength(std::string_view text);
+std::optional<Color> parseColor(std::string_view text);
+
+// Splits a value on whitespace outside parentheses.
+std::vector<std::string> splitValue(std::string_view text);
+std::string trim(std::string_view text);
+std::string lower(std::string_view text);
+
+}  // namespace pdf::layout::css

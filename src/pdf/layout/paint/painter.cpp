@@ -1,0 +1,283 @@
+#include "pdf/layout/paint/painter.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fmt/format.h>
+
+namespace pdf::layout::paint {
+
+namespace {
+
+struct SurfaceFree {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextFree {
+  void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void setColor(cairo_t* cr, const style::Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void roundedRect(cairo_t* cr, const Rect& r, double radius) {
+  radius = std::min({radius, r.w / 2, r.h / 2});
+  if (radius <= 0) {
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    return;
+  }
+  constexpr double kPi = 3.14159265358979323846;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r.x + r.w - radius, r.y + radius, radius, -kPi / 2, 0);
+  cairo_arc(cr, r.x + r.w - radius, r.y + r.h - radius, radius, 0, kPi / 2);
+  cairo_arc(cr, r.x + radius, r.y + r.h - radius, radius, kPi / 2, kPi);
+  cairo_arc(cr, r.x + radius, r.y + radius, radius, kPi, 3 * kPi / 2);
+  cairo_close_path(cr);
+}
+
+// Each side is a trapezoid between the outer and the inner edge, so corners
+// meet on the diagonal like a browser's.
+void borders(cairo_t* cr, const Item& item) {
+  using style::Top, style::Right, style::Bottom, style::Left;
+  const auto& b = item.borders;
+  double w[4];
+  for (int i = 0; i < 4; ++i) w[i] = b[i].visible() ? b[i].width : 0;
+  Rect o = item.rect;
+  if (item.centred) o = {o.x - w[Left] / 2, o.y - w[Top] / 2, o.w + (w[Left] + w[Right]) / 2, o.h + (w[Top] + w[Bottom]) / 2};
+  const bool uniform = w[0] == w[1] && w[1] == w[2] && w[2] == w[3] && b[0].color.r == b[1].color.r &&
+                       b[0].color.g == b[2].color.g && b[0].color.b == b[3].color.b;
+  if (item.radius > 0 && uniform && w[0] > 0) {
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    roundedRect(cr, o, item.radius);
+    roundedRect(cr, {o.x + w[0], o.y + w[0], o.w - 2 * w[0], o.h - 2 * w[0]}, std::max(0.0, item.radius - w[0]));
+    setColor(cr, b[0].color);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    return;
+  }
+  const double x0 = o.x, y0 = o.y, x1 = o.x + o.w, y1 = o.y + o.h;
+  const double ix0 = x0 + w[Left], iy0 = y0 + w[Top], ix1 = x1 - w[Right], iy1 = y1 - w[Bottom];
+  const double quads[4][8] = {
+      {x0, y0, x1, y0, ix1, iy0, ix0, iy0},  // top
+      {x1, y0, x1, y1, ix1, iy1, ix1, iy0},  // right
+      {x1, y1, x0, y1, ix0, iy1, ix1, iy1},  // bottom
+      {x0, y1, x0, y0, ix0, iy0, ix0, iy1},  // left
+  };
+  for (int side = 0; side < 4; ++side) {
+    if (w[side] <= 0) continue;
+    const double* q = quads[side];
+    cairo_move_to(cr, q[0], q[1]);
+    cairo_line_to(cr, q[2], q[3]);
+    cairo_line_to(cr, q[4], q[5]);
+    cairo_line_to(cr, q[6], q[7]);
+    cairo_close_path(cr);
+    setColor(cr, b[side].color);
+    cairo_fill(cr);
+  }
+}
+
+void insetShadow(cairo_t* cr, const Item& item) {
+  cairo_save(cr);
+  roundedRect(cr, item.rect, item.radius);
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  roundedRect(cr, item.rect, item.radius);
+  if (item.inner.w > 0 && item.inner.h > 0) roundedRect(cr, item.inner, 0);
+  setColor(cr, item.color);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void glyphs(cairo_t* cr, const Item& item, const text::FontSet& fonts) {
+  std::vector<cairo_glyph_t> gs;
+  gs.reserve(item.glyphs.size());
+  for (const auto& g : item.glyphs) gs.push_back({g.id, g.x, g.y});
+  cairo_set_font_face(cr, fonts.cairoFace(item.face));
+  cairo_set_font_size(cr, item.fontSize);
+  setColor(cr, item.color);
+  cairo_show_glyphs(cr, gs.data(), static_cast<int>(gs.size()));
+}
+
+std::string quoted(std::string_view name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '\'' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// Destination names are ours, so that any id text is safe in cairo's attributes.
+struct Destinations {
+  std::vector<std::string> ids;
+  std::string nameFor(std::string_view id) {
+    auto it = std::find(ids.begin(), ids.end(), id);
+    if (it == ids.end()) {
+      ids.emplace_back(id);
+      it = ids.end() - 1;
+    }
+    return fmt::format("d{}", it - ids.begin());
+  }
+};
+
+struct Bookmark {
+  int level;
+  std::string text;
+  std::string dest;
+};
+
+class Painter {
+ public:
+  Painter(const PdfSetup& setup, cairo_surface_t* surface, cairo_t* cr)
+      : setup_(setup), surface_(surface), cr_(cr) {}
+
+  void chunk(const Chunk& c) {
+    const PageSetup& p = setup_.page;
+    // Content that cannot fit between the margins is centred on the page.
+    const double ox = p.marginLeft + c.contentWidth > p.width ? (p.width - c.contentWidth) / 2 : p.marginLeft;
+    const double oy = p.marginTop + c.contentHeight > p.height ? (p.height - c.contentHeight) / 2 : p.marginTop;
+    for (int page = 0; page < c.pages; ++page) {
+      const double top = page * c.contentHeight;
+      cairo_pdf_surface_set_size(surface_, p.width, p.height);
+      cairo_save(cr_);
+      cairo_translate(cr_, ox, oy - top);
+      cairo_rectangle(cr_, 0, top, c.contentWidth, c.contentHeight);
+      cairo_clip(cr_);
+      items(c, top, top + c.contentHeight, ox, oy - top);
+      cairo_restore(cr_);
+      cairo_show_page(cr_);
+      ++pageNumber_;
+    }
+  }
+
+  void outline() {
+    std::vector<std::pair<int, int>> stack;  // level, outline id
+    for (const auto& b : bookmarks_) {
+      while (!stack.empty() && stack.back().first >= b.level) stack.pop_back();
+      const int parent = stack.empty() ? CAIRO_PDF_OUTLINE_ROOT : stack.back().second;
+      const std::string text = setup_.outlineText ? setup_.outlineText(b.text) : b.text;
+      const std::string attrs = fmt::format("dest='{}'", b.dest);
+      int id = cairo_pdf_surface_add_outline(surface_, parent, text.c_str(), attrs.c_str(),
+                                             static_cast<cairo_pdf_outline_flags_t>(0));
+      stack.emplace_back(b.level, id);
+    }
+  }
+
+ private:
+  const PdfSetup& setup_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  int pageNumber_ = 1;
+  Destinations dests_;
+  std::vector<Bookmark> bookmarks_;
+
+  void items(const Chunk& c, double top, double bottom, double ox, double oy) {
+    int clipDepth = 0;
+    for (const Item& item : c.list->items) {
+      if (item.kind == Item::Kind::PushClip) {
+        cairo_save(cr_);
+        cairo_rectangle(cr_, item.rect.x, item.rect.y, item.rect.w, item.rect.h);
+        cairo_clip(cr_);
+        ++clipDepth;
+        continue;
+      }
+      if (item.kind == Item::Kind::PopClip) {
+        if (clipDepth > 0) {
+          cairo_restore(cr_);
+          --clipDepth;
+        }
+        continue;
+      }
+      if (item.kind == Item::Kind::Dest || item.kind == Item::Kind::Bookmark) {
+        if (item.rect.y >= top - paginate::Pager::kEpsilon && item.rect.y < bottom) anchor(item, ox, oy);
+        continue;
+      }
+      if (item.rect.y + item.rect.h < top || item.rect.y > bottom) continue;
+      draw(item, *c.fonts, ox, oy);
+    }
+    while (clipDepth-- > 0) cairo_restore(cr_);
+  }
+
+  void anchor(const Item& item, double ox, double oy) {
+    const std::string name = dests_.nameFor(item.kind == Item::Kind::Dest ? item.name : "bm:" + item.name +
+                                                                                         fmt::format("@{}", item.rect.y));
+    if (item.kind == Item::Kind::Bookmark) bookmarks_.push_back({item.level, item.name, name});
+    const std::string attrs =
+        fmt::format("name='{}' x={:.2f} y={:.2f}", quoted(name), item.rect.x + ox, std::max(0.0, item.rect.y + oy));
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_tag_begin(cr_, CAIRO_TAG_DEST, attrs.c_str());
+    cairo_tag_end(cr_, CAIRO_TAG_DEST);
+    cairo_restore(cr_);
+  }
+
+  void link(const Item& item, double ox, double oy) {
+    const std::string attrs = fmt::format("rect=[{:.2f} {:.2f} {:.2f} {:.2f}] dest='{}'", item.rect.x + ox,
+                                          item.rect.y + oy, item.rect.w, item.rect.h, dests_.nameFor(item.name));
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_tag_begin(cr_, CAIRO_TAG_LINK, attrs.c_str());
+    cairo_tag_end(cr_, CAIRO_TAG_LINK);
+    cairo_restore(cr_);
+  }
+
+  void draw(const Item& item, const text::FontSet& fonts, double ox, double oy) {
+    switch (item.kind) {
+      case Item::Kind::Fill:
+        roundedRect(cr_, item.rect, item.radius);
+        setColor(cr_, item.color);
+        cairo_fill(cr_);
+        break;
+      case Item::Kind::Borders: borders(cr_, item); break;
+      case Item::Kind::InsetShadow: insetShadow(cr_, item); break;
+      case Item::Kind::Glyphs: glyphs(cr_, item, fonts); break;
+      case Item::Kind::Underline:
+        cairo_rectangle(cr_, item.rect.x, item.rect.y, item.rect.w, item.rect.h);
+        setColor(cr_, item.color);
+        cairo_fill(cr_);
+        break;
+      case Item::Kind::Link: link(item, ox, oy); break;
+      default: break;
+    }
+  }
+};
+
+}  // namespace
+
+tamrivo::Result<std::string> PaintPDF(const PdfSetup& setup, const std::vector<Chunk>& chunks) {
+  std::string out;
+  std::unique_ptr<cairo_surface_t, SurfaceFree> surface(
+      cairo_pdf_surface_create_for_stream(appendBytes, &out, setup.page.width, setup.page.height));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    return tamrivo::Fail(cairo_status_to_string(cairo_surface_status(surface.get())));
+  }
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, setup.title.c_str());
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Tamrivo");
+  std::unique_ptr<cairo_t, ContextFree> cr(cairo_create(surface.get()));
+  {
+    // Glyph positions come from HarfBuzz: no hinting may move them.
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr.get(), fo);
+    cairo_font_options_destroy(fo);
+  }
+  Painter painter(setup, surface.get(), cr.get());
+  for (const Chunk& c : chunks) painter.chunk(c);
+  if (setup.outline) painter.outline();
+  cr.reset();
+  cairo_surface_finish(surface.get());
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    return tamrivo::Fail(cairo_status_to_string(cairo_surface_status(surface.get())));
+  }
+  surface.reset();
+  if (setup.outline) return SetPageModeUseOutlines(out);
+  return out;
+}
+
+}  // namespace pdf::layout::paint
