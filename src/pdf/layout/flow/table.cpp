@@ -228,7 +228,6 @@ class TableLayout {
       u.border = {0, 0, 0, 0};
       u.padding = {0, 0, 0, 0};
       u.collapsedBorders = true;
-      resolveCollapsedBorders(ctx_, in_.box, grid_);
     }
     hs_ = collapsed_ ? 0 : s_.borderSpacingH;
     vs_ = collapsed_ ? 0 : s_.borderSpacingV;
@@ -249,6 +248,8 @@ class TableLayout {
       }
     }
     u.width = width;
+    // After the column widths: measuring cells resets their borders.
+    if (collapsed_) resolveCollapsedBorders(ctx_, in_.box, grid_);
     const double bottom = layoutRows();
     Used& after = ctx_.used(in_.box);
     after.headerGroup = grid_.headerGroup;
@@ -290,9 +291,11 @@ class TableLayout {
     if (rs.height.unit == style::Length::Unit::Pt) height = rs.height.value;
     for (const CellRef& c : r.cells) {
       const double w = cellWidth(c);
+      const auto resolvedBorders = ctx_.used(c.box).paintBorder;
       resolveEdges(ctx_, c.box, w);
       Used& cu = ctx_.used(c.box);
       if (collapsed_) {
+        cu.paintBorder = resolvedBorders;
         for (int side = 0; side < 4; ++side) cu.border[side] = cu.paintBorder[side].visible() ? cu.paintBorder[side].width / 2 : 0;
       }
       const LayoutResult natural = LayoutBlock(ctx_, {c.box, cellX(c), y, w, w, false});

@@ -197,7 +197,9 @@ class Painter {
         if (item.rect.y >= top - paginate::Pager::kEpsilon && item.rect.y < bottom) anchor(item, ox, oy);
         continue;
       }
-      if (item.rect.y + item.rect.h < top || item.rect.y > bottom) continue;
+      // Items that only touch the page's edge belong to the neighbouring page.
+      constexpr double kEps = paginate::Pager::kEpsilon;
+      if (item.rect.y + item.rect.h <= top + kEps || item.rect.y >= bottom - kEps) continue;
       draw(item, *c.fonts, ox, oy);
     }
     while (clipDepth-- > 0) cairo_restore(cr_);

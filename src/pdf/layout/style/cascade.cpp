@@ -141,6 +141,7 @@ StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::Style
     for (const auto& a : applied) {
       if (!isFontSize(*a.decl)) ApplyDeclaration(s, parent, *a.decl);
     }
+    s.resolveLogicalSides();
     out.styles[i] = s;
   }
   return out;

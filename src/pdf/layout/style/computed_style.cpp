@@ -20,6 +20,16 @@ ComputedStyle ComputedStyle::inheritedBy() const {
   return child;
 }
 
+void ComputedStyle::resolveLogicalSides() {
+  const int start = isRTL() ? Right : Left;
+  const int end = isRTL() ? Left : Right;
+  if (marginInlineStart) margin[start] = *marginInlineStart;
+  if (marginInlineEnd) margin[end] = *marginInlineEnd;
+  if (paddingInlineStart) padding[start] = *paddingInlineStart;
+  if (paddingInlineEnd) padding[end] = *paddingInlineEnd;
+  marginInlineStart = marginInlineEnd = paddingInlineStart = paddingInlineEnd = std::nullopt;
+}
+
 double ComputedStyle::lineHeightPt(double normalFactor) const {
   switch (lineHeight.kind) {
     case LineHeight::Kind::Number: return lineHeight.value * fontSize;

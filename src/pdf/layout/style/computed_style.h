@@ -85,6 +85,9 @@ struct ComputedStyle {
   PageBreak pageBreakAfter = PageBreak::Auto;
   bool pageBreakInsideAvoid = false;
   int bookmarkLevel = 0;  // 0: none
+  // Logical sides wait for the element's final direction.
+  std::optional<Length> marginInlineStart, marginInlineEnd, paddingInlineStart, paddingInlineEnd;
+  void resolveLogicalSides();
   bool underline = false;
 
   // A child's style before its own declarations: inherited values kept,

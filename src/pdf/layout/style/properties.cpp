@@ -131,10 +131,6 @@ void setSideLength(std::array<Length, 4>& sides, int side, const std::string& v,
   if (auto l = length(v, fs)) sides[side] = *l;
 }
 
-int inlineSide(const ComputedStyle& s, bool start) {
-  return (s.isRTL() == start) ? Right : Left;
-}
-
 void addSideHandlers(std::unordered_map<std::string, Handler>& h) {
   static constexpr std::array<std::string_view, 4> kSideNames = {"top", "right", "bottom", "left"};
   for (int side = 0; side < 4; ++side) {
@@ -152,15 +148,10 @@ void addSideHandlers(std::unordered_map<std::string, Handler>& h) {
       if (auto c = css::parseColor(v)) s.border[side].color = *c;
     };
   }
-  for (bool start : {true, false}) {
-    std::string edge = start ? "start" : "end";
-    h["margin-inline-" + edge] = [start](auto& s, auto&, const std::string& v) {
-      setSideLength(s.margin, inlineSide(s, start), v, s.fontSize);
-    };
-    h["padding-inline-" + edge] = [start](auto& s, auto&, const std::string& v) {
-      setSideLength(s.padding, inlineSide(s, start), v, s.fontSize);
-    };
-  }
+  h["margin-inline-start"] = [](auto& s, auto&, const std::string& v) { s.marginInlineStart = length(v, s.fontSize); };
+  h["margin-inline-end"] = [](auto& s, auto&, const std::string& v) { s.marginInlineEnd = length(v, s.fontSize); };
+  h["padding-inline-start"] = [](auto& s, auto&, const std::string& v) { s.paddingInlineStart = length(v, s.fontSize); };
+  h["padding-inline-end"] = [](auto& s, auto&, const std::string& v) { s.paddingInlineEnd = length(v, s.fontSize); };
 }
 
 void addBoxHandlers(std::unordered_map<std::string, Handler>& h) {

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "pdf/layout/css/stylesheet.h"
+#include "pdf/layout/style/cascade.h"
+
+namespace pdf::layout::style {
+namespace {
+
+struct Styled {
+  dom::Tree tree;
+  StyledDocument styles;
+  const ComputedStyle& of(std::string_view id) const {
+    for (size_t i = 0; i < tree.nodes.size(); ++i) {
+      if (tree.nodes[i].id == id) return styles.styles[i];
+    }
+    ADD_FAILURE() << "no element " << id;
+    return styles.styles[0];
+  }
+};
+
+Styled style(std::string_view css, std::string_view body) {
+  Styled s;
+  auto tree = dom::Parse(std::string("<html><body>") + std::string(body) + "</body></html>");
+  EXPECT_TRUE(tree.has_value());
+  s.tree = std::move(*tree);
+  s.styles = ComputeStyles(s.tree, {css::ParseStyleSheet(css)});
+  return s;
+}
+
+TEST(Cascade, SpecificityThenOrderThenImportance) {
+  auto s = style(
+      "#a{color:#00ff00} .x{color:#ff0000} p{color:#0000ff}"
+      ".y{font-size:20pt!important} .x.y{font-size:8pt}",
+      R"(<p id="a" class="x y">t</p><p id="b" class="x">t</p><p id="c">t</p>)");
+  EXPECT_EQ(s.of("a").color.g, 1.0);  // id beats class
+  EXPECT_EQ(s.of("b").color.r, 1.0);  // class beats type
+  EXPECT_EQ(s.of("c").color.b, 1.0);
+  EXPECT_EQ(s.of("a").fontSize, 20);  // !important beats specificity
+}
+
+TEST(Cascade, InlineStyleWinsAndUnitsResolve) {
+  auto s = style(".x{margin:0 0 10px 0;padding:1em 2mm;font-size:8pt}",
+                 R"(<div class="x" id="d" style="font-size:200%;border:0.35pt solid #9aa3ad">t</div>)");
+  const auto& d = s.of("d");
+  EXPECT_DOUBLE_EQ(d.fontSize, 24);  // 200% of the default 12pt
+  EXPECT_DOUBLE_EQ(d.margin[Bottom].value, 7.5);
+  EXPECT_DOUBLE_EQ(d.padding[Top].value, 24);  // em against the element's own size
+  EXPECT_NEAR(d.padding[Left].value, 5.669, 0.001);
+  EXPECT_DOUBLE_EQ(d.border[Left].width, 0.35);
+  EXPECT_EQ(d.border[Left].style, BorderStyle::Solid);
+}
+
+TEST(Cascade, SelectorsOfOurStylesheets) {
+  auto s = style(
+      "tbody tr:nth-child(even) td{background:#fafafa} .g > .c{color:#ff0000} .g .d{color:#00ff00}",
+      R"(<table class="g"><tbody><tr><td id="odd" class="c d">1</td></tr><tr><td id="even">2</td></tr></tbody></table>)");
+  EXPECT_FALSE(s.of("odd").background.visible());
+  EXPECT_TRUE(s.of("even").background.visible());
+  // td is not a child of the table: the child combinator fails, the descendant one holds.
+  EXPECT_EQ(s.of("odd").color.r, 0);
+  EXPECT_EQ(s.of("odd").color.g, 1.0);
+}
+
+TEST(Cascade, InheritsTextPropertiesOnly) {
+  auto s = style("body{direction:rtl;text-align:right;color:#1e1e1e;line-height:1.45;background:#eeeeee;padding:3pt}",
+                 R"(<div id="d"><span id="s">x</span></div>)");
+  const auto& span = s.of("s");
+  EXPECT_TRUE(span.isRTL());
+  EXPECT_EQ(span.textAlign, TextAlign::Right);
+  EXPECT_EQ(span.lineHeight.kind, LineHeight::Kind::Number);
+  EXPECT_FALSE(span.background.visible());
+  EXPECT_EQ(s.of("d").padding[Top].value, 0);
+}
+
+TEST(Cascade, ShorthandsOfThePrintStylesheet) {
+  auto s = style(
+      ".a{box-shadow:inset 0 0 0 1.6pt #28a745;border-radius:4px;padding:3px 5px 2px;list-style:none}"
+      ".b{border-spacing:8px;border-collapse:separate;margin-inline-start:2em;float:left}",
+      R"(<div class="a" id="a"></div><div class="b" id="b" style="direction:rtl"></div>)");
+  const auto& a = s.of("a");
+  ASSERT_TRUE(a.boxShadow.has_value());
+  EXPECT_TRUE(a.boxShadow->inset);
+  EXPECT_DOUBLE_EQ(a.boxShadow->spread, 1.6);
+  EXPECT_DOUBLE_EQ(a.borderRadius, 3);
+  EXPECT_DOUBLE_EQ(a.padding[Left].value, 3.75);
+  EXPECT_DOUBLE_EQ(a.padding[Bottom].value, 1.5);
+  EXPECT_EQ(a.listStyle, ListStyle::None);
+  const auto& b = s.of("b");
+  EXPECT_DOUBLE_EQ(b.borderSpacingH, 6);
+  EXPECT_EQ(b.floating, Float::Left);
+  // Inline start is the right side in a right-to-left box.
+  EXPECT_DOUBLE_EQ(b.margin[Right].value, 24);
+}
+
+TEST(StyleSheetParser, AtRulesAndComments) {
+  auto sheet = css::ParseStyleSheet(
+      "/* c */@page{margin:0;}@font-face{font-family:\"HePDF\";src:url(\"fonts/a b.ttf\");}\n"
+      "@media screen{p{color:red}}@media print{p{color:blue}}h1,h2{bookmark-level:none;}x{");
+  ASSERT_EQ(sheet.fontFaces.size(), 1u);
+  EXPECT_EQ(sheet.fontFaces[0].family, "HePDF");
+  EXPECT_EQ(sheet.fontFaces[0].src, "fonts/a b.ttf");
+  ASSERT_EQ(sheet.page.size(), 1u);
+  ASSERT_EQ(sheet.rules.size(), 2u);  // the print rule and the heading rule
+  EXPECT_EQ(sheet.rules[0].declarations[0].value, "blue");
+  EXPECT_EQ(sheet.rules[1].selectors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace pdf::layout::style

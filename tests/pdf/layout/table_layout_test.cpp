@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "layout_fixture.h"
+
+namespace pdf::layout {
+namespace {
+
+using testing::byId;
+using testing::layOut;
+
+std::string cells(int n, std::string_view prefix, std::string_view cls = "") {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += fmt::format(R"(<td id="{}{}" class="{}"></td>)", prefix, i, cls);
+  return out;
+}
+
+TEST(TableLayout, FixedColumnsRunRightToLeftInRtl) {
+  auto l = layOut("<table class=g><tr>" + cells(7, "c") + "</tr></table>", 700, 600,
+                  ".g{table-layout:fixed;width:100%;border-collapse:collapse;direction:rtl}"
+                  "td{padding:0;height:88px;box-sizing:border-box}");
+  for (int i = 0; i < 7; ++i) {
+    const auto& c = byId(l, fmt::format("c{}", i));
+    EXPECT_NEAR(c.width, 100, 0.01);
+    EXPECT_NEAR(c.x, 600 - 100 * i, 0.01) << "Sunday is the rightmost column";
+    EXPECT_NEAR(c.height, 66, 0.01);  // 88px, a minimum
+  }
+}
+
+TEST(TableLayout, FirstRowWidthsAndColspanInFixedLayout) {
+  auto l = layOut(
+      R"(<table class=g><tr><td id=a style="width:25%"></td><td id=b></td><td id=c></td></tr>)"
+      R"(<tr><td id=s colspan=2></td><td></td></tr></table>)",
+      400, 600, ".g{table-layout:fixed;width:100%;border-collapse:collapse}td{padding:0}");
+  EXPECT_NEAR(byId(l, "a").width, 100, 0.01);
+  EXPECT_NEAR(byId(l, "b").width, 150, 0.01);
+  EXPECT_NEAR(byId(l, "s").width, 250, 0.01);
+  EXPECT_NEAR(byId(l, "s").x, 0, 0.01);
+}
+
+TEST(TableLayout, SeparatedBordersKeepTheSpacing) {
+  auto l = layOut(R"(<table class=w><tr><td id=a>x</td><td id=b>y</td></tr></table>)", 400, 600,
+                  ".w{width:100%;border-collapse:separate;border-spacing:8px}td{width:25%;border:none;padding:0}");
+  const auto& a = byId(l, "a");
+  const auto& b = byId(l, "b");
+  EXPECT_NEAR(a.x, 6, 0.01);
+  EXPECT_NEAR(b.x - (a.x + a.width), 6, 0.01);
+  EXPECT_NEAR(a.y, 6, 0.01);
+}
+
+TEST(TableLayout, RowGrowsToItsTallestCellAndCellsAlign) {
+  auto l = layOut(
+      R"(<table><tr><td id=a style="height:40pt">a</td><td id=b style="vertical-align:middle">b</td></tr></table>)",
+      400, 600, "table{width:100%;border-collapse:collapse}td{padding:0}");
+  const auto& b = byId(l, "b");
+  EXPECT_NEAR(b.height, 40, 0.01);
+  ASSERT_EQ(b.lines.size(), 1u);
+  EXPECT_NEAR(b.lines[0].y, (40 - b.lines[0].height) / 2, 0.01);
+}
+
+TEST(TableLayout, CollapsedBordersGoToTheWinner) {
+  // Equal widths: the upper cell and, in a right-to-left table, the right
+  // cell win; a wider border always wins.
+  auto l = layOut(R"(<table class=g><tr><td id=fri></td><td id=sat class=s></td></tr>)"
+                  R"(<tr><td id=below></td><td id=wide class=w></td></tr></table>)",
+                  400, 600,
+                  ".g{width:100%;border-collapse:collapse;direction:rtl}td{border:0.35pt solid #9aa3ad;padding:0}"
+                  ".s{border-color:#e6b800}.w{border-width:2pt}");
+  const auto& sat = byId(l, "sat");
+  EXPECT_EQ(sat.paintBorder[style::Right].color.r, byId(l, "fri").paintBorder[style::Left].color.r);
+  EXPECT_NEAR(sat.paintBorder[style::Right].color.r, 0x9a / 255.0, 0.001);  // Friday's, on the right, wins
+  EXPECT_NEAR(sat.paintBorder[style::Left].color.r, 0xe6 / 255.0, 0.001);   // outer edge: its own
+  EXPECT_NEAR(sat.paintBorder[style::Bottom].width, 2, 0.001);             // the wider cell below
+  EXPECT_TRUE(sat.collapsedBorders);
+}
+
+TEST(TableLayout, RowsMoveWholeToTheNextPageUnderARepeatedHeader) {
+  std::string rows;
+  for (int i = 0; i < 30; ++i) rows += fmt::format(R"(<tr><td id="r{}">row</td></tr>)", i);
+  auto l = layOut(R"(<table id=t><thead><tr><th id=h>head</th></tr></thead><tbody>)" + rows + "</tbody></table>", 300,
+                  200, "table{width:100%;border-collapse:collapse}td,th{padding:0;height:30pt;box-sizing:border-box}");
+  const auto& table = byId(l, "t");
+  const double page = 200;
+  int firstOnPage2 = -1;
+  for (int i = 0; i < 30; ++i) {
+    const auto& r = byId(l, fmt::format("r{}", i));
+    const int top = static_cast<int>(std::floor(r.y / page + 1e-6));
+    const int bottom = static_cast<int>(std::floor((r.y + r.height) / page - 1e-6));
+    EXPECT_EQ(top, bottom) << "row " << i << " is cut by a page";
+    if (firstOnPage2 < 0 && top == 1) firstOnPage2 = i;
+  }
+  ASSERT_GE(table.headerRepeats.size(), 4u);
+  EXPECT_NEAR(table.headerRepeats[0], page, 0.01);
+  ASSERT_GT(firstOnPage2, 0);
+  EXPECT_NEAR(byId(l, fmt::format("r{}", firstOnPage2)).y, page + 30, 0.01);  // under the header copy
+  EXPECT_GT(l.layout.pages, 4);
+}
+
+}  // namespace
+}  // namespace pdf::layout
