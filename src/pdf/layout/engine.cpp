@@ -53,13 +53,20 @@ tamrivo::Result<std::unique_ptr<text::FontSet>> loadFonts(const style::StyledDoc
   }
   if (!primary) primary = loadFont(setup.fallbackFontFile, setup);
   if (!primary) primary = LoadedFont{fonts::HebrewRegular(), nullptr, true};
-  text::FontBytes bytes;
-  bytes.regular = primary->bytes;
-  bytes.bold = primary->embedded ? fonts::HebrewBold() : std::string_view();
-  bytes.latinRegular = fonts::LatinRegular();
-  bytes.latinBold = fonts::LatinBold();
-  bytes.keepAlive = primary->owner;
-  return text::FontSet::create(bytes);
+  auto fontSet = [](const LoadedFont& font) {
+    text::FontBytes bytes;
+    bytes.regular = font.bytes;
+    bytes.bold = font.embedded ? fonts::HebrewBold() : std::string_view();
+    bytes.latinRegular = fonts::LatinRegular();
+    bytes.latinBold = fonts::LatinBold();
+    bytes.keepAlive = font.owner;
+    return text::FontSet::create(bytes);
+  };
+  auto set = fontSet(*primary);
+  // A file that is no usable font is skipped, as a browser skips a font-face
+  // it cannot load.
+  if (!set && !primary->embedded) set = fontSet(LoadedFont{fonts::HebrewRegular(), nullptr, true});
+  return set;
 }
 
 }  // namespace
