@@ -1,18 +1,116 @@
-// Tamrivo's entry point. Until the window shell joins, the program opens its
-// store, reports where it lives and ends.
+// Tamrivo's entry point: the single-instance guard, the App, the window.
 
-#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "app/app.h"
-#include "shell/headless_context.h"
+#include "app/dispatch.h"
+#include "shell/log.h"
+#include "shell/page_files.h"
+#include "shell/window.h"
+#include "singleinstance/singleinstance.h"
+#include "tray/tray.h"
+#include "tray/tray_gtk.h"
+
+namespace {
+
+paths::ConfigDirFunc configDirFunc() {
+  return [] { return paths::ConfigDir(paths::Config{.AppName = "Tamrivo", .DBFile = "tamrivo.db"}); };
+}
+
+// The tray of the App: "הצג" shows the window, "יציאה" sets `quitting` first
+// and then asks the shell to quit, so before-close lets it end.
+void startTray(app::App& a) {
+  auto icon = shell::AppIconPNG();
+  tray::Start(tray::Options{
+      .Title = "Tamrivo",
+      .Tooltip = "Tamrivo",
+      .Labels = {.Show = "הצג", .Quit = "יציאה"},
+      .Icon = std::vector<std::uint8_t>(icon.begin(), icon.end()),
+      .Hooks = {.Show =
+                    [&a] {
+                      if (auto* c = a.ctx.load()) {
+                        c->Show();
+                        c->Unminimise();
+                      }
+                    },
+                .Quit =
+                    [&a] {
+                      a.quitting.store(true);
+                      if (auto* c = a.ctx.load()) c->Quit();
+                    }},
+  });
+}
+
+// What lives between the start-up and the shutdown hook besides the App.
+struct Watch {
+  std::shared_ptr<tamrivo::StopSignal> stop = std::make_shared<tamrivo::StopSignal>();
+  std::mutex mu;
+  std::jthread thread;
+};
+
+shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& configDir) {
+  shell::Hooks h;
+  h.onStartup = [&a, &watch, configDir](shell::Context& ctx) {
+    a.startup(&ctx);
+    startTray(a);
+    auto t = singleinstance::WatchShowSignals(watch.stop, configDir, [&ctx] {
+      ctx.Show();
+      ctx.Unminimise();
+    });
+    std::lock_guard lock(watch.mu);
+    watch.thread = std::move(t);
+  };
+  h.onShutdown = [&a, &watch](shell::Context&) {
+    watch.stop->Close();
+    {
+      std::lock_guard lock(watch.mu);
+      if (watch.thread.joinable()) watch.thread.join();
+    }
+    a.shutdown();
+  };
+  h.onBeforeClose = [&a](shell::Context&) { return a.beforeClose(); };
+  // A termination signal ends the program as the tray's quit item does.
+  h.onTerminate = [&a](shell::Context& ctx) {
+    a.quitting.store(true);
+    ctx.Quit();
+  };
+  return h;
+}
+
+}  // namespace
 
 int main() {
-  shell::HeadlessContext ctx;
-  auto app = app::NewApp();
-  app->startup(&ctx);
-  auto db = paths::DBPath(app->pathsCfg);
-  std::printf("Tamrivo: store %s at %s\n", app->store.load() ? "open" : "not open",
-              db ? db->c_str() : "(unknown)");
-  app->shutdown();
+  auto configDir = configDirFunc();
+  singleinstance::ReleaseFunc release;
+  if (auto guard = singleinstance::Acquire("TamrivoSingleInstance", configDir); guard) {
+    release = std::move(*guard);
+  } else if (singleinstance::IsAlreadyRunning(guard.error())) {
+    (void)singleinstance::SignalShow(configDir);
+    return 0;
+  } else {
+    shell::LogLine("singleinstance: " + guard.error().message);
+  }
+
+  Watch watch;
+  auto a = app::NewApp();
+  tray::UseAppIndicator();
+  shell::WindowOptions window{
+      .title = "Tamrivo",
+      .width = 1280,
+      .height = 860,
+      .minWidth = 900,
+      .minHeight = 640,
+      .background = {11, 15, 25, 1},
+      .call = [&a](const nlohmann::json& request) { return app::HandleRequest(*a, request); },
+      .hooks = hooks(*a, watch, configDir),
+  };
+  if (auto ran = shell::Run(window); !ran) {
+    shell::LogLine(ran.error().message);
+    return 1;
+  }
+  if (release) release();
   return 0;
 }

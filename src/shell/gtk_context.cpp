@@ -1,0 +1,179 @@
+#include "shell/gtk_context.h"
+
+#include <fmt/format.h>
+
+#include "shell/log.h"
+#include "shell/url_policy.h"
+
+namespace shell {
+
+struct GtkContext::PendingDialog {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool done = false;
+  std::optional<std::string> answer;
+  void settle(std::optional<std::string> a) {
+    {
+      std::lock_guard lock(mu);
+      if (done) return;
+      done = true;
+      answer = std::move(a);
+    }
+    cv.notify_all();
+  }
+};
+
+namespace {
+
+gboolean runPosted(gpointer data) {
+  std::unique_ptr<std::function<void()>> fn(static_cast<std::function<void()>*>(data));
+  (*fn)();
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+GtkContext::GtkContext(GtkWindow* window, WebKitWebView* view, const Hooks& hooks)
+    : window_(window), view_(view), hooks_(hooks), mainThread_(std::this_thread::get_id()) {
+  g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &systemPrefersDark_,
+               nullptr);
+}
+
+void GtkContext::Post(std::function<void()> fn) {
+  if (std::this_thread::get_id() == mainThread_) return fn();
+  g_idle_add(runPosted, new std::function<void()>(std::move(fn)));
+}
+
+void GtkContext::Show() {
+  Post([this] {
+    if (ending_) return;
+    gtk_widget_show(GTK_WIDGET(window_));
+    gtk_window_present(window_);
+  });
+}
+
+void GtkContext::Hide() {
+  Post([this] {
+    if (!ending_) gtk_widget_hide(GTK_WIDGET(window_));
+  });
+}
+
+void GtkContext::Unminimise() {
+  Post([this] {
+    if (!ending_) gtk_window_deiconify(window_);
+  });
+}
+
+void GtkContext::Quit() {
+  Post([this] { RequestClose(); });
+}
+
+void GtkContext::RequestClose() {
+  if (ending_) return;
+  if (hooks_.onBeforeClose && hooks_.onBeforeClose(*this)) return;
+  ending_ = true;
+  gtk_main_quit();
+}
+
+void GtkContext::EmitEvent(std::string_view name, const nlohmann::json& data) {
+  // JSON texts are valid script literals, so neither value can break out.
+  std::string script = fmt::format(
+      "window.__tamrivoEmit && window.__tamrivoEmit({}, {});",
+      nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+      data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  Post([this, script = std::move(script)] {
+    if (ending_) return;
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr);
+  });
+}
+
+void GtkContext::OpenURL(std::string_view url) {
+  if (auto ok = ValidateExternalURL(url); !ok) {
+    LogError(fmt::format("{}: {:?}", ok.error().message, url));
+    return;
+  }
+  GError* err = nullptr;
+  std::string u(url);
+  if (!g_app_info_launch_default_for_uri(u.c_str(), nullptr, &err)) {
+    LogError(fmt::format("open url {}: {}", u, err ? err->message : "failed"));
+    g_clear_error(&err);
+  }
+}
+
+void GtkContext::OpenFile(std::string_view path) {
+  std::string p(path);
+  if (p.empty() || !g_path_is_absolute(p.c_str())) {
+    LogError(fmt::format("open file: not an absolute path: {:?}", path));
+    return;
+  }
+  GError* err = nullptr;
+  g_autofree char* uri = g_filename_to_uri(p.c_str(), nullptr, &err);
+  if (!uri || !g_app_info_launch_default_for_uri(uri, nullptr, &err)) {
+    LogError(fmt::format("open file {}: {}", p, err ? err->message : "failed"));
+    g_clear_error(&err);
+  }
+}
+
+void GtkContext::SetTheme(Theme theme) {
+  Post([this, theme] {
+    gboolean dark = theme == Theme::Dark    ? TRUE
+                    : theme == Theme::Light ? FALSE
+                                            : systemPrefersDark_;
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", dark, nullptr);
+  });
+}
+
+std::optional<std::string> GtkContext::runDialogOnMain(const SaveDialogOptions& opts) {
+  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
+      opts.title.c_str(), window_, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
+  gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+  if (!opts.defaultFilename.empty()) gtk_file_chooser_set_current_name(chooser, opts.defaultFilename.c_str());
+  if (!opts.filterPattern.empty()) {
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, opts.filterName.empty() ? opts.filterPattern.c_str()
+                                                             : opts.filterName.c_str());
+    gtk_file_filter_add_pattern(filter, opts.filterPattern.c_str());
+    gtk_file_chooser_add_filter(chooser, filter);
+  }
+  std::optional<std::string> answer;
+  if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+    g_autofree char* name = gtk_file_chooser_get_filename(chooser);
+    if (name) answer = name;
+  }
+  g_object_unref(dialog);
+  return answer;
+}
+
+std::optional<std::string> GtkContext::SaveFileDialog(const SaveDialogOptions& opts) {
+  if (std::this_thread::get_id() == mainThread_) return runDialogOnMain(opts);
+  auto pending = std::make_shared<PendingDialog>();
+  {
+    std::lock_guard lock(mu_);
+    if (ending_) return std::nullopt;
+    dialogs_.insert(pending);
+  }
+  Post([this, pending, opts] { pending->settle(ending_ ? std::nullopt : runDialogOnMain(opts)); });
+  std::unique_lock lock(pending->mu);
+  pending->cv.wait(lock, [&] { return pending->done; });
+  lock.unlock();
+  std::lock_guard outer(mu_);
+  dialogs_.erase(pending);
+  return pending->answer;
+}
+
+void GtkContext::Detach() {
+  ending_ = true;
+  std::set<std::shared_ptr<PendingDialog>> waiting;
+  {
+    std::lock_guard lock(mu_);
+    waiting = dialogs_;
+  }
+  for (auto& d : waiting) d->settle(std::nullopt);
+}
+
+void GtkContext::LogError(std::string_view message) { LogLine(message); }
+
+}  // namespace shell

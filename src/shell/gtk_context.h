@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "shell/context.h"
+#include "shell/window.h"
+
+namespace shell {
+
+// The window's context. Every operation may be called from any thread: GTK
+// work is posted to the main loop, and the save dialog waits for its answer.
+class GtkContext : public Context {
+ public:
+  GtkContext(GtkWindow* window, WebKitWebView* view, const Hooks& hooks);
+
+  void Show() override;
+  void Hide() override;
+  void Unminimise() override;
+  void Quit() override;
+  void EmitEvent(std::string_view name, const nlohmann::json& data) override;
+  void OpenURL(std::string_view url) override;
+  void OpenFile(std::string_view path) override;
+  void SetTheme(Theme theme) override;
+  std::optional<std::string> SaveFileDialog(const SaveDialogOptions& opts) override;
+  void LogError(std::string_view message) override;
+
+  // Runs `fn` on the main loop (at once when already there).
+  void Post(std::function<void()> fn);
+  // The close button and quit requests: consult before-close, else end the loop.
+  void RequestClose();
+  // The loop has ended: waiting dialogs give up, posted work finds no window.
+  void Detach();
+  bool Ending() const { return ending_.load(); }
+
+ private:
+  struct PendingDialog;
+  std::optional<std::string> runDialogOnMain(const SaveDialogOptions& opts);
+
+  GtkWindow* window_;
+  WebKitWebView* view_;
+  const Hooks& hooks_;
+  std::thread::id mainThread_;
+  std::atomic<bool> ending_{false};
+  gboolean systemPrefersDark_ = FALSE;
+  std::mutex mu_;
+  std::set<std::shared_ptr<PendingDialog>> dialogs_;
+};
+
+}  // namespace shell

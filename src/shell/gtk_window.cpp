@@ -1,0 +1,127 @@
+#include <glib-unix.h>
+
+#include <csignal>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "shell/gtk_parts.h"
+#include "shell/page_files.h"
+
+namespace shell {
+
+namespace {
+
+GdkRGBA toRGBA(Color c) {
+  // Any alpha but 0 counts as opaque for the window and the web view.
+  return GdkRGBA{c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a == 0 ? 0.0 : 1.0};
+}
+
+void paintBackground(GtkWidget* window, Color c) {
+  GtkCssProvider* css = gtk_css_provider_new();
+  std::string rule = fmt::format("window {{ background-color: #{:02x}{:02x}{:02x}; }}", c.r, c.g, c.b);
+  gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(css),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(css);
+}
+
+void setIcon(GtkWindow* window) {
+  auto png = AppIconPNG();
+  if (png.empty()) return;
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  if (gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) &&
+      gdk_pixbuf_loader_close(loader, nullptr)) {
+    gtk_window_set_icon(window, gdk_pixbuf_loader_get_pixbuf(loader));
+  }
+  g_object_unref(loader);
+}
+
+gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data) {
+  static_cast<GtkContext*>(data)->RequestClose();
+  return TRUE;  // the window is destroyed by Run, after the shutdown hook
+}
+
+struct SignalTarget {
+  GtkContext* ctx;
+  const Hooks* hooks;
+};
+
+gboolean onTermination(gpointer data) {
+  auto* t = static_cast<SignalTarget*>(data);
+  if (t->hooks->onTerminate) {
+    t->hooks->onTerminate(*t->ctx);
+  } else if (!t->ctx->Ending()) {
+    gtk_main_quit();
+  }
+  return G_SOURCE_CONTINUE;
+}
+
+WebKitWebView* makeView(WebKitUserContentManager* content, Color background) {
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+  GdkRGBA bg = toRGBA(background);
+  webkit_web_view_set_background_color(view, &bg);
+  return view;
+}
+
+// Runs what is still posted, so every pending reply is answered or released.
+void drainMainLoop() {
+  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+}
+
+}  // namespace
+
+tamrivo::Status Run(const WindowOptions& o) {
+  if (!gtk_init_check(nullptr, nullptr)) return tamrivo::Fail("shell: cannot open the display");
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), o.title.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window), o.width, o.height);
+  GdkGeometry hints{};
+  hints.min_width = o.minWidth;
+  hints.min_height = o.minHeight;
+  gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &hints, GDK_HINT_MIN_SIZE);
+  paintBackground(window, o.background);
+  setIcon(GTK_WINDOW(window));
+
+  RegisterAppScheme(webkit_web_context_get_default());
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  WebKitWebView* view = makeView(content, o.background);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+
+  GtkContext ctx(GTK_WINDOW(window), view, o.hooks);
+  KeepNavigationInside(view, &ctx);
+  g_signal_connect(window, "delete-event", G_CALLBACK(onDelete), &ctx);
+  SignalTarget target{&ctx, &o.hooks};
+  guint sigterm = g_unix_signal_add(SIGTERM, onTermination, &target);
+  guint sigint = g_unix_signal_add(SIGINT, onTermination, &target);
+
+  auto bridge = std::make_unique<Bridge>(content, o.call, &ctx);
+  webkit_web_view_load_uri(view, kStartURL);
+  gtk_widget_show_all(window);
+
+  std::thread startup([&] {
+    if (o.hooks.onStartup) o.hooks.onStartup(ctx);
+  });
+  gtk_main();
+
+  startup.join();
+  if (o.hooks.onShutdown) o.hooks.onShutdown(ctx);
+  ctx.Detach();
+  bridge->Stop();
+  drainMainLoop();
+  bridge.reset();
+  g_source_remove(sigterm);
+  g_source_remove(sigint);
+  gtk_widget_destroy(window);
+  g_object_unref(content);
+  drainMainLoop();
+  return {};
+}
+
+}  // namespace shell

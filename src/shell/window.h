@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "common/result.h"
+#include "shell/context.h"
+
+namespace shell {
+
+struct Color {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+// A request {"method", "args"} in, {"result"} or {"error"} out. Runs on a worker thread.
+using CallHandler = std::function<nlohmann::json(const nlohmann::json& request)>;
+
+struct Hooks {
+  // Once, on a thread of its own, after the window exists.
+  std::function<void(Context&)> onStartup;
+  // Once, when the shell is ending.
+  std::function<void(Context&)> onShutdown;
+  // On the close button and on every quit request; true keeps the window.
+  std::function<bool(Context&)> onBeforeClose;
+  // SIGTERM or SIGINT; without it the shell quits as asked.
+  std::function<void(Context&)> onTerminate;
+};
+
+struct WindowOptions {
+  std::string title;
+  int width = 0, height = 0;
+  int minWidth = 0, minHeight = 0;
+  Color background;
+  CallHandler call;
+  Hooks hooks;
+};
+
+// Opens the window with the embedded page and runs until the shell ends.
+[[nodiscard]] tamrivo::Status Run(const WindowOptions& options);
+
+}  // namespace shell

@@ -1,0 +1,51 @@
+#include "tray/tray.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace tray {
+
+namespace {
+
+std::mutex backendMu;
+Backend& backend() {
+  static Backend b;
+  return b;
+}
+std::atomic<bool> trayQuit{false};
+
+}  // namespace
+
+Options withDefaults(Options o) {
+  if (o.Title.empty()) o.Title = "App";
+  if (o.Tooltip.empty()) o.Tooltip = o.Title;
+  if (o.Labels.Show.empty()) o.Labels.Show = "Show Window";
+  if (o.Labels.Quit.empty()) o.Labels.Quit = "Quit";
+  return o;
+}
+
+void SetBackend(Backend b) {
+  std::lock_guard lock(backendMu);
+  backend() = std::move(b);
+}
+
+void Start(Options options) {
+  Options done = withDefaults(std::move(options));
+  Backend b;
+  {
+    std::lock_guard lock(backendMu);
+    b = backend();
+  }
+  if (b) b(done);
+}
+
+void ClickShow(const Options& o) {
+  if (o.Hooks.Show) o.Hooks.Show();
+}
+
+void ClickQuit(const Options& o, const std::function<void()>& quitTray) {
+  if (!trayQuit.exchange(true) && quitTray) quitTray();
+  if (o.Hooks.Quit) o.Hooks.Quit();
+}
+
+}  // namespace tray
