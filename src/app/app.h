@@ -1,13 +1,18 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "common/result.h"
 #include "common/stop_signal.h"
 #include "hebdate/cities/cities.h"
 #include "hebdate/dates.h"
+#include "hebdate/day_info.h"
+#include "hebdate/month_grid.h"
+#include "hebdate/year_summary.h"
 #include "notes/settings.h"
 #include "notes/store.h"
 #include "paths/paths.h"
@@ -58,6 +63,18 @@ class App {
   std::vector<hebdate::cities::City> ListCities();
   hebdate::cities::City GetCity();
   Status SetCity(std::string id);
+
+  // Bound methods: the records behind the views.
+  Result<hebdate::DayInfo> GetDayInfo(std::int64_t year, std::int64_t month, std::int64_t day);
+  Result<std::vector<hebdate::DayInfo>> GetWeekDays(std::int64_t year, std::int64_t month,
+                                                    std::int64_t day);
+  Result<hebdate::MonthGrid> GetMonthGrid(std::int64_t year, std::int64_t month);
+  Result<std::vector<hebdate::YearMonthSummary>> GetYearSummary(std::int64_t year);
+  Result<hebdate::JewishDate> JumpToDate(std::string text);
+
+  // The settings as the calendar views read them: Israel or not, the city's
+  // location, candle minutes and zone.
+  hebdate::ViewSettings viewSettings() const;
 };
 
 // The App of this program: "Tamrivo", "tamrivo.db", a fresh stop signal.

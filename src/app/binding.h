@@ -121,5 +121,6 @@ void MethodTable::add(std::string name, Fn fn) {
 // Each group of methods registers itself here.
 void registerSettingsMethods(MethodTable& t);
 void registerCalendarMethods(MethodTable& t);
+void registerViewMethods(MethodTable& t);
 
 }  // namespace app

@@ -11,6 +11,7 @@ MethodTable buildTable() {
   MethodTable t;
   registerSettingsMethods(t);
   registerCalendarMethods(t);
+  registerViewMethods(t);
   return t;
 }
 

@@ -1,0 +1,62 @@
+// Bound methods behind the day, week, month and year views and the jump box.
+
+#include "app/app.h"
+#include "app/binding.h"
+#include "hebdate/jump.h"
+
+namespace app {
+
+namespace cities = hebdate::cities;
+
+hebdate::ViewSettings App::viewSettings() const {
+  auto s = currentSettings();
+  hebdate::ViewSettings v{.inIsrael = s.inIsrael, .candleMinutes = s.candleMin,
+                          .zoneName = "Asia/Jerusalem"};
+  if (auto loc = cities::Location(s.cityId)) {
+    v.zoneName = loc->Timezone;
+    v.location = std::move(*loc);
+  }
+  return v;
+}
+
+Result<hebdate::DayInfo> App::GetDayInfo(std::int64_t year, std::int64_t month, std::int64_t day) {
+  return hebdate::InfoForJewishDay(year, month, day, viewSettings());
+}
+
+Result<std::vector<hebdate::DayInfo>> App::GetWeekDays(std::int64_t year, std::int64_t month,
+                                                       std::int64_t day) {
+  auto week = hebdate::weekOf(year, month, day);
+  if (!week) return std::unexpected(week.error());
+  std::vector<hebdate::DayInfo> days;
+  for (const auto& d : *week) {
+    auto info = GetDayInfo(d.year, d.month, d.day);
+    if (!info) return std::unexpected(info.error());
+    days.push_back(std::move(*info));
+  }
+  return days;
+}
+
+Result<hebdate::MonthGrid> App::GetMonthGrid(std::int64_t year, std::int64_t month) {
+  auto grid = hebdate::BuildMonthGrid(year, month, viewSettings());
+  if (!grid) return grid;
+  // The page shows the Hebrew name of a known city; the English one only as a fallback.
+  if (auto city = cities::Get(currentSettings().cityId); city && !city->NameHe.empty())
+    grid->CityName = city->NameHe;
+  return grid;
+}
+
+Result<std::vector<hebdate::YearMonthSummary>> App::GetYearSummary(std::int64_t year) {
+  return hebdate::YearSummary(year, viewSettings().zoneName);
+}
+
+Result<hebdate::JewishDate> App::JumpToDate(std::string text) { return hebdate::ParseJump(text); }
+
+void registerViewMethods(MethodTable& t) {
+  t.add("GetDayInfo", &App::GetDayInfo);
+  t.add("GetWeekDays", &App::GetWeekDays);
+  t.add("GetMonthGrid", &App::GetMonthGrid);
+  t.add("GetYearSummary", &App::GetYearSummary);
+  t.add("JumpToDate", &App::JumpToDate);
+}
+
+}  // namespace app

@@ -1,0 +1,142 @@
+#include "hebdate/month_grid.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+namespace hebdate {
+namespace {
+
+void addOnce(std::optional<std::vector<std::string>>& list, const std::string& text) {
+  if (!list) list.emplace();
+  if (std::find(list->begin(), list->end(), text) == list->end()) list->push_back(text);
+}
+
+bool namedInHeader(const Holiday& h) {
+  return h.kind == "chag" || h.kind == "tzom" || h.kind == "national";
+}
+
+struct DayContext {
+  std::int64_t year, month, day;
+  JewishDate date;  // normalised
+  std::int64_t fixed;
+  const ViewSettings& view;
+  const Result<JewishDate>& today;
+};
+
+Result<MonthCell> buildCell(const DayContext& c, MonthGrid& grid) {
+  MonthCell cell;
+  std::int64_t w = weekdayOf(c.fixed);
+  GregorianDate g = gregorianFromFixed(c.fixed);
+  if (w == 6) {
+    auto parsha = parshaFor(c.date, c.view.inIsrael);
+    if (!parsha) return std::unexpected(parsha.error());
+    if (*parsha && !(*parsha)->He.empty()) {
+      cell.ParshaHe = (*parsha)->He;
+      addOnce(grid.Parshiot, cell.ParshaHe);
+    }
+  }
+  auto holidays = holidaysFor(c.date, c.view.inIsrael);
+  if (!holidays) return std::unexpected(holidays.error());
+  for (const auto& h : *holidays)
+    if (namedInHeader(h)) addOnce(grid.HolidayNames, h.name);
+  auto omer = omerFor(c.date, c.view.inIsrael);
+  auto chanukah = chanukahDayFor(c.date);
+  if (!omer) return std::unexpected(omer.error());
+  if (!chanukah) return std::unexpected(chanukah.error());
+  cell.OmerDay = *omer ? (*omer)->Day : 0;
+  cell.ChanukahDay = *chanukah;
+  cell.IsToday = c.today && *c.today == JewishDate{c.year, c.month, c.day};
+  cell.DayLetters = hebrewNumeral(c.day);
+  if (c.view.location) {
+    auto z = ComputeZmanim(*c.view.location, g.year, g.month, g.day, c.view.candleMinutes);
+    if (!z) return std::unexpected(z.error());
+    cell.Sunrise = z->Sunrise;
+    cell.Sunset = z->Sunset;
+    if (w == 5) cell.CandleLighting = z->CandleLighting;
+    if (w == 6) cell.Havdalah45 = z->Havdalah45;
+  }
+  cell.InMonth = true;
+  cell.IsShabbat = w == 6;
+  cell.IsErevShabbat = w == 5;
+  cell.Jewish = {c.year, c.month, c.day};
+  cell.Gregorian = g;
+  cell.Holidays = std::move(*holidays);
+  return cell;
+}
+
+}  // namespace
+
+Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const ViewSettings& view) {
+  auto d1 = normalizeJewish(year, month, 1);
+  if (!d1) return std::unexpected(d1.error());
+  auto first = fixedFromJewish(d1->year, d1->month, 1);
+  if (!first) return std::unexpected(first.error());
+  std::int64_t n = monthLength(d1->year, d1->month);
+  auto today = TodayJewish(view.zoneName);
+
+  MonthGrid grid;
+  grid.Year = year;
+  grid.Month = month;
+  grid.MonthNameHe = hebrewMonthName(d1->year, d1->month);
+  grid.YearLetters = yearLetters(year);
+  grid.DaysInMonth = n;
+  grid.GregorianFrom = gregorianFromFixed(*first);
+  grid.GregorianTo = gregorianFromFixed(*first + n - 1);
+  grid.CityName = view.location ? view.location->Name : "";
+
+  std::vector<MonthCell> cells(static_cast<size_t>(weekdayOf(*first)));  // leading blanks
+  for (std::int64_t j = 1; j <= n; ++j) {
+    DayContext c{year, month, j, {d1->year, d1->month, j}, *first + j - 1, view, today};
+    auto cell = buildCell(c, grid);
+    if (!cell) return std::unexpected(cell.error());
+    cells.push_back(std::move(*cell));
+  }
+  while (cells.size() % 7 != 0) cells.emplace_back();
+  for (size_t i = 0; i < cells.size(); i += 7)
+    grid.Weeks.emplace_back(cells.begin() + static_cast<std::ptrdiff_t>(i),
+                            cells.begin() + static_cast<std::ptrdiff_t>(i + 7));
+  return grid;
+}
+
+namespace {
+nlohmann::json listOrNull(const std::optional<std::vector<std::string>>& v) {
+  return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
+}
+}  // namespace
+
+void to_json(nlohmann::json& j, const MonthCell& c) {
+  nlohmann::json holidays = nullptr;
+  if (c.Holidays) holidays = c.Holidays->empty() ? nlohmann::json::array() : nlohmann::json(*c.Holidays);
+  j = nlohmann::json{{"jewish", c.Jewish},
+                     {"gregorian", c.Gregorian},
+                     {"inMonth", c.InMonth},
+                     {"isToday", c.IsToday},
+                     {"isShabbat", c.IsShabbat},
+                     {"isErevShabbat", c.IsErevShabbat},
+                     {"holidays", holidays},
+                     {"dayLetters", c.DayLetters},
+                     {"parshaHe", c.ParshaHe},
+                     {"omerDay", c.OmerDay},
+                     {"chanukahDay", c.ChanukahDay},
+                     {"sunrise", c.Sunrise},
+                     {"sunset", c.Sunset},
+                     {"candleLighting", c.CandleLighting},
+                     {"havdalah45", c.Havdalah45}};
+}
+
+void to_json(nlohmann::json& j, const MonthGrid& g) {
+  j = nlohmann::json{{"year", g.Year},
+                     {"month", g.Month},
+                     {"monthNameHe", g.MonthNameHe},
+                     {"yearLetters", g.YearLetters},
+                     {"daysInMonth", g.DaysInMonth},
+                     {"gregorianFrom", g.GregorianFrom},
+                     {"gregorianTo", g.GregorianTo},
+                     {"cityName", g.CityName},
+                     {"parshiot", listOrNull(g.Parshiot)},
+                     {"holidayNames", listOrNull(g.HolidayNames)},
+                     {"weeks", g.Weeks}};
+}
+
+}  // namespace hebdate

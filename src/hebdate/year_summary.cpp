@@ -1,0 +1,120 @@
+#include "hebdate/year_summary.h"
+
+#include <nlohmann/json.hpp>
+
+namespace hebdate {
+namespace {
+
+Result<YearMonthSummary> summarizeMonth(std::int64_t year, std::int64_t month,
+                                        const Result<JewishDate>& today) {
+  auto first = fixedFromJewish(year, month, 1);
+  if (!first) return std::unexpected(first.error());
+  std::int64_t n = monthLength(year, month);
+  YearMonthSummary s;
+  s.Month = month;
+  s.MonthNameHe = hebrewMonthName(year, month);
+  s.Days = n;
+  s.GregorianFrom = gregorianFromFixed(*first);
+  s.GregorianTo = gregorianFromFixed(*first + n - 1);
+
+  std::vector<YearDayCell> cells(static_cast<size_t>(weekdayOf(*first)));
+  for (std::int64_t j = 1; j <= n; ++j) {
+    std::int64_t fixed = *first + j - 1;
+    GregorianDate g = gregorianFromFixed(fixed);
+    cells.push_back({.Day = j,
+                     .DayLetters = hebrewNumeral(j),
+                     .GregDay = g.day,
+                     .GregMonth = g.month,
+                     .InMonth = true,
+                     .IsToday = today && *today == JewishDate{year, month, j},
+                     .IsShabbat = weekdayOf(fixed) == 6});
+  }
+  while (cells.size() % 7 != 0) cells.emplace_back();
+  for (size_t i = 0; i < cells.size(); i += 7)
+    s.Weeks.emplace_back(cells.begin() + static_cast<std::ptrdiff_t>(i),
+                         cells.begin() + static_cast<std::ptrdiff_t>(i + 7));
+  return s;
+}
+
+// Lower-cases ASCII letters only, as the holiday names are matched.
+std::string lowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string_view trimSpace(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+Result<std::vector<YearMonthSummary>> YearSummary(std::int64_t year, std::string_view zoneName) {
+  if (auto y = checkHebrewYear(year); !y) return std::unexpected(y.error());
+  auto today = TodayJewish(zoneName);
+  std::vector<YearMonthSummary> months;
+  for (std::int64_t m : MonthOrderForYear(year)) {
+    auto s = summarizeMonth(year, m, today);
+    if (!s) return std::unexpected(s.error());
+    months.push_back(std::move(*s));
+  }
+  return months;
+}
+
+Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t year,
+                                                                    bool inIsrael,
+                                                                    std::string_view query) {
+  if (auto y = checkHebrewYear(year); !y) return std::unexpected(y.error());
+  std::string q = lowerAscii(trimSpace(query));
+  std::vector<HolidayHit> hits;
+  std::vector<std::string> keys;
+  for (std::int64_t m : MonthOrderForYear(year)) {
+    std::int64_t n = monthLength(year, m);
+    for (std::int64_t d = 1; d <= n; ++d) {
+      auto holidays = holidaysFor({year, m, d}, inIsrael);
+      if (!holidays) return std::unexpected(holidays.error());
+      for (const auto& h : *holidays) {
+        std::string key = h.id + "-" + std::to_string(year) + "-" + std::to_string(m) + "-" +
+                          std::to_string(d);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+        bool match = q.empty() || lowerAscii(h.name).find(q) != std::string::npos ||
+                     lowerAscii(h.id).find(q) != std::string::npos;
+        if (!match) continue;
+        keys.push_back(std::move(key));
+        auto fixed = fixedFromJewish(year, m, d);
+        hits.push_back({h.id, h.name, h.kind, {year, m, d}, gregorianFromFixed(*fixed)});
+      }
+    }
+  }
+  if (hits.empty()) return std::optional<std::vector<HolidayHit>>{};
+  return std::optional(std::move(hits));
+}
+
+void to_json(nlohmann::json& j, const YearDayCell& c) {
+  j = nlohmann::json{{"day", c.Day},         {"dayLetters", c.DayLetters}, {"gregDay", c.GregDay},
+                     {"gregMonth", c.GregMonth}, {"inMonth", c.InMonth},   {"isToday", c.IsToday},
+                     {"isShabbat", c.IsShabbat}};
+}
+
+void to_json(nlohmann::json& j, const YearMonthSummary& m) {
+  j = nlohmann::json{{"month", m.Month},
+                     {"monthNameHe", m.MonthNameHe},
+                     {"days", m.Days},
+                     {"gregorianFrom", m.GregorianFrom},
+                     {"gregorianTo", m.GregorianTo},
+                     {"weeks", m.Weeks}};
+}
+
+void to_json(nlohmann::json& j, const HolidayHit& h) {
+  j = nlohmann::json{{"id", h.id},
+                     {"name", h.name},
+                     {"kind", h.kind},
+                     {"jewish", h.jewish},
+                     {"gregorian", h.gregorian}};
+}
+
+}  // namespace hebdate

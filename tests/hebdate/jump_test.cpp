@@ -1,0 +1,76 @@
+#include "hebdate/jump.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using hebdate::JewishDate;
+
+struct JumpCase {
+  const char* text;
+  JewishDate want;
+};
+
+class Jump : public testing::TestWithParam<JumpCase> {};
+
+TEST_P(Jump, ReadsTheTypedDate) {
+  auto got = hebdate::ParseJump(GetParam().text);
+  ASSERT_TRUE(got) << GetParam().text << ": " << got.error().message;
+  EXPECT_EQ(*got, GetParam().want) << GetParam().text;
+}
+
+const JewishDate kRoshHashana5786{5786, 7, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Jump,
+    testing::Values(
+        JumpCase{"2025-09-23", kRoshHashana5786}, JumpCase{"23/09/2025", kRoshHashana5786},
+        JumpCase{"23.9.2025", kRoshHashana5786}, JumpCase{"2025/9/23", kRoshHashana5786},
+        JumpCase{"2025-9-23", kRoshHashana5786}, JumpCase{"  23 / 9 / 2025 ", kRoshHashana5786},
+        JumpCase{"23/9/2025 evening", kRoshHashana5786},
+        JumpCase{"2023-02-30", *hebdate::GregorianToJewish(2023, 3, 2)},
+        JumpCase{"31/4/2025", *hebdate::GregorianToJewish(2025, 5, 1)},
+        JumpCase{"9/23/2025", *hebdate::GregorianToJewish(2026, 11, 9)},
+        JumpCase{"1492-10-12", *hebdate::GregorianToJewish(1492, 10, 12)},
+        JumpCase{"15 Nisan 5785", {5785, 1, 15}}, JumpCase{"15 nisan 5785", {5785, 1, 15}},
+        JumpCase{"15 ניסן 5785", {5785, 1, 15}}, JumpCase{"15 1 5785", {5785, 1, 15}},
+        JumpCase{"1 Adar I 5784", {5784, 12, 1}}, JumpCase{"1 Adar 1 5784", {5784, 12, 1}},
+        JumpCase{"1 אדר א 5784", {5784, 12, 1}}, JumpCase{"1 Adar II 5784", {5784, 13, 1}},
+        JumpCase{"1 Adar 5784", {5784, 13, 1}}, JumpCase{"1 אדר ב׳ 5784", {5784, 13, 1}},
+        JumpCase{"1 ADAR i 5784", {5784, 12, 1}}, JumpCase{"5 Cheshvan 5785", {5785, 8, 5}},
+        JumpCase{"7 Tevet 5786", {5786, 10, 7}}, JumpCase{"3 Tammuz 5786", {5786, 4, 3}},
+        JumpCase{"9 Av 5785", {5785, 5, 9}}, JumpCase{"9 אב 5785", {5785, 5, 9}},
+        JumpCase{"10 Shvat 5786", {5786, 11, 10}}, JumpCase{"6 Sivan 5786", {5786, 3, 6}},
+        JumpCase{"1 Tishrei 5786", kRoshHashana5786}, JumpCase{"1 תשרי 5786", kRoshHashana5786},
+        JumpCase{"25 כסלו 5786", {5786, 9, 25}}, JumpCase{"14 Iyar 5785", {5785, 2, 14}},
+        JumpCase{"31 Tishrei 5786", {5786, 7, 31}}));
+
+struct RefusedCase {
+  const char* text;
+  const char* error;
+};
+
+class JumpRefused : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(JumpRefused, WithTheParsersMessage) {
+  auto got = hebdate::ParseJump(GetParam().text);
+  ASSERT_FALSE(got) << GetParam().text;
+  EXPECT_EQ(got.error().message, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JumpRefused,
+    testing::Values(RefusedCase{"", "empty date"}, RefusedCase{" \t ", "empty date"},
+                    RefusedCase{"hello", "unrecognized date: hello"},
+                    RefusedCase{" 23 9 2025", "unrecognized date:  23 9 2025"},
+                    RefusedCase{"12/10/1492", "unrecognized date: 12/10/1492"},
+                    RefusedCase{"5 Heshvan 5785", "unrecognized date: 5 Heshvan 5785"},
+                    RefusedCase{"5 Marcheshvan 5785", "unrecognized date: 5 Marcheshvan 5785"},
+                    RefusedCase{"1 November 5785", "unrecognized date: 1 November 5785"},
+                    RefusedCase{"99999999999999999999/1/2025",
+                                "unrecognized date: 99999999999999999999/1/2025"},
+                    RefusedCase{"5/9/1752",
+                                "Error: Date is between GREG_ADJUSTMENT_BEGIN and GREG_ADJUSTMENT_END"},
+                    RefusedCase{"0000-01-01", "Error: There was no year 0"}));
+
+}  // namespace
