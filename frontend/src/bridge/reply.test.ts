@@ -1,0 +1,35 @@
+import { describe, expect, it } from 'vitest';
+import { parseReply, settleReply } from './reply';
+
+describe('settleReply', () => {
+  it.each([
+    ['an object result', { result: { a: 1 } }, { a: 1 }],
+    ['a null result (methods with no value)', { result: null }, null],
+    ['a list', { result: [1, 2] }, [1, 2]],
+  ])('resolves %s', (_name, reply, expected) => {
+    expect(settleReply(reply)).toEqual(expected);
+  });
+
+  it("rejects with exactly the backend's text", () => {
+    expect(() => settleReply({ error: 'store not ready' })).toThrowError(new Error('store not ready'));
+  });
+
+  it.each([
+    ['null', null],
+    ['a number', 4],
+    ['an object without result or error', { ok: true }],
+  ])('rejects a malformed reply: %s', (_name, reply) => {
+    expect(() => settleReply(reply)).toThrowError('invalid reply from the backend');
+  });
+});
+
+describe('parseReply', () => {
+  it('reads the JSON text the window answers', () => {
+    expect(parseReply('{"result":{"theme":"dark"}}')).toEqual({ theme: 'dark' });
+    expect(() => parseReply('{"error":"unknown city"}')).toThrowError('unknown city');
+  });
+
+  it('rejects text that is no JSON', () => {
+    expect(() => parseReply('<html>')).toThrowError('invalid reply from the backend');
+  });
+});
