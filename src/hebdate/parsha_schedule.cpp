@@ -38,10 +38,10 @@ struct Stretch {
 // The fixed points of the cycle: in a common year Tzav is read before Pesach
 // and Bamidbar before Shavuot; in every year Devarim on the Saturday on or
 // before 9 Av and the seven portions of consolation up to Nitzavim before Rosh
-// Hashana. A common year combines Vayakhel-Pekudei only when Pesach leaves no
-// room; after Pesach it joins Tazria-Metzora and Acharei Mot-Kedoshim before
-// Behar-Bechukotai. A leap year reads everything apart, except Matot-Masei and
-// then Chukat-Balak when the summer runs short.
+// Hashana. A common year reads Vayakhel and Pekudei apart only when there is
+// room before Pesach; after Pesach it joins Tazria-Metzora and Acharei
+// Mot-Kedoshim before Behar-Bechukotai. A leap year reads everything apart,
+// except Matot-Masei and then Chukat-Balak when the summer runs short.
 std::vector<Stretch> stretchesOf(const YearCalendar& cal) {
   const std::int64_t beforeAv10 = cal.fixed(kAv, 10);
   if (cal.leap()) {
@@ -58,8 +58,8 @@ std::vector<Stretch> stretchesOf(const YearCalendar& cal) {
 // the number of slots allows.
 void fill(const Stretch& stretch, const std::vector<Reading*>& slots) {
   const int portions = stretch.lastPortion - stretch.firstPortion + 1;
-  const auto spare = static_cast<std::ptrdiff_t>(portions) - static_cast<std::ptrdiff_t>(slots.size());
-  const auto pairs = std::clamp<std::ptrdiff_t>(spare, 0, std::ssize(stretch.combineOrder));
+  const auto excess = static_cast<std::ptrdiff_t>(portions) - std::ssize(slots);
+  const auto pairs = std::clamp<std::ptrdiff_t>(excess, 0, std::ssize(stretch.combineOrder));
   auto combined = [&](int portion) {
     auto end = stretch.combineOrder.begin() + pairs;
     return std::find(stretch.combineOrder.begin(), end, portion) != end;
@@ -90,43 +90,61 @@ std::optional<std::int64_t> ReadingSchedule::saturdayOf(int portion) const {
   return std::nullopt;
 }
 
+namespace {
+
+// The Saturdays of the schedule that carry a weekly portion, in order.
+struct OpenSaturdays {
+  std::vector<std::int64_t> days;
+  std::vector<Reading*> slots;
+};
+
+OpenSaturdays openSaturdays(ReadingSchedule& schedule, const YearCalendar& cal, bool inIsrael) {
+  OpenSaturdays open;
+  for (std::size_t i = 0; i < schedule.readings.size(); ++i) {
+    const std::int64_t day = schedule.firstSaturday + 7 * static_cast<std::int64_t>(i);
+    if (isFestivalDay(cal, day, inIsrael)) continue;
+    open.days.push_back(day);
+    open.slots.push_back(&schedule.readings[i]);
+  }
+  return open;
+}
+
+// Between Rosh Hashana and Sukkot: Ha'azinu, preceded by Vayeilech when there
+// are two such Saturdays (otherwise Vayeilech went with Nitzavim last year).
+// Gives the index of the first Saturday after Sukkot.
+std::size_t assignBeforeSukkot(const OpenSaturdays& open, const YearCalendar& cal) {
+  const std::int64_t sukkot = cal.fixed(kTishrei, 15);
+  std::size_t next = 0;
+  while (next < open.days.size() && open.days[next] < sukkot) ++next;
+  int portion = kHaazinu;
+  for (std::size_t i = next; i-- > 0 && portion >= kVayeilech;) open.slots[i]->first = portion--;
+  return next;
+}
+
+}  // namespace
+
 ReadingSchedule buildReadingSchedule(const YearCalendar& cal, bool inIsrael) {
   ReadingSchedule schedule;
   schedule.firstSaturday = saturdayOnOrAfter(cal.newYear());
   for (std::int64_t day = schedule.firstSaturday; day < cal.nextNewYear(); day += 7) {
     schedule.readings.push_back({});
   }
-
-  // Saturdays that carry a weekly portion, in order.
-  std::vector<std::int64_t> days;
-  std::vector<Reading*> slots;
-  for (std::size_t i = 0; i < schedule.readings.size(); ++i) {
-    const std::int64_t day = schedule.firstSaturday + 7 * static_cast<std::int64_t>(i);
-    if (isFestivalDay(cal, day, inIsrael)) continue;
-    days.push_back(day);
-    slots.push_back(&schedule.readings[i]);
-  }
-
-  // Between Rosh Hashana and Sukkot: Ha'azinu, preceded by Vayeilech when there
-  // are two such Saturdays (otherwise Vayeilech went with Nitzavim last year).
-  const std::int64_t sukkot = cal.fixed(kTishrei, 15);
-  std::size_t next = 0;
-  while (next < days.size() && days[next] < sukkot) ++next;
-  int portion = kHaazinu;
-  for (std::size_t i = next; i-- > 0 && portion >= kVayeilech;) slots[i]->first = portion--;
-
+  const OpenSaturdays open = openSaturdays(schedule, cal, inIsrael);
+  std::size_t next = assignBeforeSukkot(open, cal);
   for (const Stretch& stretch : stretchesOf(cal)) {
     std::vector<Reading*> run;
-    while (next < days.size() && days[next] < stretch.endsBefore) run.push_back(slots[next++]);
+    while (next < open.days.size() && open.days[next] < stretch.endsBefore) {
+      run.push_back(open.slots[next++]);
+    }
     fill(stretch, run);
   }
 
   // Nitzavim and Vayeilech are read together when the coming year has only one
-  // Saturday before Sukkot for Ha'azinu: its Rosh Hashana falls on a Thursday
+  // Saturday before Sukkot, for Ha'azinu: its Rosh Hashana falls on a Thursday
   // or a Saturday.
   const std::int64_t nextNewYearDay = weekdayOf(cal.nextNewYear());
-  if (!slots.empty() && (nextNewYearDay == 4 || nextNewYearDay == kSaturday)) {
-    slots.back()->second = kVayeilech;
+  if (!open.slots.empty() && (nextNewYearDay == 4 || nextNewYearDay == kSaturday)) {
+    open.slots.back()->second = kVayeilech;
   }
   return schedule;
 }
