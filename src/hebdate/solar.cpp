@@ -62,7 +62,7 @@ std::optional<double> hourAngle(double latitude, double decl, double zenith) {
   return deg(std::acos(arg));
 }
 
-double solarNoonMinutes(double jd, double west) {
+double noonFromWest(double jd, double west) {
   double noon = 4 * west - equationOfTime(centuries(jd + west / 360.0));
   for (int pass = 0; pass < 2; ++pass)
     noon = 720 + 4 * west - equationOfTime(centuries(jd + noon / 1440.0));
@@ -90,10 +90,11 @@ double julianDay(std::int64_t year, int month, int day) {
   return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5;
 }
 
-std::optional<double> eventHoursUTC(double jd, double latitude, double longitude, double zenith,
-                                    Event event) {
+double solarNoonMinutes(double jd, double longitude) { return noonFromWest(jd, -longitude); }
+
+std::optional<double> eventHoursUTC(double jd, double noon, double latitude, double longitude,
+                                    double zenith, Event event) {
   double west = -longitude;
-  double noon = solarNoonMinutes(jd, west);
   auto first = eventMinutes(centuries(jd + noon / 1440.0), latitude, west, zenith, event);
   if (!first) return std::nullopt;
   auto m = eventMinutes(centuries(jd + *first / 1440.0), latitude, west, zenith, event);

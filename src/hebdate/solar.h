@@ -21,9 +21,12 @@ int dayOfCommonYear(int month, int day);
 // Julian day of 0h UTC of a proleptic Gregorian date.
 double julianDay(std::int64_t year, int month, int day);
 
+// Solar noon in minutes after 0h UTC of the date; every event of the day starts from it.
+double solarNoonMinutes(double julianDay0h, double longitude);
+
 // The event in hours after 0h UTC of the date, in [0, 24), or nothing when the
 // Sun does not reach the zenith that day. West is negative longitude.
-std::optional<double> eventHoursUTC(double julianDay0h, double latitude, double longitude,
-                                    double zenith, Event event);
+std::optional<double> eventHoursUTC(double julianDay0h, double noonMinutes, double latitude,
+                                    double longitude, double zenith, Event event);
 
 }  // namespace hebdate::solar

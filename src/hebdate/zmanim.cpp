@@ -25,19 +25,23 @@ constexpr std::int64_t kFixedOfUnixEpoch = 719163;
 struct Day {
   date::year_month_day ymd;  // proleptic Gregorian, as the astronomy counts
   sys_days utcMidnight;
+  double julianDay;
+  double noonMinutes;  // shared by every event of the day
 };
 
-Day dayOfFixed(std::int64_t fixed) {
+Day dayOfFixed(std::int64_t fixed, const cities::GeoLocation& loc) {
   sys_days d{days{fixed - kFixedOfUnixEpoch}};
-  return {date::year_month_day{d}, d};
+  date::year_month_day ymd{d};
+  double jd = solar::julianDay(static_cast<int>(ymd.year()),
+                               static_cast<int>(static_cast<unsigned>(ymd.month())),
+                               static_cast<int>(static_cast<unsigned>(ymd.day())));
+  return {ymd, d, jd, solar::solarNoonMinutes(jd, loc.Longitude)};
 }
 
 std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day, double zenith,
                                   solar::Event event) {
-  double jd = solar::julianDay(static_cast<int>(day.ymd.year()),
-                               static_cast<int>(static_cast<unsigned>(day.ymd.month())),
-                               static_cast<int>(static_cast<unsigned>(day.ymd.day())));
-  auto h = solar::eventHoursUTC(jd, loc.Latitude, loc.Longitude, zenith, event);
+  auto h = solar::eventHoursUTC(day.julianDay, day.noonMinutes, loc.Latitude, loc.Longitude,
+                                zenith, event);
   if (!h) return std::nullopt;
   sys_days base = day.utcMidnight;
   double solarHour = loc.Longitude / 15.0 + *h;
@@ -67,13 +71,17 @@ Seconds hoursAfter(Seconds start, Seconds end, double parts) {
   return start + seconds{static_cast<std::int64_t>(std::trunc(parts * hour))};
 }
 
+// Writes instants as the zone's "HH:MM"; the zone's offset is looked up once
+// for the run of instants it covers, as a day's times share it.
 class Formatter {
  public:
   explicit Formatter(const date::time_zone* zone) : zone_(zone) {}
   template <class Duration>
   std::string operator()(std::optional<sys_time<Duration>> t) const {
     if (!t) return "";
-    auto local = date::make_zoned(zone_, floor<seconds>(*t)).get_local_time();
+    auto utc = floor<seconds>(*t);
+    if (utc < info_.begin || utc >= info_.end) info_ = zone_->get_info(utc);
+    auto local = utc.time_since_epoch() + info_.offset;
     auto sinceMidnight = local - floor<days>(local);
     auto hh = duration_cast<hours>(sinceMidnight);
     auto mm = duration_cast<minutes>(sinceMidnight - hh);
@@ -82,6 +90,7 @@ class Formatter {
 
  private:
   const date::time_zone* zone_;
+  mutable date::sys_info info_{};
 };
 
 template <class Duration>
@@ -134,7 +143,7 @@ tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::i
                                          std::int64_t candleMin) {
   auto fixed = fixedFromGregorian(year, month, day);
   if (!fixed) return std::unexpected(fixed.error());
-  Day today = dayOfFixed(*fixed);
+  Day today = dayOfFixed(*fixed, loc);
   Formatter fmtTime(loadTZ(loc.Timezone));
 
   ZmanimInfo z;
@@ -153,7 +162,7 @@ tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::i
   if (tzeit) z.BeinHashmashos = fmtTime(std::optional(*tzeit - seconds{13 * 60 + 30}));
   fillDayHours(z, fmtTime, rise, set);
   fillSunsetTimes(z, fmtTime, set);
-  z.ChatzotNight = chatzotNight(fmtTime, sunset(loc, dayOfFixed(*fixed - 1)), rise);
+  z.ChatzotNight = chatzotNight(fmtTime, sunset(loc, dayOfFixed(*fixed - 1, loc)), rise);
   return z;
 }
 
