@@ -118,3 +118,44 @@ TEST(CalendarWithoutStore, ReadsDefaultsAndCannotSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalendarMethods, MonthGridNamesTheCityInHebrewWhenKnown) {
+  ASSERT_TRUE(call("SetCity", {"london"}));
+  auto grid = call("GetMonthGrid", {5786, 7});
+  ASSERT_TRUE(grid);
+  EXPECT_EQ((*grid)["cityName"], "לונדון");
+  auto s = app->GetSettings();
+  s.cityId = "atlantis";
+  ASSERT_TRUE(app->SaveSettings(s));
+  grid = call("GetMonthGrid", {5786, 7});
+  ASSERT_TRUE(grid);
+  EXPECT_EQ((*grid)["cityName"], "Jerusalem");
+}
+
+TEST_F(CalendarMethods, WeekDaysAreSevenNormalisedRecords) {
+  auto week = call("GetWeekDays", {5785, 13, 1});  // Adar of a common year, asked as 13
+  ASSERT_TRUE(week);
+  ASSERT_EQ(week->size(), 7u);
+  EXPECT_EQ((*week)[0]["weekdayIndex"], 0);
+  for (const auto& d : *week) EXPECT_NE(d["jewish"]["month"], 13);
+  EXPECT_EQ(call("GetWeekDays", {5786, 8, 31}).error().message, "invalid Hebrew day 31");
+}
+
+TEST_F(CalendarMethods, DiasporaSettingChangesTheRecords) {
+  auto s = app->GetSettings();
+  s.inIsrael = false;
+  ASSERT_TRUE(app->SaveSettings(s));
+  auto day = call("GetDayInfo", {5786, 7, 16});  // the second day of Sukkot abroad
+  ASSERT_TRUE(day);
+  EXPECT_EQ((*day)["holidays"][0]["kind"], "chag");
+}
+
+TEST_F(CalendarMethods, JumpAnswersDateOrParserMessage) {
+  EXPECT_EQ(*call("JumpToDate", {"23/09/2025"}), (json{{"year", 5786}, {"month", 7}, {"day", 1}}));
+  EXPECT_EQ(call("JumpToDate", {"hello"}).error().message, "unrecognized date: hello");
+  EXPECT_EQ(call("JumpToDate", {"  "}).error().message, "empty date");
+}
+
+}  // namespace

@@ -58,3 +58,31 @@ TEST(Rpc, RejectsUnknownOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rpc, MonthGridsAndYearSummariesForTheWholeRange) {
+  testsupport::TempDir dir;
+  std::vector<std::string> lines;
+  std::vector<int> years = {1, 2, 3761, 5512, 5513, 5786, 7000, 9999};
+  for (int y : years) {
+    lines.push_back(call("GetYearSummary", {y}).dump());
+    lines.push_back(call("GetMonthGrid", {y, 7}).dump());
+    lines.push_back(call("GetMonthGrid", {y, 6}).dump());
+  }
+  auto run = testsupport::runTool(dir.path(), "tamrivo-rpc", "--no-store", lines);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.out.size(), lines.size());
+  for (size_t i = 0; i < years.size(); ++i) {
+    auto summary = reply(run.out[3 * i]);
+    ASSERT_TRUE(summary.contains("result")) << years[i] << ": " << summary.dump();
+    EXPECT_GE(summary["result"].size(), 12u);
+    for (size_t k : {1, 2}) {
+      auto grid = reply(run.out[3 * i + k]);
+      ASSERT_TRUE(grid.contains("result")) << years[i] << ": " << grid.dump().substr(0, 200);
+      EXPECT_GE(grid["result"]["weeks"].size(), 5u);
+    }
+  }
+}
+
+}  // namespace
