@@ -3,7 +3,6 @@
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include <hb.h>
 
 #include <unicode/utf8.h>
@@ -19,15 +18,16 @@ struct HbBufferFree {
   void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
 };
 
-// Keeps a FreeType face (and its library) alive for as long as cairo holds
-// the font face made from it; cairo may keep it cached after we let go.
+// Keeps a FreeType face, with a library of its own, alive for as long as
+// cairo holds the font face made from it: cairo may keep it cached after we
+// let go. FT_Done_FreeType is the only call that frees all of a library.
 struct FtOwner {
-  FT_Library library;
-  FT_Face face;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
   std::shared_ptr<const std::string> bytes;
   ~FtOwner() {
-    FT_Done_Face(face);
-    FT_Done_Library(library);
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
   }
 };
 
@@ -66,21 +66,22 @@ tamrivo::Result<std::unique_ptr<hb_font_t, HbFontFree>> makeHbFont(std::string_v
   return font;
 }
 
-tamrivo::Result<cairo_font_face_t*> makeCairoFace(FT_Library library, std::string_view bytes, bool synthesizeBold,
+tamrivo::Result<cairo_font_face_t*> makeCairoFace(std::string_view bytes, bool synthesizeBold,
                                                   const std::shared_ptr<const std::string>& keepAlive) {
-  FT_Face face = nullptr;
-  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()),
-                         0, &face) != 0) {
+  auto owner = std::make_unique<FtOwner>();
+  owner->bytes = keepAlive;
+  if (FT_Init_FreeType(&owner->library) != 0) return tamrivo::Fail("cannot start FreeType");
+  if (FT_New_Memory_Face(owner->library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                         static_cast<FT_Long>(bytes.size()), 0, &owner->face) != 0) {
     return tamrivo::Fail("cannot read font");
   }
-  FT_Reference_Library(library);
-  auto* owner = new FtOwner{library, face, keepAlive};
+  FT_Face face = owner->face;
   cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
-  if (cairo_font_face_set_user_data(cf, &kFtOwnerKey, owner, destroyOwner) != CAIRO_STATUS_SUCCESS) {
+  if (cairo_font_face_set_user_data(cf, &kFtOwnerKey, owner.get(), destroyOwner) != CAIRO_STATUS_SUCCESS) {
     cairo_font_face_destroy(cf);
-    delete owner;
     return tamrivo::Fail("cannot bind font");
   }
+  owner.release();  // cairo destroys it with the font face
   if (synthesizeBold) cairo_ft_font_face_set_synthesize(cf, CAIRO_FT_SYNTHESIZE_BOLD);
   return cf;
 }
@@ -89,9 +90,6 @@ tamrivo::Result<cairo_font_face_t*> makeCairoFace(FT_Library library, std::strin
 
 tamrivo::Result<std::unique_ptr<FontSet>> FontSet::create(const FontBytes& bytes) {
   std::unique_ptr<FontSet> set(new FontSet());
-  FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) != 0) return tamrivo::Fail("cannot start FreeType");
-  set->library_ = library;
   set->keepAlive_ = bytes.keepAlive;
   const std::string_view sources[kFaceCount] = {bytes.regular, bytes.bold.empty() ? bytes.regular : bytes.bold,
                                                 bytes.latinRegular, bytes.latinBold};
@@ -101,7 +99,7 @@ tamrivo::Result<std::unique_ptr<FontSet>> FontSet::create(const FontBytes& bytes
     if (!hb) return tamrivo::Fail(hb.error().message);
     face->hb = std::move(*hb);
     face->synthetic = slot == PrimaryBold && bytes.bold.empty();
-    auto cairo = makeCairoFace(library, sources[slot], face->synthetic, bytes.keepAlive);
+    auto cairo = makeCairoFace(sources[slot], face->synthetic, bytes.keepAlive);
     if (!cairo) return tamrivo::Fail(cairo.error().message);
     face->cairo = *cairo;
     set->faces_.push_back(std::move(face));
@@ -115,10 +113,7 @@ tamrivo::Result<std::unique_ptr<FontSet>> FontSet::create(const FontBytes& bytes
   return set;
 }
 
-FontSet::~FontSet() {
-  faces_.clear();
-  if (library_) FT_Done_Library(static_cast<FT_Library>(library_));
-}
+FontSet::~FontSet() = default;
 
 cairo_font_face_t* FontSet::cairoFace(int slot) const { return faces_[slot]->cairo; }
 bool FontSet::syntheticBold(int slot) const { return faces_[slot]->synthetic; }

@@ -62,7 +62,6 @@ class FontSet {
   std::unordered_map<std::string, Shaped> cache_[2];
   double ascent_ = 0.8;
   double descent_ = 0.2;
-  void* library_ = nullptr;  // FT_Library
   std::shared_ptr<const std::string> keepAlive_;
 
   int faceFor(char32_t c, bool bold) const;
