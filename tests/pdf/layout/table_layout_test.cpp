@@ -39,6 +39,17 @@ TEST(TableLayout, FirstRowWidthsAndColspanInFixedLayout) {
   EXPECT_NEAR(byId(l, "s").x, 0, 0.01);
 }
 
+TEST(TableLayout, PercentColumnsOfAnAutoTableIncludeTheirPadding) {
+  // The day page's times table: 62% and 38% with padded cells fill the width exactly.
+  auto l = layOut(R"(<table class=z><tr><td id=l class=lbl>label</td><td id=v class=val>05:12</td></tr></table>)",
+                  500, 600,
+                  ".z{width:100%;border-collapse:collapse;direction:rtl}td{padding:4px 8px;border:0.25pt solid #d5dbe3}"
+                  ".lbl{width:62%}.val{width:38%}");
+  EXPECT_NEAR(byId(l, "l").width, 310, 0.01);
+  EXPECT_NEAR(byId(l, "v").width, 190, 0.01);
+  EXPECT_NEAR(byId(l, "v").x, 0, 0.01);
+}
+
 TEST(TableLayout, SeparatedBordersKeepTheSpacing) {
   auto l = layOut(R"(<table class=w><tr><td id=a>x</td><td id=b>y</td></tr></table>)", 400, 600,
                   ".w{width:100%;border-collapse:separate;border-spacing:8px}td{width:25%;border:none;padding:0}");

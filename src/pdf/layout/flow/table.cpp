@@ -65,7 +65,9 @@ double cellBorderBoxWidth(Context& ctx, int cell, double tableWidth) {
   const auto& s = ctx.style(cell);
   if (s.width.unit != style::Length::Unit::Pt && s.width.unit != style::Length::Unit::Percent) return -1;
   double w = resolve(s.width, tableWidth);
-  if (!s.borderBox) {
+  // A percentage sizes the whole column, padding and borders included, as
+  // browsers do; a length is the cell's content width unless border-box.
+  if (!s.borderBox && s.width.unit == style::Length::Unit::Pt) {
     resolveEdges(ctx, cell, tableWidth);
     const Used& u = ctx.used(cell);
     w += u.border[1] + u.border[3] + u.padding[1] + u.padding[3];
@@ -138,6 +140,10 @@ std::vector<double> autoColumns(Context& ctx, const Grid& g, double available, b
     for (int c = 0; c < g.columns; ++c) widths[c] = minW[c] + (maxW[c] - minW[c]) * t;
   } else {
     widths = minW;
+    // Widths asked for beyond the table's share it in proportion.
+    if (sumMin > available && sumMin > 0) {
+      for (double& w : widths) w *= available / sumMin;
+    }
   }
   return widths;
 }
