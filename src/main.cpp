@@ -20,30 +20,6 @@ paths::ConfigDirFunc configDirFunc() {
   return [] { return paths::ConfigDir(paths::Config{.AppName = "Tamrivo", .DBFile = "tamrivo.db"}); };
 }
 
-// The tray of the App: "הצג" shows the window, "יציאה" sets `quitting` first
-// and then asks the shell to quit, so before-close lets it end.
-void startTray(app::App& a) {
-  auto icon = shell::AppIconPNG();
-  tray::Start(tray::Options{
-      .Title = "Tamrivo",
-      .Tooltip = "Tamrivo",
-      .Labels = {.Show = "הצג", .Quit = "יציאה"},
-      .Icon = std::vector<std::uint8_t>(icon.begin(), icon.end()),
-      .Hooks = {.Show =
-                    [&a] {
-                      if (auto* c = a.ctx.load()) {
-                        c->Show();
-                        c->Unminimise();
-                      }
-                    },
-                .Quit =
-                    [&a] {
-                      a.quitting.store(true);
-                      if (auto* c = a.ctx.load()) c->Quit();
-                    }},
-  });
-}
-
 // What lives between the start-up and the shutdown hook besides the App.
 struct Watch {
   std::shared_ptr<tamrivo::StopSignal> stop = std::make_shared<tamrivo::StopSignal>();
@@ -55,7 +31,8 @@ shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& config
   shell::Hooks h;
   h.onStartup = [&a, &watch, configDir](shell::Context& ctx) {
     a.startup(&ctx);
-    startTray(a);
+    auto icon = shell::AppIconPNG();
+    a.StartTray(std::vector<std::uint8_t>(icon.begin(), icon.end()));
     auto t = singleinstance::WatchShowSignals(watch.stop, configDir, [&ctx] {
       ctx.Show();
       ctx.Unminimise();

@@ -51,6 +51,10 @@ class App {
   notes::Settings GetSettings();
   Status SaveSettings(notes::Settings s);
 
+  // Bound methods: the tray (the start-up hook calls StartTray; the page neither).
+  void StartTray(std::vector<std::uint8_t> icon);
+  void HideToTray();
+
   // Bound methods: dates and cities.
   Result<hebdate::JewishDate> Today();
   Result<hebdate::GregorianDate> JewishToGregorian(std::int64_t year, std::int64_t month,

@@ -122,5 +122,6 @@ void MethodTable::add(std::string name, Fn fn) {
 void registerSettingsMethods(MethodTable& t);
 void registerCalendarMethods(MethodTable& t);
 void registerViewMethods(MethodTable& t);
+void registerTrayMethods(MethodTable& t);
 
 }  // namespace app

@@ -12,6 +12,7 @@ MethodTable buildTable() {
   registerSettingsMethods(t);
   registerCalendarMethods(t);
   registerViewMethods(t);
+  registerTrayMethods(t);
   return t;
 }
 

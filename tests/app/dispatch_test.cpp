@@ -135,3 +135,27 @@ TEST(Requests, AnswerResultOrError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the window operations the App asks of its shell.
+class CountingContext : public shell::HeadlessContext {
+ public:
+  void Hide() override { ++hides; }
+  int hides = 0;
+};
+
+TEST(TrayMethods, HideToTrayHidesAndStartTrayTakesIconBytes) {
+  CountingContext ctx;
+  auto app = app::NewApp();
+  ASSERT_TRUE(app::Dispatch(*app, "HideToTray", json::array()));  // no context yet: nothing
+  app->ctx.store(&ctx);
+  ASSERT_TRUE(app::Dispatch(*app, "HideToTray", json::array()));
+  EXPECT_EQ(ctx.hides, 1);
+  EXPECT_TRUE(app::Dispatch(*app, "StartTray", json::array({json::array({137, 80, 78, 71})})));
+  EXPECT_EQ(app::Dispatch(*app, "StartTray", json::array({json::array({1.5})})).error().message,
+            "StartTray: argument 1: expected integer, got number");
+  EXPECT_FALSE(app::Dispatch(*app, "StartTray", json::array({json::array({300})})));
+}
+
+}  // namespace

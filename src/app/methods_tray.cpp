@@ -1,0 +1,42 @@
+// The tray icon and hiding to it: "הצג" shows the window, "יציאה" sets
+// `quitting` first and then asks the shell to quit, so before-close lets it end.
+
+#include <utility>
+
+#include "app/binding.h"
+#include "app/app.h"
+#include "tray/tray.h"
+
+namespace app {
+
+void App::StartTray(std::vector<std::uint8_t> icon) {
+  tray::Start(tray::Options{
+      .Title = "Tamrivo",
+      .Tooltip = "Tamrivo",
+      .Labels = {.Show = "הצג", .Quit = "יציאה"},
+      .Icon = std::move(icon),
+      .Hooks = {.Show =
+                    [this] {
+                      if (auto* c = ctx.load()) {
+                        c->Show();
+                        c->Unminimise();
+                      }
+                    },
+                .Quit =
+                    [this] {
+                      quitting.store(true);
+                      if (auto* c = ctx.load()) c->Quit();
+                    }},
+  });
+}
+
+void App::HideToTray() {
+  if (auto* c = ctx.load()) c->Hide();
+}
+
+void registerTrayMethods(MethodTable& t) {
+  t.add("StartTray", &App::StartTray);
+  t.add("HideToTray", &App::HideToTray);
+}
+
+}  // namespace app
