@@ -1,6 +1,7 @@
 #include "pdf/html5.h"
 
 #include <array>
+#include <vector>
 
 #include <gumbo.h>
 
@@ -76,15 +77,45 @@ std::string attributeName(const GumboAttribute& a) {
   }
 }
 
+const GumboVector& childrenOf(const GumboNode* n) {
+  return n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
+}
+
+// Serialises with an explicit stack: documents may nest deeper than the
+// call stack allows.
 struct Writer {
   const TextFilter& filter;
   std::string out;
 
-  void node(const GumboNode* n, bool raw) {
+  struct Step {
+    const GumboNode* node;
+    bool raw;      // text children of a raw-text element
+    bool closing;  // write the end tag of `node`
+  };
+  std::vector<Step> stack;
+
+  void run() {
+    while (!stack.empty()) {
+      const Step step = stack.back();
+      stack.pop_back();
+      if (step.closing) {
+        out += "</" + tagName(step.node->v.element) + ">";
+        continue;
+      }
+      visit(step.node, step.raw);
+    }
+  }
+
+  void pushChildren(const GumboNode* n, bool raw) {
+    const GumboVector& kids = childrenOf(n);
+    for (unsigned i = kids.length; i-- > 0;) stack.push_back({static_cast<const GumboNode*>(kids.data[i]), raw, false});
+  }
+
+  void visit(const GumboNode* n, bool raw) {
     switch (n->type) {
-      case GUMBO_NODE_DOCUMENT: children(n, false); break;
+      case GUMBO_NODE_DOCUMENT: pushChildren(n, false); break;
       case GUMBO_NODE_ELEMENT:
-      case GUMBO_NODE_TEMPLATE: element(n->v.element); break;
+      case GUMBO_NODE_TEMPLATE: element(n); break;
       case GUMBO_NODE_TEXT:
       case GUMBO_NODE_WHITESPACE: text(n->v.text.text, raw); break;
       case GUMBO_NODE_CDATA: out += "<![CDATA["; out += n->v.text.text; out += "]]>"; break;
@@ -100,10 +131,10 @@ struct Writer {
     out += Esc(filter ? filter(t) : std::string(t));
   }
 
-  void element(const GumboElement& el) {
-    const std::string name = tagName(el);
+  void element(const GumboNode* n) {
+    const GumboElement& el = n->v.element;
     out += '<';
-    out += name;
+    out += tagName(el);
     for (unsigned i = 0; i < el.attributes.length; ++i) {
       const auto* a = static_cast<const GumboAttribute*>(el.attributes.data[i]);
       out += ' ';
@@ -123,63 +154,62 @@ struct Writer {
         out += '\n';
       }
     }
-    const bool raw = isRawText(el.tag);
-    for (unsigned i = 0; i < el.children.length; ++i) {
-      node(static_cast<const GumboNode*>(el.children.data[i]), raw);
-    }
-    out += "</";
-    out += name;
-    out += '>';
-  }
-
-  void children(const GumboNode* n, bool raw) {
-    const GumboVector& kids = n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
-    for (unsigned i = 0; i < kids.length; ++i) node(static_cast<const GumboNode*>(kids.data[i]), raw);
+    stack.push_back({n, false, true});
+    pushChildren(n, isRawText(el.tag));
   }
 };
 
-void collectText(const GumboNode* n, std::string& out) {
-  if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_WHITESPACE || n->type == GUMBO_NODE_CDATA) {
-    out += n->v.text.text;
-    return;
+// Visits every node below `root` in document order, without recursion;
+// stops at the first node for which `f` returns true.
+template <class F>
+const GumboNode* walk(const GumboNode* root, F f) {
+  std::vector<const GumboNode*> stack{root};
+  while (!stack.empty()) {
+    const GumboNode* n = stack.back();
+    stack.pop_back();
+    if (f(n)) return n;
+    if (isElement(n) || n->type == GUMBO_NODE_DOCUMENT) {
+      const GumboVector& kids = childrenOf(n);
+      for (unsigned i = kids.length; i-- > 0;) stack.push_back(static_cast<const GumboNode*>(kids.data[i]));
+    }
   }
-  if (!isElement(n) && n->type != GUMBO_NODE_DOCUMENT) return;
-  const GumboVector& kids = n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
-  for (unsigned i = 0; i < kids.length; ++i) collectText(static_cast<const GumboNode*>(kids.data[i]), out);
+  return nullptr;
 }
 
 }  // namespace
 
 std::string Serialize(const Node* node, const TextFilter& filter) {
-  Writer w{filter, {}};
-  w.node(node, false);
+  Writer w{filter, {}, {{node, false, false}}};
+  w.run();
   return std::move(w.out);
 }
 
 std::string SerializeChildren(const Node* node, const TextFilter& filter) {
-  Writer w{filter, {}};
-  const bool raw = isElement(node) && isRawText(node->v.element.tag);
-  w.children(node, raw);
+  Writer w{filter, {}, {}};
+  if (isElement(node) || node->type == GUMBO_NODE_DOCUMENT) {
+    w.pushChildren(node, isElement(node) && isRawText(node->v.element.tag));
+  }
+  w.run();
   return std::move(w.out);
 }
 
 std::string TextContent(const Node* node) {
   std::string out;
-  collectText(node, out);
+  walk(node, [&](const GumboNode* n) {
+    if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_WHITESPACE || n->type == GUMBO_NODE_CDATA) {
+      out += n->v.text.text;
+    }
+    return false;
+  });
   return out;
 }
 
 const Node* FindById(const Node* node, std::string_view id) {
-  if (isElement(node)) {
-    const GumboAttribute* attr = gumbo_get_attribute(&node->v.element.attributes, "id");
-    if (attr && id == attr->value) return node;
-  }
-  if (!isElement(node) && node->type != GUMBO_NODE_DOCUMENT) return nullptr;
-  const GumboVector& kids = node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
-  for (unsigned i = 0; i < kids.length; ++i) {
-    if (const Node* hit = FindById(static_cast<const GumboNode*>(kids.data[i]), id)) return hit;
-  }
-  return nullptr;
+  return walk(node, [&](const GumboNode* n) {
+    if (!isElement(n)) return false;
+    const GumboAttribute* attr = gumbo_get_attribute(&n->v.element.attributes, "id");
+    return attr != nullptr && id == attr->value;
+  });
 }
 
 std::string DecodeEntities(std::string_view text) {

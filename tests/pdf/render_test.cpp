@@ -126,5 +126,16 @@ TEST_F(RenderFiles, FileThatIsNoFontFallsBackToTheEmbeddedFont) {
   EXPECT_NE(bytes->find("NotoSansHebrew"), std::string::npos);
 }
 
+TEST(Render, DeeplyNestedMarkupIsFlattenedNotFatal) {
+  constexpr int kDepth = 20000;
+  std::string body;
+  for (int i = 0; i < kDepth; ++i) body += "<div>";
+  body += "שלום";
+  for (int i = 0; i < kDepth; ++i) body += "</div>";
+  auto bytes = Render(body, {});
+  ASSERT_TRUE(bytes.has_value()) << bytes.error().message;
+  EXPECT_NE(bytes->find("NotoSansHebrew"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pdf

@@ -27,6 +27,17 @@ std::vector<std::string> splitClasses(std::string_view value) {
   return out;
 }
 
+// Elements nested deeper than this are flattened into their ancestor at
+// the limit: every later stage walks the tree recursively, and our own
+// documents nest a dozen levels at most.
+constexpr int kMaxDepth = 256;
+
+struct Frame {
+  const GumboNode* node;
+  int parent;
+  int depth;
+};
+
 struct Builder {
   Tree tree;
 
@@ -38,28 +49,33 @@ struct Builder {
     return index;
   }
 
-  void visit(const GumboNode* g, int parent) {
-    switch (g->type) {
-      case GUMBO_NODE_TEXT:
-      case GUMBO_NODE_WHITESPACE:
-      case GUMBO_NODE_CDATA:
-        if (parent >= 0) {
+  // Depth first in document order, with an explicit stack.
+  void build(const GumboNode* root) {
+    std::vector<Frame> stack{{root, -1, 0}};
+    while (!stack.empty()) {
+      const Frame f = stack.back();
+      stack.pop_back();
+      const GumboNode* g = f.node;
+      if (g->type == GUMBO_NODE_TEXT || g->type == GUMBO_NODE_WHITESPACE || g->type == GUMBO_NODE_CDATA) {
+        if (f.parent >= 0) {
           Node text;
           text.kind = Node::Kind::Text;
           text.text = g->v.text.text;
-          add(std::move(text), parent);
+          add(std::move(text), f.parent);
         }
-        return;
-      case GUMBO_NODE_ELEMENT:
-      case GUMBO_NODE_TEMPLATE:
-        element(g, parent);
-        return;
-      default:
-        return;
+        continue;
+      }
+      if (g->type != GUMBO_NODE_ELEMENT && g->type != GUMBO_NODE_TEMPLATE) continue;
+      const int index = f.depth < kMaxDepth || f.parent < 0 ? element(g, f.parent) : f.parent;
+      const GumboVector& kids = g->v.element.children;
+      for (unsigned i = kids.length; i-- > 0;) {
+        stack.push_back({static_cast<const GumboNode*>(kids.data[i]), index, f.depth + 1});
+      }
     }
+    for (size_t i = 0; i < tree.nodes.size(); ++i) numberElementChildren(static_cast<int>(i));
   }
 
-  void element(const GumboNode* g, int parent) {
+  int element(const GumboNode* g, int parent) {
     const GumboElement& el = g->v.element;
     Node node;
     node.tag = el.tag == GUMBO_TAG_UNKNOWN ? "unknown" : gumbo_normalized_tagname(el.tag);
@@ -73,8 +89,7 @@ struct Builder {
     int index = add(std::move(node), parent);
     if (el.tag == GUMBO_TAG_HTML) tree.html = index;
     if (el.tag == GUMBO_TAG_BODY) tree.body = index;
-    for (unsigned i = 0; i < el.children.length; ++i) visit(static_cast<const GumboNode*>(el.children.data[i]), index);
-    numberElementChildren(index);
+    return index;
   }
 
   void numberElementChildren(int index) {
@@ -95,7 +110,7 @@ tamrivo::Result<Tree> Parse(std::string_view html) {
   b.tree.nodes.reserve(html.size() / 16);
   const GumboNode* doc = parsed->root();
   // gumbo's root is the html element.
-  b.visit(doc, -1);
+  b.build(doc);
   if (b.tree.html < 0 || b.tree.body < 0) return tamrivo::Fail("document has no body");
   return std::move(b.tree);
 }
