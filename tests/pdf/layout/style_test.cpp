@@ -72,6 +72,12 @@ TEST(Cascade, InheritsTextPropertiesOnly) {
   EXPECT_EQ(s.of("d").padding[Top].value, 0);
 }
 
+TEST(Cascade, DirAttributeIsAHintThatRulesOverride) {
+  auto s = style(".ltr{direction:ltr}", R"(<p id=a dir="RTL">x</p><p id=b dir="rtl" class="ltr">x</p>)");
+  EXPECT_TRUE(s.of("a").isRTL());
+  EXPECT_FALSE(s.of("b").isRTL());
+}
+
 TEST(Cascade, ShorthandsOfThePrintStylesheet) {
   auto s = style(
       ".a{box-shadow:inset 0 0 0 1.6pt #28a745;border-radius:4px;padding:3px 5px 2px;list-style:none}"

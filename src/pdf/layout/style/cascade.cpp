@@ -134,6 +134,10 @@ StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::Style
       return a.order < b.order;
     });
     ComputedStyle s = parent.inheritedBy();
+    // The dir attribute is a presentational hint: any style rule overrides it.
+    if (const std::string* dir = n.attr("dir")) {
+      ApplyDeclaration(s, parent, css::Declaration{"direction", css::lower(*dir), false});
+    }
     // The font size first: em lengths of every other property depend on it.
     for (const auto& a : applied) {
       if (isFontSize(*a.decl)) ApplyDeclaration(s, parent, *a.decl);
