@@ -63,6 +63,8 @@ Status exec(sqlite3* db, const char* sql) {
   return tamrivo::Fail(std::move(msg));
 }
 
+std::int64_t lastInsertRowid(sqlite3* db) { return sqlite3_last_insert_rowid(db); }
+
 Result<Transaction> Transaction::begin(sqlite3* db) {
   if (auto s = exec(db, "BEGIN"); !s) return std::unexpected(s.error());
   return Transaction(db);

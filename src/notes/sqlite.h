@@ -2,6 +2,7 @@
 
 // A thin RAII layer over SQLite for the store's own use.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,9 +29,15 @@ class Statement {
 
   void bind(int index, std::int64_t v);
   void bind(int index, std::string_view v);
+  // Booleans are stored as 1 and 0; constrained so an int still binds as int64.
+  template <class B>
+    requires std::same_as<B, bool>
+  void bind(int index, B v) {
+    bind(index, std::int64_t{v ? 1 : 0});
+  }
   template <class... Ts>
   Statement& bindAll(const Ts&... vs) {
-    int i = 1;
+    [[maybe_unused]] int i = 1;
     (bind(i++, vs), ...);
     return *this;
   }
@@ -64,5 +71,8 @@ class Transaction {
 };
 
 [[nodiscard]] Status exec(sqlite3* db, const char* sql);
+
+// The row id of the connection's latest insert; read while the connection is held.
+std::int64_t lastInsertRowid(sqlite3* db);
 
 }  // namespace notes::sql

@@ -11,10 +11,11 @@
 
 namespace notes {
 
-std::string nowText() {
-  auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-  return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", now);
+std::string storeTimestamp(std::chrono::system_clock::time_point t) {
+  return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", std::chrono::floor<std::chrono::seconds>(t));
 }
+
+std::string nowText() { return storeTimestamp(std::chrono::system_clock::now()); }
 
 Result<std::unique_ptr<Store>> Store::Open(const std::filesystem::path& path) {
   sqlite3* db = nullptr;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/result.h"
+#include "notes/reminder.h"
 #include "notes/settings.h"
 
 struct sqlite3;
@@ -17,6 +23,12 @@ using tamrivo::Status;
 
 // The store's own "now": UTC, whole seconds, letter Z (20 characters).
 std::string nowText();
+// Any moment in the same form, for comparisons with stored texts.
+std::string storeTimestamp(std::chrono::system_clock::time_point t);
+
+// A listing: absent when no row matches.
+template <class T>
+using List = Result<std::optional<std::vector<T>>>;
 
 // Owns the one database connection. The connection is used by one operation at
 // a time: with a single connection, a statement of another thread would
@@ -32,6 +44,20 @@ class Store {
 
   Settings GetSettings();
   [[nodiscard]] Status SaveSettings(const Settings& s);
+
+  // Reminders. The record comes back with its new id and `CreatedAt`; on a
+  // failure the id that came in.
+  [[nodiscard]] Result<Reminder> CreateReminder(const Reminder& r);
+  [[nodiscard]] Status DeleteReminder(std::int64_t id);
+  [[nodiscard]] Status MarkReminderFired(std::int64_t id);
+  [[nodiscard]] List<Reminder> ListDueReminders(std::chrono::system_clock::time_point t);
+  [[nodiscard]] List<Reminder> ListReminders();
+  [[nodiscard]] List<Reminder> ListRemindersForDay(std::int64_t hy, std::int64_t hm,
+                                                   std::int64_t hd);
+  [[nodiscard]] List<Reminder> ListRemindersForMonth(std::int64_t hy, std::int64_t hm);
+  [[nodiscard]] List<Reminder> ListRemindersForYear(std::int64_t hy);
+  // At most `limit` (30 when 0 or negative) not yet fired, from now on.
+  [[nodiscard]] List<Reminder> ListUpcomingReminders(std::int64_t limit);
 
   // Runs `f(sqlite3*)` with the connection held; fails once the store is closed.
   template <class F>
