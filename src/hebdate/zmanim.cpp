@@ -16,8 +16,13 @@ namespace hebdate {
 namespace {
 
 using namespace std::chrono;
-using Instant = sys_time<nanoseconds>;
-using Seconds = sys_time<seconds>;
+// Every time is taken from its whole second, so an instant is kept as one:
+// nanosecond instants would not reach years before 1678 or after 2262.
+using Instant = sys_seconds;
+using Seconds = sys_seconds;
+
+// Days of the astronomical calendar the time-zone library handles.
+constexpr std::int64_t kFixedLimit = 10'000'000;
 
 // Fixed day 1 is 1 January of year 1 of the proleptic Gregorian calendar.
 constexpr std::int64_t kFixedOfUnixEpoch = 719163;
@@ -47,7 +52,9 @@ std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day
   double solarHour = loc.Longitude / 15.0 + *h;
   if (event == solar::Event::Morning && solarHour > 18) base -= days{1};
   if (event == solar::Event::Evening && solarHour < 6) base += days{1};
-  return Instant{base} + nanoseconds{std::llround(*h * 3600e9)};
+  // The event rounded to the nanosecond, then taken at its whole second.
+  std::int64_t ns = std::llround(*h * 3600e9);
+  return Instant{base} + seconds{ns / 1'000'000'000};
 }
 
 double sunZenith(const Day& day) {
@@ -63,7 +70,7 @@ std::optional<Instant> sunset(const cities::GeoLocation& loc, const Day& d) {
   return solarEvent(loc, d, sunZenith(d), solar::Event::Evening);
 }
 
-Seconds wholeSeconds(Instant t) { return floor<seconds>(t); }
+Seconds wholeSeconds(Instant t) { return t; }
 
 // R + trunc(parts * (S - R) / 12), in whole seconds.
 Seconds hoursAfter(Seconds start, Seconds end, double parts) {
@@ -143,6 +150,7 @@ tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::i
                                          std::int64_t candleMin) {
   auto fixed = fixedFromGregorian(year, month, day);
   if (!fixed) return std::unexpected(fixed.error());
+  if (*fixed <= -kFixedLimit || *fixed >= kFixedLimit) return tamrivo::Fail("zmanim: date out of range");
   Day today = dayOfFixed(*fixed, loc);
   Formatter fmtTime(loadTZ(loc.Timezone));
 

@@ -17,10 +17,8 @@ std::optional<Stamp> modTime(const std::filesystem::path& p) {
   return Stamp{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
-void watch(const tamrivo::StopSignal& stop, const std::filesystem::path& path,
+void watch(const tamrivo::StopSignal& stop, const std::filesystem::path& path, Stamp baseline,
            const std::function<void()>& show, std::chrono::milliseconds period) {
-  // A file left from an earlier run is the baseline, so it shows nothing.
-  Stamp baseline = modTime(path).value_or(Stamp{LLONG_MIN, 0});
   while (!stop.WaitFor(period)) {
     auto t = modTime(path);
     if (!t || *t <= baseline) continue;
@@ -37,8 +35,12 @@ std::jthread WatchShowSignals(std::shared_ptr<const tamrivo::StopSignal> stop,
   if (!configDir || !stop) return {};
   auto dir = configDir();
   if (!dir) return {};
-  return std::jthread([stop = std::move(stop), path = *dir / kSignalFile, show = std::move(show),
-                       period] { watch(*stop, path, show, period); });
+  // A file left from an earlier run is the baseline, so it shows nothing. It is
+  // read before returning, so a signal sent right after start is never taken for it.
+  auto path = *dir / kSignalFile;
+  Stamp baseline = modTime(path).value_or(Stamp{LLONG_MIN, 0});
+  return std::jthread([stop = std::move(stop), path = std::move(path), baseline,
+                       show = std::move(show), period] { watch(*stop, path, baseline, show, period); });
 }
 
 }  // namespace singleinstance

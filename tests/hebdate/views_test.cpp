@@ -171,7 +171,8 @@ TEST(MonthGrid, CombinedPortionListedOnceAndFestivalSaturdaysEmpty) {
   }
   EXPECT_TRUE(sawCombined);
   auto pesach = hebrewOf(2025, 4, 19);
-  for (const auto& row : gridJson(pesach.year, pesach.month, at("jerusalem"))["weeks"])
+  auto pesachGrid = gridJson(pesach.year, pesach.month, at("jerusalem"));
+  for (const auto& row : pesachGrid["weeks"])
     for (const auto& cell : row)
       if (cell["jewish"]["day"] == pesach.day) EXPECT_EQ(cell["parshaHe"], "");
 }

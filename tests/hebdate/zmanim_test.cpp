@@ -151,3 +151,16 @@ TEST(Zmanim, AncientAndFarDatesStillComputeAndBadDatesFail) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Zmanim, YearsFarFromTodayKeepTheirTimes) {
+  // Midsummer a thousand years ago, on Jerusalem's local mean time (+2:20:54)
+  // rather than today's summer time (+3:00).
+  auto now = zmanim("jerusalem", 2025, 6, 21), past = zmanim("jerusalem", 1025, 6, 21);
+  EXPECT_NEAR(minutesOf(now.Sunrise) - 39, minutesOf(past.Sunrise), 4);
+  EXPECT_NE(zmanim("london", 1, 1, 1).ChatzotNight, "");
+  EXPECT_FALSE(ComputeZmanim(place("london"), 100000, 1, 1, 0));
+}
+
+}  // namespace
