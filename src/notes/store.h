@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/result.h"
+#include "notes/meeting.h"
+#include "notes/note.h"
 #include "notes/reminder.h"
 #include "notes/settings.h"
 
@@ -44,6 +46,26 @@ class Store {
 
   Settings GetSettings();
   [[nodiscard]] Status SaveSettings(const Settings& s);
+
+  // Notes. An update changes only title, body and `UpdatedAt`.
+  [[nodiscard]] Result<Note> UpsertNote(const Note& n);
+  [[nodiscard]] Status DeleteNote(std::int64_t id);
+  [[nodiscard]] List<Note> ListNotesForDay(std::int64_t hy, std::int64_t hm, std::int64_t hd);
+  [[nodiscard]] List<Note> ListNotesForMonth(std::int64_t hy, std::int64_t hm);
+  [[nodiscard]] List<Note> ListNotesForYear(std::int64_t hy);
+  [[nodiscard]] List<Note> ListAllNotes();
+  // LIKE on title and body; a blank query lists all notes.
+  [[nodiscard]] List<Note> SearchNotes(std::string_view query);
+
+  // Meetings. An empty colour becomes the title's palette colour.
+  [[nodiscard]] Result<Meeting> UpsertMeeting(const Meeting& m);
+  [[nodiscard]] Status DeleteMeeting(std::int64_t id);
+  // Those that start before `to` and end after `from`, compared as store texts.
+  [[nodiscard]] List<Meeting> ListMeetingsOverlapping(std::chrono::system_clock::time_point from,
+                                                      std::chrono::system_clock::time_point to);
+  [[nodiscard]] List<Meeting> ListAllMeetings();
+  [[nodiscard]] List<Meeting> SearchMeetings(std::string_view query);
+  [[nodiscard]] List<Meeting> ListUpcomingMeetings(std::int64_t limit);
 
   // Reminders. The record comes back with its new id and `CreatedAt`; on a
   // failure the id that came in.
