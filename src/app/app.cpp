@@ -8,6 +8,7 @@ std::unique_ptr<App> NewApp(std::filesystem::path configRoot) {
   auto a = std::make_unique<App>();
   a->pathsCfg = paths::Config{.AppName = "Tamrivo", .DBFile = "tamrivo.db"};
   a->configRoot = std::move(configRoot);
+  a->notify = notify::Options{.AppID = "Tamrivo", .IconPath = ""};
   return a;
 }
 
@@ -26,10 +27,13 @@ void App::startup(shell::Context* context) {
   auto opened = notes::Store::Open(*dbPath);
   if (!opened) return logError(opened.error().message);
   store.store(std::shared_ptr<notes::Store>(std::move(*opened)));
+  notify::Init(notify.AppID, notify.IconPath);
+  reminderThread = std::jthread([this] { reminderLoop(); });
 }
 
 void App::shutdown() {
   stopCh.Close();
+  if (reminderThread.joinable()) reminderThread.join();
   if (auto s = store.load()) {
     if (auto closed = s->Close(); !closed) logError(closed.error().message);
   }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "common/result.h"
@@ -15,6 +17,7 @@
 #include "hebdate/year_summary.h"
 #include "notes/settings.h"
 #include "notes/store.h"
+#include "notify/notify.h"
 #include "paths/paths.h"
 #include "shell/context.h"
 
@@ -32,14 +35,28 @@ class App {
   std::atomic<std::shared_ptr<notes::Store>> store;
   paths::Config pathsCfg;
   tamrivo::StopSignal stopCh;
+  notify::Options notify;
   std::atomic<bool> quitting{false};
+  // How often the reminder loop looks for due reminders; tools shorten it.
+  std::chrono::milliseconds reminderPeriod{std::chrono::seconds(30)};
   // Stands for the user's configuration folder when set (developer tools, tests).
   std::filesystem::path configRoot;
+
+  App() = default;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  // A loop still running ends before the members it uses go.
+  ~App() { stopCh.Close(); }
 
   // Lifecycle, called only by the shell's hooks.
   void startup(shell::Context* context);
   void shutdown();
   bool beforeClose();
+
+  // The reminder loop, run on a thread of its own from start-up to shutdown.
+  void reminderLoop();
+  void checkReminders();
+  std::jthread reminderThread;
 
   // The store, or "store not ready".
   [[nodiscard]] Result<std::shared_ptr<notes::Store>> requireStore() const;

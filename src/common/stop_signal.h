@@ -23,6 +23,13 @@ class StopSignal {
     return closed_;
   }
 
+  // Waits until `t`; true when the signal was closed meanwhile.
+  template <class Clock, class Duration>
+  bool WaitUntil(std::chrono::time_point<Clock, Duration> t) const {
+    std::unique_lock lock(mu_);
+    return cv_.wait_until(lock, t, [this] { return closed_; });
+  }
+
   // Waits up to `d`; true when the signal was closed meanwhile.
   template <class Rep, class Period>
   bool WaitFor(std::chrono::duration<Rep, Period> d) const {

@@ -1,0 +1,54 @@
+// Delivery as a freedesktop notification through libnotify: the identity as
+// the application name, the icon, the default sound, and 25 seconds on screen
+// (the long duration of the Windows route).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <libnotify/notify.h>
+
+#include "notify/delivery.h"
+
+namespace notify {
+namespace {
+
+std::string absolute(std::string_view path) {
+  if (path.empty()) return {};
+  std::error_code ec;
+  auto abs = std::filesystem::absolute(std::filesystem::path(path), ec);
+  return ec ? std::string(path) : abs.string();
+}
+
+struct GErrorFree {
+  void operator()(GError* e) const { g_error_free(e); }
+};
+
+}  // namespace
+
+void initPlatform(std::string_view identity, std::string_view) {
+  // Registration with the notification service happens per connection; a
+  // failure here only means later deliveries fail and are logged.
+  (void)notify_init(std::string(identity).c_str());
+}
+
+tamrivo::Status deliver(std::string_view identity, std::string_view title, std::string_view text,
+                        std::string_view iconPath) {
+  if (!notify_is_initted() && !notify_init(std::string(identity).c_str()))
+    return tamrivo::Fail("cannot reach the notification service");
+  std::string icon = absolute(iconPath);
+  NotifyNotification* n = notify_notification_new(std::string(title).c_str(),
+                                                   std::string(text).c_str(),
+                                                   icon.empty() ? nullptr : icon.c_str());
+  notify_notification_set_app_name(n, std::string(identity).c_str());
+  notify_notification_set_timeout(n, 25000);
+  notify_notification_set_hint(n, "sound-name", g_variant_new_string("message-new-instant"));
+  GError* raw = nullptr;
+  gboolean shown = notify_notification_show(n, &raw);
+  std::unique_ptr<GError, GErrorFree> error(raw);
+  g_object_unref(n);
+  if (!shown) return tamrivo::Fail(error ? error->message : "notification not shown");
+  return {};
+}
+
+}  // namespace notify

@@ -1,0 +1,105 @@
+#include "notify/notify.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "notify/delivery.h"
+
+namespace notify {
+namespace {
+
+std::string trim(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return std::string(s);
+}
+
+std::filesystem::path executableDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// Set once by the first Init, read-only afterwards.
+struct ModuleState {
+  std::once_flag once;
+  std::string identity;
+  std::string iconPath;
+};
+
+ModuleState& state() {
+  static ModuleState s;
+  return s;
+}
+
+std::string escapeXML(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '\'': out += "&#39;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&#34;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void Init(std::string_view identity, std::string_view iconPath) {
+  auto& s = state();
+  std::call_once(s.once, [&] {
+    s.identity = trim(identity);
+    if (s.identity.empty()) s.identity = "Desktop App";
+    s.iconPath = trim(iconPath);
+    if (s.iconPath.empty()) {
+      std::error_code ec;
+      auto beside = executableDir() / "appicon.png";
+      if (!executableDir().empty() && std::filesystem::exists(beside, ec)) s.iconPath = beside.string();
+    }
+    initPlatform(s.identity, s.iconPath);
+  });
+}
+
+std::string Identity() { return state().identity; }
+std::string IconPath() { return state().iconPath; }
+
+void Toast(std::string_view identity, std::string_view iconPath, std::string_view title,
+           std::string_view text) {
+  Init(identity, iconPath);
+  std::string id = trim(identity);
+  if (id.empty()) id = state().identity;
+  if (auto r = deliver(id, title, text, state().iconPath); !r) {
+    std::fprintf(stderr, "notify toast: %s\n", r.error().message.c_str());
+    std::fflush(stderr);
+  }
+}
+
+std::string buildToastXML(std::string_view title, std::string_view text,
+                          std::string_view iconPath) {
+  std::string icon =
+      iconPath.empty() ? "" : fmt::format("<image placement=\"appLogoOverride\" src=\"{}\"/>", escapeXML(iconPath));
+  return fmt::format(
+      "<toast duration=\"long\">\n"
+      "  <visual>\n"
+      "    <binding template=\"ToastGeneric\">\n"
+      "      {}\n"
+      "      <text>{}</text>\n"
+      "      <text>{}</text>\n"
+      "    </binding>\n"
+      "  </visual>\n"
+      "  <audio src=\"ms-winsoundevent:Notification.Default\"/>\n"
+      "</toast>",
+      icon, escapeXML(title), escapeXML(text));
+}
+
+}  // namespace notify

@@ -1,0 +1,104 @@
+// The reminder loop on a real store, with a short period.
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "shell/headless_context.h"
+#include "support/temp_dir.h"
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+namespace {
+
+class RecordingContext : public shell::HeadlessContext {
+ public:
+  void EmitEvent(std::string_view name, const json& data) override {
+    std::lock_guard lock(mu);
+    events.push_back({{"name", name}, {"data", data}});
+  }
+  std::vector<json> snapshot() {
+    std::lock_guard lock(mu);
+    return events;
+  }
+  std::mutex mu;
+  std::vector<json> events;
+};
+
+class ReminderLoop : public testing::Test {
+ protected:
+  void SetUp() override {
+    app = app::NewApp(dir.path());
+    app->reminderPeriod = 40ms;
+    app->startup(&ctx);
+    ASSERT_NE(app->store.load(), nullptr);
+  }
+  void TearDown() override { app->shutdown(); }
+
+  void add(const std::string& title, const std::string& fireAt, bool sound = true) {
+    notes::Reminder r{.Title = title, .FireAt = fireAt, .Hy = 5786, .Hm = 7, .Hd = 1,
+                      .Enabled = true, .Sound = sound};
+    ASSERT_TRUE(app->store.load()->CreateReminder(r));
+  }
+  // Waits (bounded) until `n` events arrived.
+  std::vector<json> waitForEvents(size_t n) {
+    for (int i = 0; i < 200 && ctx.snapshot().size() < n; ++i) std::this_thread::sleep_for(10ms);
+    return ctx.snapshot();
+  }
+
+  testsupport::TempDir dir;
+  RecordingContext ctx;
+  std::unique_ptr<app::App> app;
+};
+
+TEST_F(ReminderLoop, DueRemindersFireOnceInOrder) {
+  add("second", "2025-03-09T14:06:00.000Z");
+  add("first", "2025-03-09T14:05:00.000Z", false);
+  add("future", "2999-01-01T00:00:00.000Z");
+  auto events = waitForEvents(2);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["name"], "reminder");
+  EXPECT_EQ(events[0]["data"]["title"], "first");
+  EXPECT_EQ(events[0]["data"]["sound"], false);
+  EXPECT_EQ(events[1]["data"]["title"], "second");
+  EXPECT_EQ(events[1]["data"]["sound"], true);
+  EXPECT_EQ(events[1]["data"].size(), 3u);
+  std::this_thread::sleep_for(200ms);  // several more passes
+  EXPECT_EQ(ctx.snapshot().size(), 2u);
+  auto upcoming = app->store.load()->ListUpcomingReminders(10);
+  ASSERT_TRUE(upcoming && *upcoming);
+  EXPECT_EQ((**upcoming).size(), 1u);
+}
+
+TEST_F(ReminderLoop, SoundSettingSilencesTheEvent) {
+  auto s = app->GetSettings();
+  s.soundOn = false;
+  ASSERT_TRUE(app->SaveSettings(s));
+  add("quiet", "2025-01-01T00:00:00.000Z", true);
+  auto events = waitForEvents(1);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["data"]["sound"], false);
+}
+
+TEST_F(ReminderLoop, EndsAtShutdown) {
+  app->shutdown();
+  EXPECT_FALSE(app->reminderThread.joinable());
+  // The store is closed: nothing fires afterwards.
+  EXPECT_TRUE(ctx.snapshot().empty());
+}
+
+TEST(ReminderLoopWithoutStore, DoesNothing) {
+  RecordingContext ctx;
+  auto app = app::NewApp();
+  app->ctx.store(&ctx);
+  app->checkReminders();
+  EXPECT_TRUE(ctx.snapshot().empty());
+  EXPECT_FALSE(app->reminderThread.joinable());
+}
+
+}  // namespace

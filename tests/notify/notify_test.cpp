@@ -1,0 +1,42 @@
+#include "notify/notify.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ToastXML, DocumentByteForByte) {
+  EXPECT_EQ(notify::buildToastXML("Tamrivo", "Call <Dana> & \"Avi\" 'now'", "/opt/t/appicon.png"),
+            "<toast duration=\"long\">\n"
+            "  <visual>\n"
+            "    <binding template=\"ToastGeneric\">\n"
+            "      <image placement=\"appLogoOverride\" src=\"/opt/t/appicon.png\"/>\n"
+            "      <text>Tamrivo</text>\n"
+            "      <text>Call &lt;Dana&gt; &amp; &#34;Avi&#34; &#39;now&#39;</text>\n"
+            "    </binding>\n"
+            "  </visual>\n"
+            "  <audio src=\"ms-winsoundevent:Notification.Default\"/>\n"
+            "</toast>");
+}
+
+TEST(ToastXML, NoIconLeavesSixSpacesAndLineBreaksPass) {
+  auto doc = notify::buildToastXML("a\nb", "תזכורת", "");
+  EXPECT_NE(doc.find("\n      \n      <text>a\nb</text>\n      <text>תזכורת</text>\n"),
+            std::string::npos);
+  EXPECT_EQ(doc.back(), '>');
+}
+
+TEST(NotifyInit, FirstCallWinsAndBlanksGiveTheDefault) {
+  // One process, one identity: this is the only test that calls Init.
+  notify::Init("   ", "  /nowhere/icon.png ");
+  EXPECT_EQ(notify::Identity(), "Desktop App");
+  EXPECT_EQ(notify::IconPath(), "/nowhere/icon.png");
+  notify::Init("Tamrivo", "");
+  EXPECT_EQ(notify::Identity(), "Desktop App");
+  // Without a notification service the toast is only logged; it never throws or hangs.
+  testing::internal::CaptureStderr();
+  notify::Toast("", "", "Tamrivo", "text");
+  auto err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(err.empty() || err.rfind("notify toast: ", 0) == 0) << err;
+}
+
+}  // namespace
