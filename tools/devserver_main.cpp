@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
     hub.Publish(std::string(name), dumpJSON(data));
   });
   auto a = app::NewApp(opts.configDir);
+  if (opts.reminderPeriodMs > 0) a->reminderPeriod = std::chrono::milliseconds(opts.reminderPeriodMs);
   a->startup(&ctx);
 
   if (opts.port == 0) {
