@@ -22,7 +22,7 @@ const work = mkdtempSync(join(tmpdir(), 'tamrivo-e2e-'));
 function startDevserver() {
   const proc = spawn(
     join(process.env.TAMRIVO_BUILD_DIR, 'tamrivo-devserver'),
-    ['--port', '0', '--config-dir', join(work, 'config'), '--test-events'],
+    ['--port', '0', '--config-dir', join(work, 'config'), '--test-events', '--reminder-period-ms', '300'],
     { stdio: ['ignore', 'pipe', 'inherit'] },
   );
   return new Promise((resolve, reject) => {
@@ -117,4 +117,28 @@ test('a "reminder" event reaches the page\'s subscribers', async () => {
   }
   const seen = await page.evaluate(() => window.__seen[0]);
   assert.deepEqual(seen, data);
+});
+
+test('a reminder already due fires once and reaches the page', async () => {
+  await page.evaluate(() => {
+    window.__fired = [];
+    window.tamrivo.onEvent('reminder', (d) => window.__fired.push(d));
+  });
+  const created = await page.evaluate(() =>
+    window.tamrivo.call('CreateReminder', {
+      title: 'הדלקת נרות',
+      fireAt: '2025-03-09T14:05:00.000Z',
+      sound: true,
+    }),
+  );
+  assert.equal(created.enabled, true);
+  for (let i = 0; i < 40; i++) {
+    if (await page.evaluate(() => window.__fired.some((d) => d.title === 'הדלקת נרות'))) break;
+    await new Promise((r) => setTimeout(r, 250));
+  }
+  await new Promise((r) => setTimeout(r, 1000)); // three more passes
+  const fired = await page.evaluate(() => window.__fired.filter((d) => d.title === 'הדלקת נרות'));
+  assert.deepEqual(fired, [{ id: created.id, title: 'הדלקת נרות', sound: true }]);
+  const listed = await page.evaluate(() => window.tamrivo.call('ListReminders'));
+  assert.equal(listed.find((r) => r.id === created.id).fired, true);
 });
