@@ -16,6 +16,7 @@
 #include "hebdate/month_grid.h"
 #include "hebdate/year_summary.h"
 #include "notes/settings.h"
+#include "notes/search_hit.h"
 #include "notes/store.h"
 #include "notify/notify.h"
 #include "paths/paths.h"
@@ -96,6 +97,44 @@ class App {
   // The settings as the calendar views read them: Israel or not, the city's
   // location, candle minutes and zone.
   hebdate::ViewSettings viewSettings() const;
+
+  // Bound methods: notes. UpsertNote fills in the Gregorian date when `Gy` is 0.
+  Result<notes::Note> UpsertNote(notes::Note note);
+  Status DeleteNote(std::int64_t id);
+  notes::List<notes::Note> ListNotesForDay(std::int64_t year, std::int64_t month, std::int64_t day);
+  notes::List<notes::Note> ListNotesForMonth(std::int64_t year, std::int64_t month);
+  notes::List<notes::Note> ListNotesForYear(std::int64_t year);
+  notes::List<notes::Note> ListAllNotes();
+  notes::List<notes::Note> SearchNotes(std::string query);
+
+  // Bound methods: reminders. CreateReminder enables the reminder and files it
+  // under the date of its `FireAt` when the Hebrew date is missing.
+  Result<notes::Reminder> CreateReminder(notes::Reminder r);
+  Status DeleteReminder(std::int64_t id);
+  notes::List<notes::Reminder> ListReminders();
+  notes::List<notes::Reminder> ListRemindersForDay(std::int64_t year, std::int64_t month,
+                                                   std::int64_t day);
+  notes::List<notes::Reminder> ListRemindersForMonth(std::int64_t year, std::int64_t month);
+  notes::List<notes::Reminder> ListRemindersForYear(std::int64_t year);
+  notes::List<notes::Reminder> ListUpcomingReminders(std::int64_t limit);
+
+  // Bound methods: meetings, listed for Hebrew periods in `meetingTZ`.
+  Result<notes::Meeting> UpsertMeeting(notes::Meeting m);
+  Status DeleteMeeting(std::int64_t id);
+  notes::List<notes::Meeting> ListMeetingsForJewishDay(std::int64_t year, std::int64_t month,
+                                                       std::int64_t day);
+  notes::List<notes::Meeting> ListMeetingsForJewishMonth(std::int64_t year, std::int64_t month);
+  notes::List<notes::Meeting> ListMeetingsForJewishYear(std::int64_t year);
+  notes::List<notes::Meeting> ListAllMeetings();
+  notes::List<notes::Meeting> SearchMeetings(std::string query);
+  notes::List<notes::Meeting> ListUpcomingMeetings(std::int64_t limit);
+  // The chosen city's zone ("Asia/Jerusalem" for an unknown city; the
+  // computer's zone when that cannot be loaded).
+  const date::time_zone* meetingTZ() const;
+  notes::List<notes::Meeting> meetingsBetweenDays(std::int64_t firstFixed, std::int64_t lastFixed);
+
+  // Bound method: notes, meetings and the holidays of `year` (0: this year).
+  notes::List<notes::SearchHit> SearchAll(std::string query, std::int64_t year);
 };
 
 // The App of this program: "Tamrivo", "tamrivo.db", a fresh stop signal.

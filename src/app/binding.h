@@ -123,5 +123,9 @@ void registerSettingsMethods(MethodTable& t);
 void registerCalendarMethods(MethodTable& t);
 void registerViewMethods(MethodTable& t);
 void registerTrayMethods(MethodTable& t);
+void registerNoteMethods(MethodTable& t);
+void registerReminderMethods(MethodTable& t);
+void registerMeetingMethods(MethodTable& t);
+void registerSearchMethods(MethodTable& t);
 
 }  // namespace app

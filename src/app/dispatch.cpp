@@ -13,6 +13,10 @@ MethodTable buildTable() {
   registerCalendarMethods(t);
   registerViewMethods(t);
   registerTrayMethods(t);
+  registerNoteMethods(t);
+  registerReminderMethods(t);
+  registerMeetingMethods(t);
+  registerSearchMethods(t);
   return t;
 }
 

@@ -1,0 +1,129 @@
+// Bound methods over meetings: validation, and the Hebrew day, month and year
+// windows in the chosen city's zone.
+
+#include <date/tz.h>
+
+#include "app/app.h"
+#include "app/binding.h"
+#include "notes/timestamp.h"
+
+namespace app {
+namespace {
+
+using std::chrono::system_clock;
+
+// Fixed day 1 is 1 January of year 1; day 719163 is 1 January 1970.
+constexpr std::int64_t kUnixEpochFixed = 719163;
+
+// Local midnight of a fixed day in the zone. A midnight skipped by a clock
+// change starts at the change.
+system_clock::time_point midnightOf(std::int64_t fixed, const date::time_zone* zone) {
+  const date::local_days day{date::days{fixed - kUnixEpochFixed}};
+  if (!zone) return date::sys_days{day.time_since_epoch()};
+  return zone->to_sys(day, date::choose::earliest);
+}
+
+// A window from the midnight of the first day to exactly 24 hours after the
+// midnight of the last, so it is 24 hours per day across daylight-saving changes.
+struct Window {
+  system_clock::time_point from, to;
+};
+
+Window windowOf(std::int64_t firstFixed, std::int64_t lastFixed, const date::time_zone* zone) {
+  return {midnightOf(firstFixed, zone), midnightOf(lastFixed, zone) + std::chrono::hours(24)};
+}
+
+}  // namespace
+
+const date::time_zone* App::meetingTZ() const {
+  auto loc = hebdate::cities::Location(currentSettings().cityId);
+  return hebdate::loadTZ(loc ? loc->Timezone : "Asia/Jerusalem");
+}
+
+Result<notes::Meeting> App::UpsertMeeting(notes::Meeting m) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  if (m.Title.empty()) return tamrivo::Fail("title required");
+  auto start = notes::parseRfc3339(m.StartAt), end = notes::parseRfc3339(m.EndAt);
+  if (!start || !end) return tamrivo::Fail("invalid start/end time");
+  if (end->instant <= start->instant) return tamrivo::Fail("end must be after start");
+  return (*st)->UpsertMeeting(m);
+}
+
+Status App::DeleteMeeting(std::int64_t id) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->DeleteMeeting(id);
+}
+
+notes::List<notes::Meeting> App::meetingsBetweenDays(std::int64_t firstFixed,
+                                                     std::int64_t lastFixed) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  auto w = windowOf(firstFixed, lastFixed, meetingTZ());
+  return (*st)->ListMeetingsOverlapping(w.from, w.to);
+}
+
+notes::List<notes::Meeting> App::ListMeetingsForJewishDay(std::int64_t year, std::int64_t month,
+                                                          std::int64_t day) {
+  if (auto st = requireStore(); !st) return std::unexpected(st.error());
+  auto fixed = hebdate::fixedFromJewish(year, month, day);
+  if (!fixed) return std::unexpected(fixed.error());
+  return meetingsBetweenDays(*fixed, *fixed);
+}
+
+notes::List<notes::Meeting> App::ListMeetingsForJewishMonth(std::int64_t year,
+                                                            std::int64_t month) {
+  if (auto st = requireStore(); !st) return std::unexpected(st.error());
+  auto n = hebdate::DaysInMonth(year, month);
+  if (!n) return std::unexpected(n.error());
+  auto first = hebdate::fixedFromJewish(year, month, 1);
+  if (!first) return std::unexpected(first.error());
+  auto last = hebdate::fixedFromJewish(year, month, *n);
+  if (!last) return std::unexpected(last.error());
+  return meetingsBetweenDays(*first, *last);
+}
+
+notes::List<notes::Meeting> App::ListMeetingsForJewishYear(std::int64_t year) {
+  if (auto st = requireStore(); !st) return std::unexpected(st.error());
+  const auto months = hebdate::MonthOrderForYear(year);
+  if (months.empty()) return std::nullopt;
+  auto n = hebdate::DaysInMonth(year, months.back());
+  if (!n) return std::unexpected(n.error());
+  auto first = hebdate::fixedFromJewish(year, months.front(), 1);
+  if (!first) return std::unexpected(first.error());
+  auto last = hebdate::fixedFromJewish(year, months.back(), *n);
+  if (!last) return std::unexpected(last.error());
+  return meetingsBetweenDays(*first, *last);
+}
+
+notes::List<notes::Meeting> App::ListAllMeetings() {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListAllMeetings();
+}
+
+notes::List<notes::Meeting> App::SearchMeetings(std::string query) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->SearchMeetings(query);
+}
+
+notes::List<notes::Meeting> App::ListUpcomingMeetings(std::int64_t limit) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListUpcomingMeetings(limit);
+}
+
+void registerMeetingMethods(MethodTable& t) {
+  t.add("UpsertMeeting", &App::UpsertMeeting);
+  t.add("DeleteMeeting", &App::DeleteMeeting);
+  t.add("ListMeetingsForJewishDay", &App::ListMeetingsForJewishDay);
+  t.add("ListMeetingsForJewishMonth", &App::ListMeetingsForJewishMonth);
+  t.add("ListMeetingsForJewishYear", &App::ListMeetingsForJewishYear);
+  t.add("ListAllMeetings", &App::ListAllMeetings);
+  t.add("SearchMeetings", &App::SearchMeetings);
+  t.add("ListUpcomingMeetings", &App::ListUpcomingMeetings);
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+// Bound methods over the notes of the store.
+
+#include "app/app.h"
+#include "app/binding.h"
+
+namespace app {
+
+Result<notes::Note> App::UpsertNote(notes::Note note) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  // Only the year is tested: a non-zero year comes with a Gregorian date the page trusts.
+  if (note.Gy == 0) {
+    auto g = hebdate::JewishToGregorian(note.Hy, note.Hm, note.Hd);
+    if (!g) return std::unexpected(g.error());
+    note.Gy = g->year;
+    note.Gm = g->month;
+    note.Gd = g->day;
+  }
+  return (*st)->UpsertNote(note);
+}
+
+Status App::DeleteNote(std::int64_t id) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->DeleteNote(id);
+}
+
+notes::List<notes::Note> App::ListNotesForDay(std::int64_t year, std::int64_t month,
+                                              std::int64_t day) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListNotesForDay(year, month, day);
+}
+
+notes::List<notes::Note> App::ListNotesForMonth(std::int64_t year, std::int64_t month) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListNotesForMonth(year, month);
+}
+
+notes::List<notes::Note> App::ListNotesForYear(std::int64_t year) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListNotesForYear(year);
+}
+
+notes::List<notes::Note> App::ListAllNotes() {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListAllNotes();
+}
+
+notes::List<notes::Note> App::SearchNotes(std::string query) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->SearchNotes(query);
+}
+
+void registerNoteMethods(MethodTable& t) {
+  t.add("UpsertNote", &App::UpsertNote);
+  t.add("DeleteNote", &App::DeleteNote);
+  t.add("ListNotesForDay", &App::ListNotesForDay);
+  t.add("ListNotesForMonth", &App::ListNotesForMonth);
+  t.add("ListNotesForYear", &App::ListNotesForYear);
+  t.add("ListAllNotes", &App::ListAllNotes);
+  t.add("SearchNotes", &App::SearchNotes);
+}
+
+}  // namespace app

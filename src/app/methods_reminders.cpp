@@ -1,0 +1,75 @@
+// Bound methods over the reminders of the store (the loop uses the store directly).
+
+#include "app/app.h"
+#include "app/binding.h"
+#include "notes/timestamp.h"
+
+namespace app {
+
+Result<notes::Reminder> App::CreateReminder(notes::Reminder r) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  r.Enabled = true;
+  // Without a Hebrew date the reminder is filed under the date its fireAt text
+  // names in its own offset (the UTC date for a "Z" text); an unreadable text
+  // keeps the zeros and the reminder is still stored.
+  if (r.Hy == 0 || r.Hm == 0 || r.Hd == 0) {
+    if (auto t = notes::parseRfc3339(r.FireAt)) {
+      if (auto j = hebdate::GregorianToJewish(t->year, t->month, t->day)) {
+        r.Hy = j->year;
+        r.Hm = j->month;
+        r.Hd = j->day;
+      }
+    }
+  }
+  return (*st)->CreateReminder(r);
+}
+
+Status App::DeleteReminder(std::int64_t id) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->DeleteReminder(id);
+}
+
+notes::List<notes::Reminder> App::ListReminders() {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListReminders();
+}
+
+notes::List<notes::Reminder> App::ListRemindersForDay(std::int64_t year, std::int64_t month,
+                                                      std::int64_t day) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListRemindersForDay(year, month, day);
+}
+
+notes::List<notes::Reminder> App::ListRemindersForMonth(std::int64_t year, std::int64_t month) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListRemindersForMonth(year, month);
+}
+
+notes::List<notes::Reminder> App::ListRemindersForYear(std::int64_t year) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListRemindersForYear(year);
+}
+
+notes::List<notes::Reminder> App::ListUpcomingReminders(std::int64_t limit) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  return (*st)->ListUpcomingReminders(limit);
+}
+
+void registerReminderMethods(MethodTable& t) {
+  t.add("CreateReminder", &App::CreateReminder);
+  t.add("DeleteReminder", &App::DeleteReminder);
+  t.add("ListReminders", &App::ListReminders);
+  t.add("ListRemindersForDay", &App::ListRemindersForDay);
+  t.add("ListRemindersForMonth", &App::ListRemindersForMonth);
+  t.add("ListRemindersForYear", &App::ListRemindersForYear);
+  t.add("ListUpcomingReminders", &App::ListUpcomingReminders);
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+// The unified search: notes, then meetings, then the holidays of one year.
+
+#include <fmt/format.h>
+
+#include "app/app.h"
+#include "app/binding.h"
+#include "notes/search_hit.h"
+#include "notes/text.h"
+
+namespace app {
+namespace {
+
+notes::SearchHit hitFromHoliday(const hebdate::HolidayHit& h) {
+  return notes::SearchHit{
+      .Kind = "holiday",
+      .Title = h.name,
+      .Subtitle = fmt::format("{}/{}/{} · {}/{}/{}", h.jewish.day, h.jewish.month, h.jewish.year,
+                              h.gregorian.day, h.gregorian.month, h.gregorian.year),
+      .Hy = h.jewish.year,
+      .Hm = h.jewish.month,
+      .Hd = h.jewish.day,
+      .Color = h.kind};
+}
+
+// Appends the store's hits; without a store there are none and no failure.
+Status appendStoreHits(notes::Store* store, std::string_view q,
+                       std::vector<notes::SearchHit>& hits) {
+  if (!store) return {};
+  auto found = store->SearchNotes(q);
+  if (!found) return std::unexpected(found.error());
+  if (*found)
+    for (const auto& n : **found) hits.push_back(notes::hitFromNote(n));
+  auto meetings = store->SearchMeetings(q);
+  if (!meetings) return std::unexpected(meetings.error());
+  if (*meetings)
+    for (const auto& m : **meetings) hits.push_back(notes::hitFromMeeting(m));
+  return {};
+}
+
+}  // namespace
+
+notes::List<notes::SearchHit> App::SearchAll(std::string query, std::int64_t year) {
+  const std::string q(notes::trimBlanks(query));
+  if (year <= 0) {
+    auto today = Today();
+    if (!today) return std::unexpected(today.error());
+    year = today->year;
+  }
+  const bool inIsrael = currentSettings().inIsrael;
+  std::vector<notes::SearchHit> hits;
+  const auto st = store.load();
+  if (auto s = appendStoreHits(st.get(), q, hits); !s) return std::unexpected(s.error());
+  // The holiday search fails only on an impossible year; that adds no hits.
+  if (auto holidays = hebdate::SearchHolidaysInYear(year, inIsrael, q); holidays && *holidays)
+    for (const auto& h : **holidays) hits.push_back(hitFromHoliday(h));
+  if (hits.empty()) return std::nullopt;
+  return hits;
+}
+
+void registerSearchMethods(MethodTable& t) { t.add("SearchAll", &App::SearchAll); }
+
+}  // namespace app
