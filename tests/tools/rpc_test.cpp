@@ -86,3 +86,33 @@ TEST(Rpc, MonthGridsAndYearSummariesForTheWholeRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rpc, NotesMeetingsAndEmptyMonthsAsANewUserSeesThem) {
+  testsupport::TempDir dir;
+  auto run = testsupport::runTool(
+      dir.path(), "tamrivo-rpc", "--config-dir '" + (dir.path() / "cfg").string() + "'",
+      {call("UpsertNote", {{{"hy", 5785}, {"hm", 12}, {"hd", 9}, {"title", "t"}, {"body", "b"}}})
+           .dump(),
+       call("ListNotesForDay", {5785, 12, 9}).dump(),
+       call("ListNotesForMonth", {5785, 11}).dump(),
+       call("ListRemindersForMonth", {5785, 11}).dump(),
+       call("ListMeetingsForJewishMonth", {5785, 11}).dump(),
+       call("UpsertMeeting", {{{"title", "m"}, {"startAt", "2025-03-09T10:00:00.000Z"},
+                               {"endAt", "2025-03-09T10:00:00.000Z"}}})
+           .dump()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.out.size(), 6u);
+  auto note = reply(run.out[0])["result"];
+  EXPECT_EQ(note["id"], 1);
+  EXPECT_EQ((json{note["gy"], note["gm"], note["gd"]}), (json{2025, 3, 9}));
+  EXPECT_EQ(note["createdAt"], note["updatedAt"]);
+  EXPECT_EQ(note["createdAt"].get<std::string>().size(), 20u);
+  EXPECT_EQ(note.size(), 11u);
+  EXPECT_EQ(reply(run.out[1]), (json{{"result", json::array({note})}}));
+  for (int i : {2, 3, 4}) EXPECT_EQ(reply(run.out[i]), (json{{"result", nullptr}})) << i;
+  EXPECT_EQ(reply(run.out[5]), (json{{"error", "end must be after start"}}));
+}
+
+}  // namespace
