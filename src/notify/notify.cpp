@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "common/html_escape.h"
 #include "notify/delivery.h"
 
 namespace notify {
@@ -35,22 +36,6 @@ struct ModuleState {
 ModuleState& state() {
   static ModuleState s;
   return s;
-}
-
-std::string escapeXML(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '\'': out += "&#39;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&#34;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -87,7 +72,7 @@ void Toast(std::string_view identity, std::string_view iconPath, std::string_vie
 std::string buildToastXML(std::string_view title, std::string_view text,
                           std::string_view iconPath) {
   std::string icon =
-      iconPath.empty() ? "" : fmt::format("<image placement=\"appLogoOverride\" src=\"{}\"/>", escapeXML(iconPath));
+      iconPath.empty() ? "" : fmt::format("<image placement=\"appLogoOverride\" src=\"{}\"/>", tamrivo::escapeHTML(iconPath));
   return fmt::format(
       "<toast duration=\"long\">\n"
       "  <visual>\n"
@@ -99,7 +84,7 @@ std::string buildToastXML(std::string_view title, std::string_view text,
       "  </visual>\n"
       "  <audio src=\"ms-winsoundevent:Notification.Default\"/>\n"
       "</toast>",
-      icon, escapeXML(title), escapeXML(text));
+      icon, tamrivo::escapeHTML(title), tamrivo::escapeHTML(text));
 }
 
 }  // namespace notify

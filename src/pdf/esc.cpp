@@ -1,21 +1,9 @@
 #include "pdf/esc.h"
 
+#include "common/html_escape.h"
+
 namespace pdf {
 
-std::string Esc(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '\'': out += "&#39;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&#34;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string Esc(std::string_view text) { return tamrivo::escapeHTML(text); }
 
 }  // namespace pdf
