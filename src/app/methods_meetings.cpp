@@ -17,7 +17,7 @@ constexpr std::int64_t kUnixEpochFixed = 719163;
 
 // Local midnight of a fixed day in the zone. A midnight skipped by a clock
 // change starts at the change.
-system_clock::time_point midnightOf(std::int64_t fixed, const date::time_zone* zone) {
+std::chrono::sys_seconds midnightOf(std::int64_t fixed, const date::time_zone* zone) {
   const date::local_days day{date::days{fixed - kUnixEpochFixed}};
   if (!zone) return date::sys_days{day.time_since_epoch()};
   return zone->to_sys(day, date::choose::earliest);
@@ -26,7 +26,7 @@ system_clock::time_point midnightOf(std::int64_t fixed, const date::time_zone* z
 // A window from the midnight of the first day to exactly 24 hours after the
 // midnight of the last, so it is 24 hours per day across daylight-saving changes.
 struct Window {
-  system_clock::time_point from, to;
+  std::chrono::sys_seconds from, to;
 };
 
 Window windowOf(std::int64_t firstFixed, std::int64_t lastFixed, const date::time_zone* zone) {

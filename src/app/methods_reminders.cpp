@@ -15,11 +15,13 @@ Result<notes::Reminder> App::CreateReminder(notes::Reminder r) {
   // keeps the zeros and the reminder is still stored.
   if (r.Hy == 0 || r.Hm == 0 || r.Hd == 0) {
     if (auto t = notes::parseRfc3339(r.FireAt)) {
-      if (auto j = hebdate::GregorianToJewish(t->year, t->month, t->day)) {
-        r.Hy = j->year;
-        r.Hm = j->month;
-        r.Hd = j->day;
-      }
+      // A date the civil calendar does not have (3-13 September 1752, year 0)
+      // fails the call with the calendar's message.
+      auto j = hebdate::GregorianToJewish(t->year, t->month, t->day);
+      if (!j) return std::unexpected(j.error());
+      r.Hy = j->year;
+      r.Hm = j->month;
+      r.Hd = j->day;
     }
   }
   return (*st)->CreateReminder(r);

@@ -60,8 +60,8 @@ Status Store::DeleteMeeting(std::int64_t id) {
       [&](sqlite3* db) { return sql::runStatement(db, "DELETE FROM meetings WHERE id=?", id); });
 }
 
-List<Meeting> Store::ListMeetingsOverlapping(std::chrono::system_clock::time_point from,
-                                             std::chrono::system_clock::time_point to) {
+List<Meeting> Store::ListMeetingsOverlapping(std::chrono::sys_seconds from,
+                                             std::chrono::sys_seconds to) {
   const std::string fromText = storeTimestamp(from), toText = storeTimestamp(to);
   return withConnection([&](sqlite3* db) {
     return sql::listRows<Meeting>(

@@ -11,8 +11,12 @@
 
 namespace notes {
 
+std::string storeTimestamp(std::chrono::sys_seconds t) {
+  return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", t);
+}
+
 std::string storeTimestamp(std::chrono::system_clock::time_point t) {
-  return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", std::chrono::floor<std::chrono::seconds>(t));
+  return storeTimestamp(std::chrono::floor<std::chrono::seconds>(t));
 }
 
 std::string nowText() { return storeTimestamp(std::chrono::system_clock::now()); }

@@ -27,6 +27,7 @@ using tamrivo::Status;
 std::string nowText();
 // Any moment in the same form, for comparisons with stored texts.
 std::string storeTimestamp(std::chrono::system_clock::time_point t);
+std::string storeTimestamp(std::chrono::sys_seconds t);
 
 // A listing: absent when no row matches.
 template <class T>
@@ -61,8 +62,8 @@ class Store {
   [[nodiscard]] Result<Meeting> UpsertMeeting(const Meeting& m);
   [[nodiscard]] Status DeleteMeeting(std::int64_t id);
   // Those that start before `to` and end after `from`, compared as store texts.
-  [[nodiscard]] List<Meeting> ListMeetingsOverlapping(std::chrono::system_clock::time_point from,
-                                                      std::chrono::system_clock::time_point to);
+  [[nodiscard]] List<Meeting> ListMeetingsOverlapping(std::chrono::sys_seconds from,
+                                                      std::chrono::sys_seconds to);
   [[nodiscard]] List<Meeting> ListAllMeetings();
   [[nodiscard]] List<Meeting> SearchMeetings(std::string_view query);
   [[nodiscard]] List<Meeting> ListUpcomingMeetings(std::int64_t limit);

@@ -61,8 +61,8 @@ std::optional<Timestamp> parseRfc3339(std::string_view s) {
   if (!frac) return std::nullopt;
   auto off = offset(s, pos);
   if (!off) return std::nullopt;
-  const auto local = sys_days{date} + hours(*h) + minutes(*mi) + seconds(*se) + *frac;
-  return Timestamp{.instant = local - *off, .year = *y, .month = *mo, .day = *d};
+  const sys_seconds local = sys_days{date} + hours(*h) + minutes(*mi) + seconds(*se);
+  return Timestamp{.instant = {local - *off, *frac}, .year = *y, .month = *mo, .day = *d};
 }
 
 }  // namespace notes

@@ -7,10 +7,18 @@
 
 namespace notes {
 
+// An instant as whole seconds and a fraction: nanosecond time points would not
+// reach the years before 1678 or after 2262 that a meeting may name.
+struct Moment {
+  std::chrono::sys_seconds seconds;
+  std::chrono::nanoseconds fraction{0};
+  auto operator<=>(const Moment&) const = default;
+};
+
 // A timestamp text read as RFC 3339: "YYYY-MM-DDTHH:MM:SS", optional fractional
 // seconds, then "Z" or "+HH:MM"/"-HH:MM".
 struct Timestamp {
-  std::chrono::sys_time<std::chrono::nanoseconds> instant;
+  Moment instant;
   // The calendar date as written, in the text's own offset.
   std::int64_t year = 0, month = 0, day = 0;
 };

@@ -259,3 +259,26 @@ TEST(DataMethodsWithoutStore, RefuseEveryDataCallButSearchHolidays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DataMethods, ReminderOnADayTheCivilCalendarLacksIsRefused) {
+  EXPECT_EQ(failure("CreateReminder", {{{"title", "r"}, {"fireAt", "1752-09-05T10:00:00Z"}}}),
+            "Error: Date is between GREG_ADJUSTMENT_BEGIN and GREG_ADJUSTMENT_END");
+  EXPECT_EQ(failure("CreateReminder", {{{"title", "r"}, {"fireAt", "0000-01-01T10:00:00Z"}}}),
+            "Error: There was no year 0");
+  EXPECT_EQ(ok("ListReminders"), nullptr);
+}
+
+TEST_F(DataMethods, MeetingsFarFromTodayAreCheckedAndListed) {
+  ok("UpsertMeeting", {{{"title", "long"}, {"startAt", "1000-01-01T00:00:00Z"},
+                        {"endAt", "2025-01-01T00:00:00Z"}}});
+  ok("UpsertMeeting", {{{"title", "future"}, {"startAt", "2300-01-01T10:00:00.000Z"},
+                        {"endAt", "2300-01-01T11:00:00.000Z"}}});
+  EXPECT_EQ(titles(ok("ListMeetingsForJewishDay", hebrew(2300, 1, 1))),
+            std::vector<std::string>{"future"});
+  EXPECT_EQ(titles(ok("ListMeetingsForJewishDay", hebrew(1640, 3, 20))),
+            std::vector<std::string>{"long"});
+}
+
+}  // namespace

@@ -51,12 +51,12 @@ TEST(SearchHitJson, EmptyOptionalKeysAreLeftOut) {
 
 struct TimestampCase {
   const char* text;
-  std::optional<sys_time<nanoseconds>> instant;
+  std::optional<notes::Moment> instant;
   int year = 0, month = 0, day = 0;
 };
 
-sys_time<nanoseconds> utc(int y, unsigned mo, unsigned d, int h, int mi, int s, int ns = 0) {
-  return sys_days{year{y} / mo / d} + hours(h) + minutes(mi) + seconds(s) + nanoseconds(ns);
+notes::Moment utc(int y, unsigned mo, unsigned d, int h, int mi, int s, int ns = 0) {
+  return {sys_days{year{y} / mo / d} + hours(h) + minutes(mi) + seconds(s), nanoseconds(ns)};
 }
 
 TEST(Rfc3339, ReadsInstantAndTheDateInItsOwnOffset) {
@@ -68,6 +68,8 @@ TEST(Rfc3339, ReadsInstantAndTheDateInItsOwnOffset) {
            {"2025-03-09T20:00:00-05:30", utc(2025, 3, 10, 1, 30, 0), 2025, 3, 9},
            {"2025-03-09T14:05:00.123456789123Z", utc(2025, 3, 9, 14, 5, 0, 123456789), 2025, 3, 9},
            {"2024-02-29T00:00:00Z", utc(2024, 2, 29, 0, 0, 0), 2024, 2, 29},
+           {"1000-01-01T00:00:00Z", utc(1000, 1, 1, 0, 0, 0), 1000, 1, 1},
+           {"2300-06-01T12:00:00.5+02:00", utc(2300, 6, 1, 10, 0, 0, 500000000), 2300, 6, 1},
        }) {
     auto t = notes::parseRfc3339(c.text);
     ASSERT_TRUE(t) << c.text;
