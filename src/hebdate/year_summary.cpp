@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/white_space.h"
+
 namespace hebdate {
 namespace {
 
@@ -44,13 +46,6 @@ std::string lowerAscii(std::string_view s) {
   return out;
 }
 
-std::string_view trimSpace(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 Result<std::vector<YearMonthSummary>> YearSummary(std::int64_t year, std::string_view zoneName) {
@@ -69,7 +64,7 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
                                                                     bool inIsrael,
                                                                     std::string_view query) {
   if (auto y = checkHebrewYear(year); !y) return std::unexpected(y.error());
-  std::string q = lowerAscii(trimSpace(query));
+  std::string q = lowerAscii(tamrivo::trimSpace(query));
   std::vector<HolidayHit> hits;
   std::vector<std::string> keys;
   for (std::int64_t m : MonthOrderForYear(year)) {

@@ -74,3 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"0000-01-01", "Error: There was no year 0"}));
 
 }  // namespace
+
+namespace {
+
+TEST(JumpWhiteSpace, UnicodeSpacesCountAsBlanks) {
+  // No-break and ideographic spaces, as pasted text carries them.
+  EXPECT_EQ(*hebdate::ParseJump("\u00a02025-09-23\u3000"), (JewishDate{5786, 7, 1}));
+  EXPECT_EQ(*hebdate::ParseJump("15\u00a0ניסן\u2009 5785"), (JewishDate{5785, 1, 15}));
+  EXPECT_EQ(hebdate::ParseJump("\u00a0\u2028").error().message, "empty date");
+}
+
+}  // namespace

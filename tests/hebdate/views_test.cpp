@@ -252,6 +252,7 @@ TEST(HolidaySearch, FindsByBaseNameInCalendarOrder) {
     EXPECT_EQ(sukkot[i].jewish, (JewishDate{5786, 7, static_cast<std::int64_t>(14 + i)}));
   }
   EXPECT_EQ(search(5786, true, "  SUKKOT "), sukkot);
+  EXPECT_EQ(search(5786, true, "\u00a0Sukkot\u3000"), sukkot);
   auto chanukah = search(5786, true, "chanukah");
   ASSERT_EQ(chanukah.size(), 9u);
   EXPECT_EQ(chanukah.front().kind, "erev");
