@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -12,7 +11,15 @@
 namespace notes {
 
 std::string storeTimestamp(std::chrono::sys_seconds t) {
-  return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", t);
+  // Formatted by hand: fmt's chrono formatting passes through nanosecond time
+  // points, which overflow after 2262.
+  using namespace std::chrono;
+  const auto day = floor<days>(t);
+  const year_month_day ymd{day};
+  const auto secs = (t - day).count();
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", static_cast<int>(ymd.year()),
+                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                     secs / 3600, secs / 60 % 60, secs % 60);
 }
 
 std::string storeTimestamp(std::chrono::system_clock::time_point t) {
