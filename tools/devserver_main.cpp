@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "common/json_text.h"
 #include "app/app.h"
 #include "app/dispatch.h"
 #include "devserver_events.h"
@@ -67,10 +68,6 @@ bool parseArgs(int argc, char** argv, Options& o) {
   return true;
 }
 
-std::string dumpJSON(const nlohmann::json& j) {
-  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 // Only pages served by this server may talk to it: a foreign page reaching
 // loopback through a rebound host name is turned away by its Host header.
 bool allowedHost(const httplib::Request& req, int port) {
@@ -95,13 +92,13 @@ void serveCall(app::App& a, const httplib::Request& req, httplib::Response& res)
   // A JSON content type cannot be sent by a plain cross-site form.
   if (req.get_header_value("Content-Type").rfind("application/json", 0) != 0) {
     res.status = 415;
-    res.set_content(dumpJSON({{"error", "invalid request: expected application/json"}}), "application/json");
+    res.set_content(tamrivo::json::dumpText({{"error", "invalid request: expected application/json"}}), "application/json");
     return;
   }
   auto request = nlohmann::json::parse(req.body, nullptr, false);
   nlohmann::json reply = request.is_discarded() ? nlohmann::json{{"error", "invalid request: not JSON"}}
                                                 : app::HandleRequest(a, request);
-  res.set_content(dumpJSON(reply), "application/json");
+  res.set_content(tamrivo::json::dumpText(reply), "application/json");
 }
 
 void serveEvents(devserver::EventHub& hub, httplib::Response& res) {
@@ -125,11 +122,11 @@ void serveTestEmit(shell::HeadlessContext& ctx, const httplib::Request& req, htt
   auto body = nlohmann::json::parse(req.body, nullptr, false);
   if (body.is_discarded() || !body.is_object() || !body.contains("name") || !body["name"].is_string()) {
     res.status = 400;
-    res.set_content(dumpJSON({{"error", "expected {\"name\": text, \"data\": ...}"}}), "application/json");
+    res.set_content(tamrivo::json::dumpText({{"error", "expected {\"name\": text, \"data\": ...}"}}), "application/json");
     return;
   }
   ctx.EmitEvent(body["name"].get<std::string>(), body.value("data", nlohmann::json(nullptr)));
-  res.set_content(dumpJSON({{"result", nullptr}}), "application/json");
+  res.set_content(tamrivo::json::dumpText({{"result", nullptr}}), "application/json");
 }
 
 void routes(httplib::Server& svr, app::App& a, shell::HeadlessContext& ctx, devserver::EventHub& hub,
@@ -178,7 +175,7 @@ int main(int argc, char** argv) {
 
   shell::HeadlessContext ctx(opts.saveDir);
   ctx.SetEventSink([&hub](std::string_view name, const nlohmann::json& data) {
-    hub.Publish(std::string(name), dumpJSON(data));
+    hub.Publish(std::string(name), tamrivo::json::dumpText(data));
   });
   auto a = app::NewApp(opts.configDir);
   if (opts.reminderPeriodMs > 0) a->reminderPeriod = std::chrono::milliseconds(opts.reminderPeriodMs);

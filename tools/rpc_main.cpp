@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/json_text.h"
 #include "app/app.h"
 #include "app/dispatch.h"
 #include "shell/headless_context.h"
@@ -50,10 +51,6 @@ bool parseArgs(int argc, char** argv, Options& o) {
   return true;
 }
 
-std::string dumpLine(const nlohmann::json& j) {
-  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,7 +74,7 @@ int main(int argc, char** argv) {
     nlohmann::json reply = request.is_discarded()
                                ? nlohmann::json{{"error", "invalid request: not JSON"}}
                                : app::HandleRequest(*app, request);
-    std::cout << dumpLine(reply) << '\n' << std::flush;
+    std::cout << tamrivo::json::dumpText(reply) << '\n' << std::flush;
   }
   app->shutdown();
   return 0;

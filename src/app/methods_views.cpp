@@ -8,8 +8,9 @@ namespace app {
 
 namespace cities = hebdate::cities;
 
-hebdate::ViewSettings App::viewSettings() const {
-  auto s = currentSettings();
+namespace {
+
+hebdate::ViewSettings viewSettingsOf(const notes::Settings& s) {
   hebdate::ViewSettings v{.inIsrael = s.inIsrael, .candleMinutes = s.candleMin,
                           .zoneName = "Asia/Jerusalem"};
   if (auto loc = cities::Location(s.cityId)) {
@@ -18,6 +19,10 @@ hebdate::ViewSettings App::viewSettings() const {
   }
   return v;
 }
+
+}  // namespace
+
+hebdate::ViewSettings App::viewSettings() const { return viewSettingsOf(currentSettings()); }
 
 Result<hebdate::DayInfo> App::GetDayInfo(std::int64_t year, std::int64_t month, std::int64_t day) {
   return hebdate::InfoForJewishDay(year, month, day, viewSettings());
@@ -37,10 +42,11 @@ Result<std::vector<hebdate::DayInfo>> App::GetWeekDays(std::int64_t year, std::i
 }
 
 Result<hebdate::MonthGrid> App::GetMonthGrid(std::int64_t year, std::int64_t month) {
-  auto grid = hebdate::BuildMonthGrid(year, month, viewSettings());
+  auto settings = currentSettings();
+  auto grid = hebdate::BuildMonthGrid(year, month, viewSettingsOf(settings));
   if (!grid) return grid;
   // The page shows the Hebrew name of a known city; the English one only as a fallback.
-  if (auto city = cities::Get(currentSettings().cityId); city && !city->NameHe.empty())
+  if (auto city = cities::Get(settings.cityId); city && !city->NameHe.empty())
     grid->CityName = city->NameHe;
   return grid;
 }

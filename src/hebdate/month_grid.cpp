@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hebdate/week_rows.h"
+
 namespace hebdate {
 namespace {
 
@@ -92,10 +94,7 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
     if (!cell) return std::unexpected(cell.error());
     cells.push_back(std::move(*cell));
   }
-  while (cells.size() % 7 != 0) cells.emplace_back();
-  for (size_t i = 0; i < cells.size(); i += 7)
-    grid.Weeks.emplace_back(cells.begin() + static_cast<std::ptrdiff_t>(i),
-                            cells.begin() + static_cast<std::ptrdiff_t>(i + 7));
+  grid.Weeks = weekRows(std::move(cells));
   return grid;
 }
 

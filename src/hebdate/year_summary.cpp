@@ -1,8 +1,11 @@
 #include "hebdate/year_summary.h"
 
+#include <unordered_set>
+
 #include <nlohmann/json.hpp>
 
 #include "common/white_space.h"
+#include "hebdate/week_rows.h"
 
 namespace hebdate {
 namespace {
@@ -31,10 +34,7 @@ Result<YearMonthSummary> summarizeMonth(std::int64_t year, std::int64_t month,
                      .IsToday = today && *today == JewishDate{year, month, j},
                      .IsShabbat = weekdayOf(fixed) == 6});
   }
-  while (cells.size() % 7 != 0) cells.emplace_back();
-  for (size_t i = 0; i < cells.size(); i += 7)
-    s.Weeks.emplace_back(cells.begin() + static_cast<std::ptrdiff_t>(i),
-                         cells.begin() + static_cast<std::ptrdiff_t>(i + 7));
+  s.Weeks = weekRows(std::move(cells));
   return s;
 }
 
@@ -66,7 +66,7 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
   if (auto y = checkHebrewYear(year); !y) return std::unexpected(y.error());
   std::string q = lowerAscii(tamrivo::trimSpace(query));
   std::vector<HolidayHit> hits;
-  std::vector<std::string> keys;
+  std::unordered_set<std::string> keys;
   for (std::int64_t m : MonthOrderForYear(year)) {
     std::int64_t n = monthLength(year, m);
     for (std::int64_t d = 1; d <= n; ++d) {
@@ -75,11 +75,11 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
       for (const auto& h : *holidays) {
         std::string key = h.id + "-" + std::to_string(year) + "-" + std::to_string(m) + "-" +
                           std::to_string(d);
-        if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+        if (keys.contains(key)) continue;
         bool match = q.empty() || lowerAscii(h.name).find(q) != std::string::npos ||
                      lowerAscii(h.id).find(q) != std::string::npos;
         if (!match) continue;
-        keys.push_back(std::move(key));
+        keys.insert(std::move(key));
         auto fixed = fixedFromJewish(year, m, d);
         hits.push_back({h.id, h.name, h.kind, {year, m, d}, gregorianFromFixed(*fixed)});
       }

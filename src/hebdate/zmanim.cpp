@@ -19,7 +19,6 @@ using namespace std::chrono;
 // Every time is taken from its whole second, so an instant is kept as one:
 // nanosecond instants would not reach years before 1678 or after 2262.
 using Instant = sys_seconds;
-using Seconds = sys_seconds;
 
 // Days of the astronomical calendar the time-zone library handles.
 constexpr std::int64_t kFixedLimit = 10'000'000;
@@ -70,10 +69,8 @@ std::optional<Instant> sunset(const cities::GeoLocation& loc, const Day& d) {
   return solarEvent(loc, d, sunZenith(d), solar::Event::Evening);
 }
 
-Seconds wholeSeconds(Instant t) { return t; }
-
 // R + trunc(parts * (S - R) / 12), in whole seconds.
-Seconds hoursAfter(Seconds start, Seconds end, double parts) {
+Instant hoursAfter(Instant start, Instant end, double parts) {
   double hour = static_cast<double>((end - start).count()) / 12.0;
   return start + seconds{static_cast<std::int64_t>(std::trunc(parts * hour))};
 }
@@ -85,8 +82,12 @@ class Formatter {
   explicit Formatter(const date::time_zone* zone) : zone_(zone) {}
   template <class Duration>
   std::string operator()(std::optional<sys_time<Duration>> t) const {
-    if (!t) return "";
-    auto utc = floor<seconds>(*t);
+    return t ? (*this)(*t) : "";
+  }
+
+  template <class Duration>
+  std::string operator()(sys_time<Duration> t) const {
+    auto utc = floor<seconds>(t);
     if (utc < info_.begin || utc >= info_.end) info_ = zone_->get_info(utc);
     auto local = utc.time_since_epoch() + info_.offset;
     auto sinceMidnight = local - floor<days>(local);
@@ -100,40 +101,33 @@ class Formatter {
   mutable date::sys_info info_{};
 };
 
-template <class Duration>
-std::optional<Seconds> asSeconds(std::optional<sys_time<Duration>> t) {
-  if (!t) return std::nullopt;
-  return floor<seconds>(*t);
-}
-
 void fillDayHours(ZmanimInfo& z, const Formatter& fmtTime, std::optional<Instant> rise,
                   std::optional<Instant> set) {
   if (!rise || !set) return;
-  Seconds r = wholeSeconds(*rise), s = wholeSeconds(*set);
-  z.SofZmanShma = fmtTime(std::optional(hoursAfter(r, s, 3)));
-  z.SofZmanTfilla = fmtTime(std::optional(hoursAfter(r, s, 4)));
-  z.Chatzot = fmtTime(std::optional(hoursAfter(r, s, 6)));
-  z.MinchaGedola = fmtTime(std::optional(hoursAfter(r, s, 6.5)));
-  z.MinchaKetana = fmtTime(std::optional(hoursAfter(r, s, 9.5)));
-  z.PlagHaMincha = fmtTime(std::optional(hoursAfter(r, s, 10.75)));
-  Seconds a = wholeSeconds(*rise - minutes{72}), b = wholeSeconds(*set + minutes{72});
-  z.SofZmanShmaMGA = fmtTime(std::optional(hoursAfter(a, b, 3)));
-  z.SofZmanTfillaMGA = fmtTime(std::optional(hoursAfter(a, b, 4)));
+  Instant r = *rise, s = *set;
+  z.SofZmanShma = fmtTime(hoursAfter(r, s, 3));
+  z.SofZmanTfilla = fmtTime(hoursAfter(r, s, 4));
+  z.Chatzot = fmtTime(hoursAfter(r, s, 6));
+  z.MinchaGedola = fmtTime(hoursAfter(r, s, 6.5));
+  z.MinchaKetana = fmtTime(hoursAfter(r, s, 9.5));
+  z.PlagHaMincha = fmtTime(hoursAfter(r, s, 10.75));
+  Instant a = r - minutes{72}, b = s + minutes{72};
+  z.SofZmanShmaMGA = fmtTime(hoursAfter(a, b, 3));
+  z.SofZmanTfillaMGA = fmtTime(hoursAfter(a, b, 4));
 }
 
 void fillSunsetTimes(ZmanimInfo& z, const Formatter& fmtTime, std::optional<Instant> set) {
   if (!set) return;
-  z.CandleLighting = fmtTime(std::optional(candleLightingAt(*set, z.CandleMinutes)));
-  z.Havdalah45 = fmtTime(std::optional(havdalahAt(*set, 45)));
-  z.Havdalah72 = fmtTime(std::optional(havdalahAt(*set, 72)));
+  z.CandleLighting = fmtTime(candleLightingAt(*set, z.CandleMinutes));
+  z.Havdalah45 = fmtTime(havdalahAt(*set, 45));
+  z.Havdalah72 = fmtTime(havdalahAt(*set, 72));
 }
 
 std::string chatzotNight(const Formatter& fmtTime, std::optional<Instant> previousSet,
                          std::optional<Instant> rise) {
   if (!previousSet || !rise) return "";
-  Seconds p = wholeSeconds(*previousSet), r = wholeSeconds(*rise);
-  double nightHour = static_cast<double>((r - p).count()) / 12.0;
-  return fmtTime(std::optional(r - seconds{static_cast<std::int64_t>(std::trunc(6 * nightHour))}));
+  double nightHour = static_cast<double>((*rise - *previousSet).count()) / 12.0;
+  return fmtTime(*rise - seconds{static_cast<std::int64_t>(std::trunc(6 * nightHour))});
 }
 
 }  // namespace
@@ -167,7 +161,7 @@ tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::i
   z.Sunrise = fmtTime(rise);
   z.Sunset = fmtTime(set);
   z.Tzeit = fmtTime(tzeit);
-  if (tzeit) z.BeinHashmashos = fmtTime(std::optional(*tzeit - seconds{13 * 60 + 30}));
+  if (tzeit) z.BeinHashmashos = fmtTime(*tzeit - seconds{13 * 60 + 30});
   fillDayHours(z, fmtTime, rise, set);
   fillSunsetTimes(z, fmtTime, set);
   z.ChatzotNight = chatzotNight(fmtTime, sunset(loc, dayOfFixed(*fixed - 1, loc)), rise);

@@ -8,17 +8,13 @@
 #include <fmt/format.h>
 
 #include "common/html_escape.h"
+#include "common/white_space.h"
 #include "notify/delivery.h"
 
 namespace notify {
 namespace {
 
-std::string trim(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return std::string(s);
-}
+std::string trim(std::string_view s) { return std::string(tamrivo::trimSpace(s)); }
 
 std::filesystem::path executableDir() {
   std::error_code ec;

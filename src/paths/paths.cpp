@@ -1,5 +1,7 @@
 #include "paths/paths.h"
 
+#include "common/white_space.h"
+
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -12,14 +14,7 @@ using tamrivo::Fail;
 
 namespace {
 
-bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && isBlank(s[b])) ++b;
-  while (e > b && isBlank(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string trim(std::string_view s) { return std::string(tamrivo::trimSpace(s)); }
 
 // Creates `dir` and its missing parents with mode 0755 (before the umask).
 tamrivo::Status makeFolders(const fs::path& dir) {

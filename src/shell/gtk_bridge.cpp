@@ -1,6 +1,7 @@
 #include <exception>
 #include <string>
 
+#include "common/json_text.h"
 #include "shell/gtk_parts.h"
 
 namespace shell {
@@ -43,7 +44,7 @@ gboolean Bridge::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScr
   JSCContext* js = JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)));
   bool queued = b->pool_.Submit([b, reply, js, request = std::string(text ? text : "")] {
     std::string answer =
-        runCall(b->handler_, request).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        tamrivo::json::dumpText(runCall(b->handler_, request));
     b->ctx_->Post([reply, js, answer = std::move(answer)] {
       JSCValue* v = jsc_value_new_string(js, answer.c_str());
       webkit_script_message_reply_return_value(reply, v);

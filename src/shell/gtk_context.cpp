@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/json_text.h"
 #include "shell/log.h"
 #include "shell/url_policy.h"
 
@@ -79,8 +80,8 @@ void GtkContext::EmitEvent(std::string_view name, const nlohmann::json& data) {
   // JSON texts are valid script literals, so neither value can break out.
   std::string script = fmt::format(
       "window.__tamrivoEmit && window.__tamrivoEmit({}, {});",
-      nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-      data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+      tamrivo::json::dumpText(nlohmann::json(name)),
+      tamrivo::json::dumpText(data));
   Post([this, script = std::move(script)] {
     if (ending_) return;
     webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
