@@ -10,7 +10,6 @@ function(tamrivo_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
-    TAMRIVO_SHARED_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
     TAMRIVO_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TAMRIVO_BUILD_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES

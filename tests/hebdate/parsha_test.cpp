@@ -22,7 +22,7 @@ struct FixtureRow {
 };
 
 std::vector<FixtureRow> readPortionFixture() {
-  std::ifstream in(std::string(TAMRIVO_SHARED_FIXTURES) + "/parsha-5765-5795.tsv");
+  std::ifstream in(std::string(TAMRIVO_TEST_FIXTURES) + "/parsha-5765-5795.tsv");
   std::vector<FixtureRow> rows;
   std::string line;
   std::getline(in, line);  // header

@@ -31,7 +31,7 @@ int secondsOf(const std::string& hhmmss) {
 }
 
 TEST(Zmanim, SunriseAndSunsetMatchTheReferenceToAMinute) {
-  std::ifstream f(std::string(TAMRIVO_SHARED_FIXTURES) + "/sun-2025.tsv");
+  std::ifstream f(std::string(TAMRIVO_TEST_FIXTURES) + "/sun-2025.tsv");
   ASSERT_TRUE(f);
   std::string line;
   std::getline(f, line);  // header
