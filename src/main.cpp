@@ -73,6 +73,9 @@ int main() {
 
   Watch watch;
   auto a = app::NewApp();
+  // Open before the page loads, so its first calls find the store and not the
+  // built-in defaults. A failure is logged; the start-up hook tries once more.
+  if (auto opened = a->openStore(); !opened) shell::LogLine(opened.error().message);
   tray::UseAppIndicator();
   shell::WindowOptions window{
       .title = "Tamrivo",
