@@ -103,11 +103,13 @@ List<Reminder> Store::ListRemindersForYear(std::int64_t hy) {
   });
 }
 
+// Upcoming is what is not yet due: after now, so a reminder of this very
+// millisecond is due and not upcoming.
 List<Reminder> Store::ListUpcomingReminders(std::int64_t limit) {
-  const double now = julianDayCeil(std::chrono::system_clock::now());
+  const double now = julianDayFloor(std::chrono::system_clock::now());
   return withConnection([&](sqlite3* db) {
     return sql::listRows<Reminder>(db,
-                                   fmt::format("{}WHERE {} AND {} >= ? ORDER BY {}, id LIMIT ?",
+                                   fmt::format("{}WHERE {} AND {} > ? ORDER BY {}, id LIMIT ?",
                                                kSelect, kPending, kFireAt, kFireAt),
                                    readReminder, now, limitOrDefault(limit));
   });

@@ -86,7 +86,7 @@ class Store {
                                                    std::int64_t hd);
   [[nodiscard]] List<Reminder> ListRemindersForMonth(std::int64_t hy, std::int64_t hm);
   [[nodiscard]] List<Reminder> ListRemindersForYear(std::int64_t hy);
-  // At most `limit` (30 when 0 or negative) not yet fired, from now on.
+  // At most `limit` (30 when 0 or negative) not yet fired and not yet due.
   [[nodiscard]] List<Reminder> ListUpcomingReminders(std::int64_t limit);
 
   // Runs `f(sqlite3*)` with the connection held; fails once the store is closed.
