@@ -73,6 +73,10 @@ int main() {
 
   Watch watch;
   auto a = app::NewApp();
+  // Open before the page loads, so its first calls find the store and not the
+  // built-in defaults. On a failure the start-up hook tries once more and logs
+  // the reason through the shell's error log.
+  (void)a->openStore();
   tray::UseAppIndicator();
   shell::WindowOptions window{
       .title = "Tamrivo",

@@ -20,13 +20,19 @@ void App::logError(std::string_view message) const {
   }
 }
 
+Status App::openStore() {
+  if (store.load()) return {};
+  auto dbPath = paths::DBPath(pathsCfg, configRoot);
+  if (!dbPath) return std::unexpected(dbPath.error());
+  auto opened = notes::Store::Open(*dbPath);
+  if (!opened) return std::unexpected(opened.error());
+  store.store(std::shared_ptr<notes::Store>(std::move(*opened)));
+  return {};
+}
+
 void App::startup(shell::Context* context) {
   ctx.store(context);
-  auto dbPath = paths::DBPath(pathsCfg, configRoot);
-  if (!dbPath) return logError(dbPath.error().message);
-  auto opened = notes::Store::Open(*dbPath);
-  if (!opened) return logError(opened.error().message);
-  store.store(std::shared_ptr<notes::Store>(std::move(*opened)));
+  if (auto opened = openStore(); !opened) return logError(opened.error().message);
   notify::Init(notify.AppID, notify.IconPath);
   reminderThread = std::jthread([this] { reminderLoop(); });
 }
@@ -51,12 +57,12 @@ Result<std::shared_ptr<notes::Store>> App::requireStore() const {
   return s;
 }
 
-notes::Settings App::currentSettings() const {
+Result<notes::Settings> App::currentSettings() const {
   if (auto s = store.load()) return s->GetSettings();
   return notes::BuiltinDefaults();
 }
 
-notes::Settings App::GetSettings() { return currentSettings(); }
+Result<notes::Settings> App::GetSettings() { return currentSettings(); }
 
 Status App::SaveSettings(notes::Settings s) {
   auto st = requireStore();

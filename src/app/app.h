@@ -49,7 +49,9 @@ class App {
   // A loop still running ends before the members it uses go.
   ~App() { stopCh.Close(); }
 
-  // Lifecycle, called only by the shell's hooks.
+  // Lifecycle, called only by the shell's hooks; the program opens the store
+  // before the page loads, and startup opens it when that was not done.
+  [[nodiscard]] Status openStore();
   void startup(shell::Context* context);
   void shutdown();
   bool beforeClose();
@@ -61,12 +63,13 @@ class App {
 
   // The store, or "store not ready".
   [[nodiscard]] Result<std::shared_ptr<notes::Store>> requireStore() const;
-  // The settings afresh: the store's, or the built-in defaults without one.
-  notes::Settings currentSettings() const;
+  // The settings afresh: the store's, or the built-in defaults without one. A
+  // store that cannot be read is a failure.
+  Result<notes::Settings> currentSettings() const;
   void logError(std::string_view message) const;
 
   // Bound methods: settings.
-  notes::Settings GetSettings();
+  Result<notes::Settings> GetSettings();
   Status SaveSettings(notes::Settings s);
 
   // Bound methods: the tray (the start-up hook calls StartTray; the page neither).
@@ -96,7 +99,7 @@ class App {
 
   // The settings as the calendar views read them: Israel or not, the city's
   // location, candle minutes and zone.
-  hebdate::ViewSettings viewSettings() const;
+  Result<hebdate::ViewSettings> viewSettings() const;
 
   // Bound methods: notes. UpsertNote fills in the Gregorian date when `Gy` is 0.
   Result<notes::Note> UpsertNote(notes::Note note);
@@ -107,8 +110,9 @@ class App {
   notes::List<notes::Note> ListAllNotes();
   notes::List<notes::Note> SearchNotes(std::string query);
 
-  // Bound methods: reminders. CreateReminder enables the reminder and files it
-  // under the date of its `FireAt` when the Hebrew date is missing.
+  // Bound methods: reminders. CreateReminder refuses a `FireAt` that is not an
+  // RFC 3339 timestamp, enables the reminder and files it under the date of
+  // its `FireAt` when the Hebrew date is missing.
   Result<notes::Reminder> CreateReminder(notes::Reminder r);
   Status DeleteReminder(std::int64_t id);
   notes::List<notes::Reminder> ListReminders();
@@ -130,7 +134,7 @@ class App {
   notes::List<notes::Meeting> ListUpcomingMeetings(std::int64_t limit);
   // The chosen city's zone ("Asia/Jerusalem" for an unknown city; the
   // computer's zone when that cannot be loaded).
-  const date::time_zone* meetingTZ() const;
+  Result<const date::time_zone*> meetingTZ() const;
   notes::List<notes::Meeting> meetingsBetweenDays(std::int64_t firstFixed, std::int64_t lastFixed);
 
   // Bound method: notes, meetings and the holidays of `year` (0: this year).

@@ -9,7 +9,9 @@ namespace app {
 namespace cities = hebdate::cities;
 
 Result<hebdate::JewishDate> App::Today() {
-  auto loc = cities::Location(currentSettings().cityId);
+  auto s = currentSettings();
+  if (!s) return std::unexpected(s.error());
+  auto loc = cities::Location(s->cityId);
   return hebdate::TodayJewish(loc ? loc->Timezone : "Asia/Jerusalem");
 }
 
@@ -36,15 +38,20 @@ Result<hebdate::YearMonth> App::ShiftMonths(std::int64_t year, std::int64_t mont
 std::vector<cities::City> App::ListCities() { return cities::All(); }
 
 cities::City App::GetCity() {
-  if (auto c = cities::Get(currentSettings().cityId)) return *c;
+  // A store that cannot be read answers Jerusalem, as an unknown city does.
+  if (auto s = currentSettings())
+    if (auto c = cities::Get(s->cityId)) return *c;
   return *cities::Get("jerusalem");
 }
 
 Status App::SetCity(std::string id) {
-  auto s = currentSettings();
   if (!cities::Get(id)) return tamrivo::Fail("unknown city");
-  s.cityId = std::move(id);  // kept as typed; every lookup normalises it again
-  return SaveSettings(std::move(s));
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  // One key, one statement: a settings save running at the same time keeps
+  // every other value it wrote. The id is kept as typed; every lookup
+  // normalises it again.
+  return (*st)->SaveCity(id);
 }
 
 void registerCalendarMethods(MethodTable& t) {

@@ -35,8 +35,10 @@ Window windowOf(std::int64_t firstFixed, std::int64_t lastFixed, const date::tim
 
 }  // namespace
 
-const date::time_zone* App::meetingTZ() const {
-  auto loc = hebdate::cities::Location(currentSettings().cityId);
+Result<const date::time_zone*> App::meetingTZ() const {
+  auto s = currentSettings();
+  if (!s) return std::unexpected(s.error());
+  auto loc = hebdate::cities::Location(s->cityId);
   return hebdate::loadTZ(loc ? loc->Timezone : "Asia/Jerusalem");
 }
 
@@ -60,7 +62,9 @@ notes::List<notes::Meeting> App::meetingsBetweenDays(std::int64_t firstFixed,
                                                      std::int64_t lastFixed) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
-  auto w = windowOf(firstFixed, lastFixed, meetingTZ());
+  auto zone = meetingTZ();
+  if (!zone) return std::unexpected(zone.error());
+  auto w = windowOf(firstFixed, lastFixed, *zone);
   return (*st)->ListMeetingsOverlapping(w.from, w.to);
 }
 

@@ -10,19 +10,20 @@ Result<notes::Reminder> App::CreateReminder(notes::Reminder r) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   r.Enabled = true;
+  // Only a time the store can compare is kept: a reminder whose time cannot be
+  // read would never be due.
+  auto t = notes::parseRfc3339(r.FireAt);
+  if (!t) return tamrivo::Fail("invalid fire time");
   // Without a Hebrew date the reminder is filed under the date its fireAt text
-  // names in its own offset (the UTC date for a "Z" text); an unreadable text
-  // keeps the zeros and the reminder is still stored.
+  // names in its own offset (the UTC date for a "Z" text).
   if (r.Hy == 0 || r.Hm == 0 || r.Hd == 0) {
-    if (auto t = notes::parseRfc3339(r.FireAt)) {
-      // A date the civil calendar does not have (3-13 September 1752, year 0)
-      // fails the call with the calendar's message.
-      auto j = hebdate::GregorianToJewish(t->year, t->month, t->day);
-      if (!j) return std::unexpected(j.error());
-      r.Hy = j->year;
-      r.Hm = j->month;
-      r.Hd = j->day;
-    }
+    // A date the civil calendar does not have (3-13 September 1752, year 0)
+    // fails the call with the calendar's message.
+    auto j = hebdate::GregorianToJewish(t->year, t->month, t->day);
+    if (!j) return std::unexpected(j.error());
+    r.Hy = j->year;
+    r.Hm = j->month;
+    r.Hd = j->day;
   }
   return (*st)->CreateReminder(r);
 }

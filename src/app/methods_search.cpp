@@ -46,7 +46,9 @@ notes::List<notes::SearchHit> App::SearchAll(std::string query, std::int64_t yea
     if (!today) return std::unexpected(today.error());
     year = today->year;
   }
-  const bool inIsrael = currentSettings().inIsrael;
+  auto settings = currentSettings();
+  if (!settings) return std::unexpected(settings.error());
+  const bool inIsrael = settings->inIsrael;
   std::vector<notes::SearchHit> hits;
   const auto st = store.load();
   if (auto s = appendStoreHits(st.get(), q, hits); !s) return std::unexpected(s.error());

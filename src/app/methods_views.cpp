@@ -1,5 +1,7 @@
 // Bound methods behind the day, week, month and year views and the jump box.
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/binding.h"
 #include "hebdate/jump.h"
@@ -11,7 +13,9 @@ namespace cities = hebdate::cities;
 namespace {
 
 hebdate::ViewSettings viewSettingsOf(const notes::Settings& s) {
-  hebdate::ViewSettings v{.inIsrael = s.inIsrael, .candleMinutes = s.candleMin,
+  // A value stored before the limit was checked is held to it here.
+  hebdate::ViewSettings v{.inIsrael = s.inIsrael,
+                          .candleMinutes = std::min(s.candleMin, notes::kMaxCandleMin),
                           .zoneName = "Asia/Jerusalem"};
   if (auto loc = cities::Location(s.cityId)) {
     v.zoneName = loc->Timezone;
@@ -22,10 +26,16 @@ hebdate::ViewSettings viewSettingsOf(const notes::Settings& s) {
 
 }  // namespace
 
-hebdate::ViewSettings App::viewSettings() const { return viewSettingsOf(currentSettings()); }
+Result<hebdate::ViewSettings> App::viewSettings() const {
+  auto s = currentSettings();
+  if (!s) return std::unexpected(s.error());
+  return viewSettingsOf(*s);
+}
 
 Result<hebdate::DayInfo> App::GetDayInfo(std::int64_t year, std::int64_t month, std::int64_t day) {
-  return hebdate::InfoForJewishDay(year, month, day, viewSettings());
+  auto view = viewSettings();
+  if (!view) return std::unexpected(view.error());
+  return hebdate::InfoForJewishDay(year, month, day, *view);
 }
 
 Result<std::vector<hebdate::DayInfo>> App::GetWeekDays(std::int64_t year, std::int64_t month,
@@ -43,16 +53,19 @@ Result<std::vector<hebdate::DayInfo>> App::GetWeekDays(std::int64_t year, std::i
 
 Result<hebdate::MonthGrid> App::GetMonthGrid(std::int64_t year, std::int64_t month) {
   auto settings = currentSettings();
-  auto grid = hebdate::BuildMonthGrid(year, month, viewSettingsOf(settings));
+  if (!settings) return std::unexpected(settings.error());
+  auto grid = hebdate::BuildMonthGrid(year, month, viewSettingsOf(*settings));
   if (!grid) return grid;
   // The page shows the Hebrew name of a known city; the English one only as a fallback.
-  if (auto city = cities::Get(settings.cityId); city && !city->NameHe.empty())
+  if (auto city = cities::Get(settings->cityId); city && !city->NameHe.empty())
     grid->CityName = city->NameHe;
   return grid;
 }
 
 Result<std::vector<hebdate::YearMonthSummary>> App::GetYearSummary(std::int64_t year) {
-  return hebdate::YearSummary(year, viewSettings().zoneName);
+  auto view = viewSettings();
+  if (!view) return std::unexpected(view.error());
+  return hebdate::YearSummary(year, view->zoneName);
 }
 
 Result<hebdate::JewishDate> App::JumpToDate(std::string text) { return hebdate::ParseJump(text); }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
@@ -30,11 +31,16 @@ void App::checkReminders() {
   if (!s || !c) return;
   auto due = s->ListDueReminders(std::chrono::system_clock::now());
   if (!due || !*due) return;
-  bool soundOn = s->GetSettings().soundOn;
+  auto settings = s->GetSettings();
+  // Without the settings the pass ends; the next one tries again.
+  if (!settings) return logError("reminders: " + settings.error().message);
   for (const auto& r : **due) {
     notify::Toast(notify.AppID, notify.IconPath, "Tamrivo", r.Title);
-    (void)s->MarkReminderFired(r.ID);  // on failure it stays due and fires again next pass
-    c->EmitEvent("reminder", {{"id", r.ID}, {"title", r.Title}, {"sound", r.Sound && soundOn}});
+    // It stays due and is notified again at the next pass; the log says why.
+    if (auto marked = s->MarkReminderFired(r.ID); !marked)
+      logError(fmt::format("reminder {}: cannot mark it fired: {}", r.ID, marked.error().message));
+    c->EmitEvent("reminder",
+                 {{"id", r.ID}, {"title", r.Title}, {"sound", r.Sound && settings->soundOn}});
   }
 }
 

@@ -18,7 +18,7 @@ template <class T, class Read, class... Binds>
 List<T> listRows(sqlite3* db, std::string_view query, Read read, const Binds&... binds) {
   auto st = Statement::prepare(db, query);
   if (!st) return std::unexpected(st.error());
-  st->bindAll(binds...);
+  if (auto b = st->bindAll(binds...); !b) return std::unexpected(b.error());
   std::vector<T> out;
   for (;;) {
     auto row = st->step();
@@ -35,7 +35,7 @@ template <class... Binds>
 Result<std::int64_t> insertRow(sqlite3* db, std::string_view query, const Binds&... binds) {
   auto st = Statement::prepare(db, query);
   if (!st) return std::unexpected(st.error());
-  st->bindAll(binds...);
+  if (auto b = st->bindAll(binds...); !b) return std::unexpected(b.error());
   if (auto r = st->run(); !r) return std::unexpected(r.error());
   return lastInsertRowid(db);
 }
@@ -44,7 +44,7 @@ template <class... Binds>
 Status runStatement(sqlite3* db, std::string_view query, const Binds&... binds) {
   auto st = Statement::prepare(db, query);
   if (!st) return std::unexpected(st.error());
-  st->bindAll(binds...);
+  if (auto b = st->bindAll(binds...); !b) return std::unexpected(b.error());
   return st->run();
 }
 

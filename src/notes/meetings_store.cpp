@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
+#include "notes/instant.h"
 #include "notes/listing.h"
 #include "notes/store.h"
 #include "notes/text.h"
@@ -12,7 +15,16 @@ namespace {
 
 constexpr const char* kSelect =
     "SELECT id,title,body,start_at,end_at,color,created_at,updated_at FROM meetings ";
-constexpr const char* kLatestFirst = "ORDER BY start_at DESC, id DESC ";
+// Times as instants, whatever their offsets (the expressions of the indexes).
+constexpr const char* kStart = "julianday(start_at)";
+constexpr const char* kEnd = "julianday(end_at)";
+constexpr const char* kLatestFirst = "ORDER BY julianday(start_at) DESC, id DESC ";
+// The start of the earliest meeting that can still be running at a bound `?`:
+// no meeting is longer than the longest, which its index answers at once. The
+// day of slack covers the rounding of the subtraction.
+constexpr const char* kStartsNearEnough =
+    "julianday(start_at) >= ? - (SELECT max(julianday(end_at) - julianday(start_at)) "
+    "FROM meetings) - 1.0";
 
 Meeting readMeeting(const sql::Statement& st) {
   return Meeting{.ID = st.int64(0),
@@ -28,21 +40,24 @@ Meeting readMeeting(const sql::Statement& st) {
 }  // namespace
 
 Result<Meeting> Store::UpsertMeeting(const Meeting& m) {
-  Meeting out = m;
-  out.UpdatedAt = nowText();
-  if (out.Color.empty()) out.Color = defaultMeetingColor(m.Title);
+  const std::string now = nowText();
+  const std::string color = m.Color.empty() ? std::string(defaultMeetingColor(m.Title)) : m.Color;
   if (m.ID != 0) {
-    auto r = withConnection([&](sqlite3* db) {
-      return sql::runStatement(db,
-                               "UPDATE meetings SET title=?, body=?, start_at=?, end_at=?, "
-                               "color=?, updated_at=? WHERE id=?",
-                               m.Title, m.Body, m.StartAt, m.EndAt, out.Color, out.UpdatedAt,
-                               m.ID);
+    // The row as stored answers, so createdAt comes back as it was kept.
+    auto row = withConnection([&](sqlite3* db) {
+      return sql::listRows<Meeting>(
+          db,
+          "UPDATE meetings SET title=?, body=?, start_at=?, end_at=?, color=?, updated_at=? "
+          "WHERE id=? RETURNING id,title,body,start_at,end_at,color,created_at,updated_at",
+          readMeeting, m.Title, m.Body, m.StartAt, m.EndAt, color, now, m.ID);
     });
-    if (!r) return std::unexpected(r.error());
-    return out;
+    if (!row) return std::unexpected(row.error());
+    if (!*row) return tamrivo::Fail(fmt::format("meeting not found: {}", m.ID));
+    return (**row)[0];
   }
-  out.CreatedAt = out.UpdatedAt;
+  Meeting out = m;
+  out.Color = color;
+  out.CreatedAt = out.UpdatedAt = now;
   auto id = withConnection([&](sqlite3* db) {
     return sql::insertRow(db,
                           "INSERT INTO meetings(title,body,start_at,end_at,color,created_at,"
@@ -62,11 +77,13 @@ Status Store::DeleteMeeting(std::int64_t id) {
 
 List<Meeting> Store::ListMeetingsOverlapping(std::chrono::sys_seconds from,
                                              std::chrono::sys_seconds to) {
-  const std::string fromText = storeTimestamp(from), toText = storeTimestamp(to);
+  const double fromDay = julianDay(from), toDay = julianDay(to);
   return withConnection([&](sqlite3* db) {
     return sql::listRows<Meeting>(
-        db, std::string(kSelect) + "WHERE start_at < ? AND end_at > ? ORDER BY start_at, id",
-        readMeeting, toText, fromText);
+        db,
+        fmt::format("{}WHERE {} < ? AND {} AND {} > ? ORDER BY {}, id", kSelect, kStart,
+                    kStartsNearEnough, kEnd, kStart),
+        readMeeting, toDay, fromDay, fromDay);
   });
 }
 
@@ -90,11 +107,12 @@ List<Meeting> Store::SearchMeetings(std::string_view query) {
 }
 
 List<Meeting> Store::ListUpcomingMeetings(std::int64_t limit) {
-  const std::string now = nowText();
+  const double now = julianDayCeil(std::chrono::system_clock::now());
   return withConnection([&](sqlite3* db) {
-    return sql::listRows<Meeting>(
-        db, std::string(kSelect) + "WHERE end_at >= ? ORDER BY start_at, id LIMIT ?", readMeeting,
-        now, limit > 0 ? limit : std::int64_t{30});
+    return sql::listRows<Meeting>(db,
+                                  fmt::format("{}WHERE {} AND {} >= ? ORDER BY {}, id LIMIT ?",
+                                              kSelect, kStartsNearEnough, kEnd, kStart),
+                                  readMeeting, now, now, limit > 0 ? limit : std::int64_t{30});
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "notes/listing.h"
 #include "notes/store.h"
 #include "notes/text.h"
@@ -30,18 +32,23 @@ Note readNote(const sql::Statement& st) {
 }  // namespace
 
 Result<Note> Store::UpsertNote(const Note& n) {
-  Note out = n;
-  out.UpdatedAt = nowText();
+  const std::string now = nowText();
   if (n.ID != 0) {
-    // The date and created_at stay as first stored, whatever the record says.
-    auto r = withConnection([&](sqlite3* db) {
-      return sql::runStatement(db, "UPDATE notes SET title=?, body=?, updated_at=? WHERE id=?",
-                               n.Title, n.Body, out.UpdatedAt, n.ID);
+    // The date and created_at stay as first stored, whatever the record says;
+    // the row as stored answers.
+    auto row = withConnection([&](sqlite3* db) {
+      return sql::listRows<Note>(
+          db,
+          "UPDATE notes SET title=?, body=?, updated_at=? WHERE id=? "
+          "RETURNING id,hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at",
+          readNote, n.Title, n.Body, now, n.ID);
     });
-    if (!r) return std::unexpected(r.error());
-    return out;
+    if (!row) return std::unexpected(row.error());
+    if (!*row) return tamrivo::Fail(fmt::format("note not found: {}", n.ID));
+    return (**row)[0];
   }
-  out.CreatedAt = out.UpdatedAt;
+  Note out = n;
+  out.CreatedAt = out.UpdatedAt = now;
   auto id = withConnection([&](sqlite3* db) {
     return sql::insertRow(db,
                           "INSERT INTO notes(hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at) "
@@ -90,9 +97,14 @@ List<Note> Store::SearchNotes(std::string_view query) {
   const auto q = trimBlanks(query);
   if (q.empty()) return ListAllNotes();
   const std::string pattern = containsPattern(q);
+  // The matches are found on the date index, which carries the texts, so only
+  // the rows listed are read.
   return withConnection([&](sqlite3* db) {
     return sql::listRows<Note>(
-        db, std::string(kSelect) + "WHERE title LIKE ? OR body LIKE ? " + kLatestFirst + "LIMIT 500",
+        db,
+        fmt::format("{}WHERE id IN (SELECT id FROM notes WHERE title LIKE ? OR body LIKE ? {}"
+                    "LIMIT 500) {}",
+                    kSelect, kLatestFirst, kLatestFirst),
         readNote, pattern, pattern);
   });
 }

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
+#include "notes/instant.h"
 #include "notes/listing.h"
 #include "notes/store.h"
 
@@ -10,6 +13,10 @@ namespace {
 
 constexpr const char* kSelect =
     "SELECT id,note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,created_at FROM reminders ";
+// fire_at as an instant, whatever its offset (the expression of the indexes).
+constexpr const char* kFireAt = "julianday(fire_at)";
+// Not yet fired: the rows of the pending index.
+constexpr const char* kPending = "enabled=1 AND fired=0";
 
 Reminder readReminder(const sql::Statement& st) {
   return Reminder{.ID = st.int64(0),
@@ -57,52 +64,54 @@ Status Store::MarkReminderFired(std::int64_t id) {
 }
 
 List<Reminder> Store::ListDueReminders(std::chrono::system_clock::time_point t) {
-  const std::string at = storeTimestamp(t);
   return withConnection([&](sqlite3* db) {
-    return sql::listRows<Reminder>(
-        db, std::string(kSelect) + "WHERE enabled=1 AND fired=0 AND fire_at<=? ORDER BY fire_at",
-        readReminder, at);
+    return sql::listRows<Reminder>(db,
+                                   fmt::format("{}WHERE {} AND {} <= ? ORDER BY {}, id", kSelect,
+                                               kPending, kFireAt, kFireAt),
+                                   readReminder, julianDayFloor(t));
   });
 }
 
 List<Reminder> Store::ListReminders() {
   return withConnection([&](sqlite3* db) {
-    return sql::listRows<Reminder>(db, std::string(kSelect) + "ORDER BY fire_at DESC LIMIT 200",
-                                   readReminder);
+    return sql::listRows<Reminder>(
+        db, fmt::format("{}ORDER BY {} DESC, id DESC LIMIT 200", kSelect, kFireAt), readReminder);
   });
 }
 
 List<Reminder> Store::ListRemindersForDay(std::int64_t hy, std::int64_t hm, std::int64_t hd) {
   return withConnection([&](sqlite3* db) {
     return sql::listRows<Reminder>(
-        db, std::string(kSelect) + "WHERE hy=? AND hm=? AND hd=? ORDER BY fire_at", readReminder,
-        hy, hm, hd);
+        db, fmt::format("{}WHERE hy=? AND hm=? AND hd=? ORDER BY {}, id", kSelect, kFireAt),
+        readReminder, hy, hm, hd);
   });
 }
 
 List<Reminder> Store::ListRemindersForMonth(std::int64_t hy, std::int64_t hm) {
   return withConnection([&](sqlite3* db) {
     return sql::listRows<Reminder>(
-        db, std::string(kSelect) + "WHERE hy=? AND hm=? ORDER BY hd,fire_at", readReminder, hy,
-        hm);
+        db, fmt::format("{}WHERE hy=? AND hm=? ORDER BY hd, {}, id", kSelect, kFireAt),
+        readReminder, hy, hm);
   });
 }
 
 List<Reminder> Store::ListRemindersForYear(std::int64_t hy) {
   return withConnection([&](sqlite3* db) {
     return sql::listRows<Reminder>(
-        db, std::string(kSelect) + "WHERE hy=? ORDER BY hm,hd,fire_at", readReminder, hy);
+        db, fmt::format("{}WHERE hy=? ORDER BY hm, hd, {}, id", kSelect, kFireAt), readReminder,
+        hy);
   });
 }
 
+// Upcoming is what is not yet due: after now, so a reminder of this very
+// millisecond is due and not upcoming.
 List<Reminder> Store::ListUpcomingReminders(std::int64_t limit) {
-  const std::string now = nowText();
+  const double now = julianDayFloor(std::chrono::system_clock::now());
   return withConnection([&](sqlite3* db) {
-    return sql::listRows<Reminder>(
-        db,
-        std::string(kSelect) +
-            "WHERE enabled=1 AND fired=0 AND fire_at >= ? ORDER BY fire_at LIMIT ?",
-        readReminder, now, limitOrDefault(limit));
+    return sql::listRows<Reminder>(db,
+                                   fmt::format("{}WHERE {} AND {} > ? ORDER BY {}, id LIMIT ?",
+                                               kSelect, kPending, kFireAt, kFireAt),
+                                   readReminder, now, limitOrDefault(limit));
   });
 }
 

@@ -46,12 +46,28 @@ CREATE TABLE IF NOT EXISTS meetings (
 );
 )sql";
 
-// Files made before reminders carried a Hebrew date gain these columns; on a
-// current file each fails because the column exists, and that is ignored.
-inline constexpr const char* kUpgrades[] = {
-    "ALTER TABLE reminders ADD COLUMN hy INTEGER NOT NULL DEFAULT 0",
-    "ALTER TABLE reminders ADD COLUMN hm INTEGER NOT NULL DEFAULT 0",
-    "ALTER TABLE reminders ADD COLUMN hd INTEGER NOT NULL DEFAULT 0",
-};
+// The version this program writes to `PRAGMA user_version`. Files made before
+// versions were kept read 0.
+inline constexpr int kSchemaVersion = 1;
+
+// Columns that reminders tables made before they carried a Hebrew date lack.
+inline constexpr const char* kReminderDateColumns[] = {"hy", "hm", "hd"};
+
+// Indexes for the listings. They change no result and no table, so a file
+// with them stays readable and writable by a program that knows only the tables.
+// Times are compared as instants: julianday() of the stored text reads its
+// offset, and only SQLite's own functions appear, so any SQLite can keep the
+// indexes up to date. The notes' date index also carries title and body: a
+// search walks it in the listing's order without reading the rows, and stops
+// at its limit.
+inline constexpr const char* kIndexes = R"sql(
+CREATE INDEX IF NOT EXISTS notes_by_date ON notes(hy, hm, hd, id, title, body);
+CREATE INDEX IF NOT EXISTS reminders_by_date ON reminders(hy, hm, hd, julianday(fire_at));
+CREATE INDEX IF NOT EXISTS reminders_by_time ON reminders(julianday(fire_at));
+CREATE INDEX IF NOT EXISTS reminders_pending ON reminders(julianday(fire_at))
+  WHERE enabled=1 AND fired=0;
+CREATE INDEX IF NOT EXISTS meetings_by_start ON meetings(julianday(start_at));
+CREATE INDEX IF NOT EXISTS meetings_by_length ON meetings(julianday(end_at) - julianday(start_at));
+)sql";
 
 }  // namespace notes

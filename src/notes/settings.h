@@ -19,6 +19,10 @@ struct Settings {
   bool operator==(const Settings&) const = default;
 };
 
+// The most minutes before sunset that candle lighting may take; 0 and below
+// choose the city's own custom.
+inline constexpr std::int64_t kMaxCandleMin = 120;
+
 // What GetSettings answers for every key that has no row.
 Settings StoreDefaults();
 // What the App answers while no store is open.

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "notes/listing.h"
 #include "notes/sqlite.h"
 #include "notes/store.h"
 
@@ -56,39 +59,50 @@ std::vector<std::pair<const char*, std::string>> encode(const Settings& s) {
           {"defaultView", s.defaultView.empty() ? std::string("month") : s.defaultView}};
 }
 
+// One key, one statement: a new key is inserted, an existing one updated.
+Status saveSetting(sqlite3* db, std::string_view key, std::string_view value) {
+  return sql::runStatement(db,
+                           "INSERT INTO settings(key,value) VALUES(?,?) "
+                           "ON CONFLICT(key) DO UPDATE SET value=excluded.value",
+                           key, value);
+}
+
 }  // namespace
 
-Settings Store::GetSettings() {
+Result<Settings> Store::GetSettings() {
   Settings s = StoreDefaults();
-  (void)withConnection([&](sqlite3* db) -> Status {
+  auto read = withConnection([&](sqlite3* db) -> Status {
     auto st = sql::Statement::prepare(db, "SELECT key, value FROM settings");
-    if (!st) return {};
+    if (!st) return std::unexpected(st.error());
     for (;;) {
       auto row = st->step();
-      if (!row || !*row) break;  // a failure mid-way keeps what was read
+      if (!row) return std::unexpected(row.error());
+      if (!*row) return {};
       if (st->isNull(0) || st->isNull(1)) continue;
       applyRow(s, st->text(0), st->text(1));
     }
-    return {};
   });
+  // Defaults in place of a failed read would be written back by the next save.
+  if (!read) return std::unexpected(read.error());
   if (s.defaultView.empty()) s.defaultView = "month";
   return s;
 }
 
 Status Store::SaveSettings(const Settings& s) {
+  if (s.candleMin > kMaxCandleMin)
+    return tamrivo::Fail(fmt::format("candleMin must be at most {} minutes", kMaxCandleMin));
   return withConnection([&](sqlite3* db) -> Status {
     auto tx = sql::Transaction::begin(db);
     if (!tx) return std::unexpected(tx.error());
     for (const auto& [key, value] : encode(s)) {
-      auto st = sql::Statement::prepare(
-          db, "INSERT INTO settings(key,value) VALUES(?,?) "
-              "ON CONFLICT(key) DO UPDATE SET value=excluded.value");
-      if (!st) return std::unexpected(st.error());
-      st->bindAll(std::string_view(key), std::string_view(value));
-      if (auto r = st->run(); !r) return r;  // the transaction rolls back
+      if (auto r = saveSetting(db, key, value); !r) return r;  // the transaction rolls back
     }
     return tx->commit();
   });
+}
+
+Status Store::SaveCity(std::string_view cityId) {
+  return withConnection([&](sqlite3* db) { return saveSetting(db, "cityId", cityId); });
 }
 
 }  // namespace notes

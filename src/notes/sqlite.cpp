@@ -23,10 +23,21 @@ Statement::Statement(Statement&& o) noexcept : db_(o.db_), st_(o.st_) { o.st_ = 
 
 Statement::~Statement() { sqlite3_finalize(st_); }
 
-void Statement::bind(int index, std::int64_t v) { sqlite3_bind_int64(st_, index, v); }
+Status Statement::checked(int rc) const {
+  if (rc == SQLITE_OK) return {};
+  return std::unexpected(errorOf(db_, rc));
+}
 
-void Statement::bind(int index, std::string_view v) {
-  sqlite3_bind_text(st_, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+Status Statement::bind(int index, std::int64_t v) {
+  return checked(sqlite3_bind_int64(st_, index, v));
+}
+
+Status Statement::bind(int index, double v) { return checked(sqlite3_bind_double(st_, index, v)); }
+
+Status Statement::bind(int index, std::string_view v) {
+  // sqlite3_bind_text64 takes the full size, so a text beyond 2 GiB is refused
+  // by the engine instead of being cut by a narrowing cast.
+  return checked(sqlite3_bind_text64(st_, index, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 Result<bool> Statement::step() {

@@ -27,19 +27,23 @@ class Statement {
   Statement& operator=(Statement&&) = delete;
   ~Statement();
 
-  void bind(int index, std::int64_t v);
-  void bind(int index, std::string_view v);
+  // A value the engine refuses (a text over its length limit, say) fails here.
+  [[nodiscard]] Status bind(int index, std::int64_t v);
+  [[nodiscard]] Status bind(int index, double v);
+  [[nodiscard]] Status bind(int index, std::string_view v);
   // Booleans are stored as 1 and 0; constrained so an int still binds as int64.
   template <class B>
     requires std::same_as<B, bool>
-  void bind(int index, B v) {
-    bind(index, std::int64_t{v ? 1 : 0});
+  [[nodiscard]] Status bind(int index, B v) {
+    return bind(index, std::int64_t{v ? 1 : 0});
   }
+  // Binds in order from the first placeholder; stops at the first failure.
   template <class... Ts>
-  Statement& bindAll(const Ts&... vs) {
+  [[nodiscard]] Status bindAll(const Ts&... vs) {
     [[maybe_unused]] int i = 1;
-    (bind(i++, vs), ...);
-    return *this;
+    Status s;
+    ((s = s ? bind(i++, vs) : s), ...);
+    return s;
   }
 
   // true while a row is available; a failure ends the stepping.
@@ -52,6 +56,7 @@ class Statement {
 
  private:
   Statement(sqlite3* db, sqlite3_stmt* st) : db_(db), st_(st) {}
+  Status checked(int rc) const;
   sqlite3* db_;
   sqlite3_stmt* st_;
 };

@@ -45,10 +45,15 @@ class Store {
 
   [[nodiscard]] Status Close();
 
-  Settings GetSettings();
+  // A failed read is a failure, never the defaults.
+  [[nodiscard]] Result<Settings> GetSettings();
+  // Refuses a candleMin above kMaxCandleMin; otherwise all eight keys or none.
   [[nodiscard]] Status SaveSettings(const Settings& s);
+  // Writes the one key "cityId", leaving every other setting as it is.
+  [[nodiscard]] Status SaveCity(std::string_view cityId);
 
-  // Notes. An update changes only title, body and `UpdatedAt`.
+  // Notes. An update changes only title, body and `UpdatedAt`, and answers the
+  // row as stored; an id without a row is "note not found".
   [[nodiscard]] Result<Note> UpsertNote(const Note& n);
   [[nodiscard]] Status DeleteNote(std::int64_t id);
   [[nodiscard]] List<Note> ListNotesForDay(std::int64_t hy, std::int64_t hm, std::int64_t hd);
@@ -58,10 +63,11 @@ class Store {
   // LIKE on title and body; a blank query lists all notes.
   [[nodiscard]] List<Note> SearchNotes(std::string_view query);
 
-  // Meetings. An empty colour becomes the title's palette colour.
+  // Meetings. An empty colour becomes the title's palette colour. An update
+  // answers the row as stored; an id without a row is "meeting not found".
   [[nodiscard]] Result<Meeting> UpsertMeeting(const Meeting& m);
   [[nodiscard]] Status DeleteMeeting(std::int64_t id);
-  // Those that start before `to` and end after `from`, compared as store texts.
+  // Those that start before `to` and end after `from`, compared as instants.
   [[nodiscard]] List<Meeting> ListMeetingsOverlapping(std::chrono::sys_seconds from,
                                                       std::chrono::sys_seconds to);
   [[nodiscard]] List<Meeting> ListAllMeetings();
@@ -73,13 +79,14 @@ class Store {
   [[nodiscard]] Result<Reminder> CreateReminder(const Reminder& r);
   [[nodiscard]] Status DeleteReminder(std::int64_t id);
   [[nodiscard]] Status MarkReminderFired(std::int64_t id);
+  // Enabled, not fired and not after `t`, compared as instants, earliest first.
   [[nodiscard]] List<Reminder> ListDueReminders(std::chrono::system_clock::time_point t);
   [[nodiscard]] List<Reminder> ListReminders();
   [[nodiscard]] List<Reminder> ListRemindersForDay(std::int64_t hy, std::int64_t hm,
                                                    std::int64_t hd);
   [[nodiscard]] List<Reminder> ListRemindersForMonth(std::int64_t hy, std::int64_t hm);
   [[nodiscard]] List<Reminder> ListRemindersForYear(std::int64_t hy);
-  // At most `limit` (30 when 0 or negative) not yet fired, from now on.
+  // At most `limit` (30 when 0 or negative) not yet fired and not yet due.
   [[nodiscard]] List<Reminder> ListUpcomingReminders(std::int64_t limit);
 
   // Runs `f(sqlite3*)` with the connection held; fails once the store is closed.

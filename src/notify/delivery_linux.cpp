@@ -26,6 +26,11 @@ struct GErrorFree {
 
 }  // namespace
 
+std::string bodyMarkup(std::string_view text) {
+  g_autofree gchar* escaped = g_markup_escape_text(text.data(), static_cast<gssize>(text.size()));
+  return escaped;
+}
+
 void initPlatform(std::string_view identity, std::string_view) {
   // Registration with the notification service happens per connection; a
   // failure here only means later deliveries fail and are logged.
@@ -38,7 +43,7 @@ tamrivo::Status deliver(std::string_view identity, std::string_view title, std::
     return tamrivo::Fail("cannot reach the notification service");
   std::string icon = absolute(iconPath);
   NotifyNotification* n = notify_notification_new(std::string(title).c_str(),
-                                                   std::string(text).c_str(),
+                                                   bodyMarkup(text).c_str(),
                                                    icon.empty() ? nullptr : icon.c_str());
   notify_notification_set_app_name(n, std::string(identity).c_str());
   notify_notification_set_timeout(n, 25000);

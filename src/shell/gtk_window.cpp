@@ -111,9 +111,12 @@ tamrivo::Status Run(const WindowOptions& o) {
   gtk_main();
 
   startup.join();
-  if (o.hooks.onShutdown) o.hooks.onShutdown(ctx);
+  // Waiting dialogs give up, then the calls already queued run to the end
+  // while the store is still open (an edit made just before quitting lands);
+  // only then does the shutdown hook close it.
   ctx.Detach();
   bridge->Stop();
+  if (o.hooks.onShutdown) o.hooks.onShutdown(ctx);
   drainMainLoop();
   bridge.reset();
   g_source_remove(sigterm);

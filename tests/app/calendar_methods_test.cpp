@@ -37,7 +37,7 @@ TEST_F(CalendarMethods, ListCitiesInPickerOrder) {
 
 TEST_F(CalendarMethods, SetCityKeepsTheTextAsTyped) {
   ASSERT_TRUE(call("SetCity", {"Tel-Aviv"}));
-  EXPECT_EQ(app->GetSettings().cityId, "Tel-Aviv");
+  EXPECT_EQ(app->GetSettings()->cityId, "Tel-Aviv");
   auto city = call("GetCity");
   ASSERT_TRUE(city);
   EXPECT_EQ((*city)["id"], "tel-aviv");
@@ -45,15 +45,15 @@ TEST_F(CalendarMethods, SetCityKeepsTheTextAsTyped) {
 }
 
 TEST_F(CalendarMethods, UnknownCityChangesNothing) {
-  auto before = app->GetSettings();
+  auto before = *app->GetSettings();
   auto r = call("SetCity", {"atlantis"});
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "unknown city");
-  EXPECT_EQ(app->GetSettings(), before);
+  EXPECT_EQ(*app->GetSettings(), before);
 }
 
 TEST_F(CalendarMethods, StoredUnknownCityFallsBackToJerusalem) {
-  auto s = app->GetSettings();
+  auto s = *app->GetSettings();
   s.cityId = "rehovot";
   ASSERT_TRUE(app->SaveSettings(s));
   auto city = call("GetCity");
@@ -126,7 +126,7 @@ TEST_F(CalendarMethods, MonthGridNamesTheCityInHebrewWhenKnown) {
   auto grid = call("GetMonthGrid", {5786, 7});
   ASSERT_TRUE(grid);
   EXPECT_EQ((*grid)["cityName"], "לונדון");
-  auto s = app->GetSettings();
+  auto s = *app->GetSettings();
   s.cityId = "atlantis";
   ASSERT_TRUE(app->SaveSettings(s));
   grid = call("GetMonthGrid", {5786, 7});
@@ -144,7 +144,7 @@ TEST_F(CalendarMethods, WeekDaysAreSevenNormalisedRecords) {
 }
 
 TEST_F(CalendarMethods, DiasporaSettingChangesTheRecords) {
-  auto s = app->GetSettings();
+  auto s = *app->GetSettings();
   s.inIsrael = false;
   ASSERT_TRUE(app->SaveSettings(s));
   auto day = call("GetDayInfo", {5786, 7, 16});  // the second day of Sukkot abroad

@@ -89,7 +89,6 @@ TEST_F(DataMethods, CreatedReminderIsEnabledAndFiledUnderItsDate) {
             hebrew(2025, 3, 9)},
            {"given date kept", {{"fireAt", "2025-03-09T10:00:00.000Z"}, {"hy", 5786}, {"hm", 7},
                                 {"hd", 1}}, {5786, 7, 1}},
-           {"unreadable text keeps zeros", {{"fireAt", "tomorrow"}}, {0, 0, 0}},
        }) {
     json in = c.in;
     in["enabled"] = false;
@@ -100,9 +99,44 @@ TEST_F(DataMethods, CreatedReminderIsEnabledAndFiledUnderItsDate) {
     EXPECT_EQ(r["fireAt"], in["fireAt"]) << c.name;
   }
   EXPECT_EQ(queryRows(db(), "SELECT count(*) FROM reminders WHERE enabled=1"),
-            std::vector<std::string>{"5"});
+            std::vector<std::string>{"4"});
   EXPECT_EQ(titles(ok("ListRemindersForDay", hebrew(2025, 3, 9))),
             (std::vector<std::string>{"one part missing", "utc date, not local"}));
+}
+
+TEST_F(DataMethods, ReminderTimeThatIsNotATimestampIsRefused) {
+  for (const char* fireAt : {"tomorrow", "", "2025-03-09", "2025-03-09 10:00:00Z",
+                             "2025-03-09T10:00:00", "2025-02-29T10:00:00Z"}) {
+    EXPECT_EQ(failure("CreateReminder", {{{"title", "r"}, {"fireAt", fireAt}}}),
+              "invalid fire time")
+        << fireAt;
+    // A Hebrew date given beside it does not let it through.
+    EXPECT_EQ(failure("CreateReminder",
+                      {{{"title", "r"}, {"fireAt", fireAt}, {"hy", 5785}, {"hm", 1}, {"hd", 1}}}),
+              "invalid fire time")
+        << fireAt;
+  }
+  EXPECT_EQ(queryRows(db(), "SELECT count(*) FROM reminders"), std::vector<std::string>{"0"});
+}
+
+TEST_F(DataMethods, UpdateOfAMissingIdIsNotFoundAndStoresNothing) {
+  EXPECT_EQ(failure("UpsertNote", {{{"id", 42}, {"hy", 5785}, {"hm", 1}, {"hd", 1},
+                                    {"title", "lost edit"}}}),
+            "note not found: 42");
+  EXPECT_EQ(failure("UpsertMeeting", {{{"id", 42}, {"title", "lost edit"},
+                                       {"startAt", "2025-03-09T10:00:00.000Z"},
+                                       {"endAt", "2025-03-09T11:00:00.000Z"}}}),
+            "meeting not found: 42");
+  EXPECT_EQ(queryRows(db(), "SELECT (SELECT count(*) FROM notes) + (SELECT count(*) FROM meetings)"),
+            std::vector<std::string>{"0"});
+  // An update that lands answers the stored record, createdAt included.
+  auto n = ok("UpsertNote", {{{"hy", 5785}, {"hm", 1}, {"hd", 1}, {"title", "first"}}});
+  auto edit = n;
+  edit["title"] = "second";
+  edit["createdAt"] = "";  // the page sends none
+  auto stored = ok("UpsertNote", {edit});
+  EXPECT_EQ(stored["createdAt"], n["createdAt"]);
+  EXPECT_EQ(stored["title"], "second");
 }
 
 TEST_F(DataMethods, MeetingChecksInOrderWithTheirMessages) {
@@ -165,11 +199,23 @@ TEST_F(MeetingWindows, DayWindowsRunFromLocalMidnightForTwentyFourHours) {
   }
 }
 
+TEST_F(MeetingWindows, OffsetTimesFallOnTheDayOfTheirInstant) {
+  // 01:00 on 11 March at +05:00 is 22:00 on 10 March in Jerusalem.
+  meeting("late on the 10th", "2025-03-11T01:00:00+05:00", "2025-03-11T01:30:00+05:00");
+  // 23:30 on 10 March at -04:00 is 05:30 on 11 March in Jerusalem.
+  meeting("early on the 11th", "2025-03-10T23:30:00-04:00", "2025-03-11T00:30:00-04:00");
+  EXPECT_EQ(titles(ok("ListMeetingsForJewishDay", hebrew(2025, 3, 10))),
+            std::vector<std::string>{"late on the 10th"});
+  EXPECT_EQ(titles(ok("ListMeetingsForJewishDay", hebrew(2025, 3, 11))),
+            std::vector<std::string>{"early on the 11th"});
+}
+
 TEST_F(MeetingWindows, MonthAndYearSpanTheirCivilDays) {
   // Adar 5785 runs from 1 to 29 March 2025; 5785 from 3 October 2024 to 22 September 2025.
   meeting("eve of the month", "2025-02-28T20:00:00.000Z", "2025-02-28T21:00:00.000Z");
   meeting("first day", "2025-02-28T22:00:00.000Z", "2025-02-28T23:00:00.000Z");
-  meeting("last day", "2025-03-29T21:00:00.000Z", "2025-03-29T21:30:00.000Z");
+  // 23:30 local on the last day; 21:00 UTC would be midnight, the next month's.
+  meeting("last day", "2025-03-29T20:30:00.000Z", "2025-03-29T20:45:00.000Z");
   meeting("next month", "2025-03-30T00:00:00.000Z", "2025-03-30T01:00:00.000Z");
   meeting("new year's eve", "2025-09-22T20:00:00.000Z", "2025-09-22T20:30:00.000Z");
   EXPECT_EQ(titles(ok("ListMeetingsForJewishMonth", {5785, 12})),

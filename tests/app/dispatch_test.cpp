@@ -41,7 +41,7 @@ TEST_P(RejectedCalls, NeverReachTheMethod) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, GetParam().error);
   // Nothing was saved by a rejected SaveSettings.
-  EXPECT_EQ(app->GetSettings(), notes::StoreDefaults());
+  EXPECT_EQ(*app->GetSettings(), notes::StoreDefaults());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +80,7 @@ TEST_F(WithStore, ManyThreadsSaveAndReadAtOnce) {
   for (int t = 0; t < 8; ++t) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < 40; ++i) {
-        json s = {{"language", t % 2 ? "en" : "he"}, {"candleMin", t * 100 + i},
+        json s = {{"language", t % 2 ? "en" : "he"}, {"candleMin", t * 10 + i % 10},
                   {"defaultView", "week"}};
         if (!app::Dispatch(*app, "SaveSettings", json::array({s}))) ++failures;
         auto got = app::Dispatch(*app, "GetSettings", nullptr);

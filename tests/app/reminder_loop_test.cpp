@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "notes/sqlite.h"
 #include "shell/headless_context.h"
 #include "support/temp_dir.h"
 
@@ -22,12 +24,21 @@ class RecordingContext : public shell::HeadlessContext {
     std::lock_guard lock(mu);
     events.push_back({{"name", name}, {"data", data}});
   }
+  void LogError(std::string_view message) override {
+    std::lock_guard lock(mu);
+    logged.emplace_back(message);
+  }
   std::vector<json> snapshot() {
     std::lock_guard lock(mu);
     return events;
   }
+  std::vector<std::string> logLines() {
+    std::lock_guard lock(mu);
+    return logged;
+  }
   std::mutex mu;
   std::vector<json> events;
+  std::vector<std::string> logged;
 };
 
 class ReminderLoop : public testing::Test {
@@ -76,13 +87,27 @@ TEST_F(ReminderLoop, DueRemindersFireOnceInOrder) {
 }
 
 TEST_F(ReminderLoop, SoundSettingSilencesTheEvent) {
-  auto s = app->GetSettings();
+  auto s = *app->GetSettings();
   s.soundOn = false;
   ASSERT_TRUE(app->SaveSettings(s));
   add("quiet", "2025-01-01T00:00:00.000Z", true);
   auto events = waitForEvents(1);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["data"]["sound"], false);
+}
+
+TEST_F(ReminderLoop, FailedMarkingIsLoggedAndTheReminderFiresAgain) {
+  ASSERT_TRUE(app->store.load()->withConnection([](sqlite3* db) {
+    return notes::sql::exec(db, "CREATE TEMP TRIGGER frozen BEFORE UPDATE ON reminders "
+                                "BEGIN SELECT RAISE(ABORT, 'reminders are frozen'); END");
+  }));
+  add("stuck", "2025-01-01T00:00:00.000Z");
+  auto events = waitForEvents(2);
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[1]["data"]["title"], "stuck");
+  auto lines = ctx.logLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "reminder 1: cannot mark it fired: reminders are frozen");
 }
 
 TEST_F(ReminderLoop, EndsAtShutdown) {

@@ -77,30 +77,61 @@ TEST_F(Meetings, UpdateKeepsCreatedAtAndStoresTextsAsReceived) {
   execSql(file, "UPDATE meetings SET created_at='2000-01-01T00:00:00Z'");
   m.StartAt = "2025-03-09T12:00:00+02:00";
   m.EndAt = "2025-03-09T13:30:00.5+02:00";
-  ASSERT_TRUE(store->UpsertMeeting(m));
-  ASSERT_TRUE(store->UpsertMeeting({.ID = 77, .Title = "ghost", .StartAt = "x", .EndAt = "y"}));
+  auto stored = store->UpsertMeeting(m);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->CreatedAt, "2000-01-01T00:00:00Z");  // the row as stored
+  EXPECT_EQ(stored->EndAt, m.EndAt);
+  auto ghost = store->UpsertMeeting({.ID = 77, .Title = "ghost", .StartAt = "x", .EndAt = "y"});
+  ASSERT_FALSE(ghost);
+  EXPECT_EQ(ghost.error().message, "meeting not found: 77");
   EXPECT_EQ(queryRows(file, "SELECT start_at, end_at, created_at FROM meetings"),
             std::vector<std::string>{
                 "2025-03-09T12:00:00+02:00|2025-03-09T13:30:00.5+02:00|2000-01-01T00:00:00Z"});
 }
 
-TEST_F(Meetings, OverlapComparesTextsAgainstTheWindowEnds) {
+TEST_F(Meetings, OverlapComparesInstantsWhateverTheirOffsets) {
   // The window: 9 March 2025, 00:00 to 24:00 UTC.
-  add("ends at window start", "2025-03-08T23:00:00.000Z", "2025-03-09T00:00:00.000Z");
-  add("ends a millisecond in", "2025-03-08T23:00:00.000Z", "2025-03-09T00:00:00.001Z");
-  add("ends a second in", "2025-03-08T23:00:00.000Z", "2025-03-09T00:00:01.000Z");
-  add("inside", "2025-03-09T10:00:00.000Z", "2025-03-09T11:00:00.000Z");
-  add("spans the window", "2025-03-01T00:00:00.000Z", "2025-03-20T00:00:00.000Z");
-  add("starts at window end", "2025-03-10T00:00:00.000Z", "2025-03-10T01:00:00.000Z");
-  add("starts next second", "2025-03-10T00:00:01.000Z", "2025-03-10T01:00:00.000Z");
-  // "...00:00:00.001Z" sorts before "...00:00:00Z": a meeting starting exactly at the
-  // window's end is listed; one ending at its start, or within its first second, is not.
+  struct Case {
+    const char* title;
+    const char* start;
+    const char* end;
+  };
+  const std::vector<Case> cases{
+      {"ends at window start", "2025-03-08T23:00:00.000Z", "2025-03-09T00:00:00.000Z"},
+      {"ends at window start, +02:00", "2025-03-09T01:00:00+02:00", "2025-03-09T02:00:00+02:00"},
+      {"ends a millisecond in", "2025-03-08T23:00:00.000Z", "2025-03-09T00:00:00.001Z"},
+      {"ends an hour in, -05:00", "2025-03-08T17:30:00-05:00", "2025-03-08T20:00:00-05:00"},
+      {"inside", "2025-03-09T10:00:00.000Z", "2025-03-09T11:00:00.000Z"},
+      {"spans the window", "2025-03-01T00:00:00.000Z", "2025-03-20T00:00:00.000Z"},
+      {"starts at window end", "2025-03-10T00:00:00.000Z", "2025-03-10T01:00:00.000Z"},
+      // 01:00 on the 10th at +05:00 is 20:00 UTC on the 9th.
+      {"the 10th at +05:00", "2025-03-10T01:00:00+05:00", "2025-03-10T02:00:00+05:00"},
+      {"a millisecond before the end", "2025-03-09T23:59:59.999Z", "2025-03-10T01:00:00Z"},
+      {"the 9th at -03:00", "2025-03-09T22:00:00-03:00", "2025-03-09T23:00:00-03:00"},
+  };
+  for (const auto& c : cases) add(c.title, c.start, c.end);
+  // Earliest start first, as instants.
   EXPECT_EQ(titles(store->ListMeetingsOverlapping(utc(2025, 3, 9, 0), utc(2025, 3, 10, 0))),
-            (std::vector<std::string>{"spans the window", "ends a second in", "inside",
-                                      "starts at window end"}));
+            (std::vector<std::string>{"spans the window", "ends an hour in, -05:00",
+                                      "ends a millisecond in", "inside", "the 10th at +05:00",
+                                      "a millisecond before the end"}));
   auto none = store->ListMeetingsOverlapping(utc(2024, 1, 1, 0), utc(2024, 1, 2, 0));
   ASSERT_TRUE(none);
   EXPECT_FALSE(*none);
+}
+
+TEST_F(Meetings, OverlapFindsLongMeetingsFarBackAndWindowsBefore1752) {
+  add("a year long", "2024-06-01T00:00:00Z", "2025-06-01T00:00:00Z");
+  add("short", "2025-03-09T10:00:00Z", "2025-03-09T11:00:00Z");
+  add("in 1700", "1700-03-01T10:00:00Z", "1700-03-01T11:00:00Z");
+  EXPECT_EQ(titles(store->ListMeetingsOverlapping(utc(2025, 3, 9, 0), utc(2025, 3, 10, 0))),
+            (std::vector<std::string>{"a year long", "short"}));
+  EXPECT_EQ(titles(store->ListMeetingsOverlapping(utc(1700, 3, 1, 0), utc(1700, 3, 2, 0))),
+            std::vector<std::string>{"in 1700"});
+  // A window far outside the years a timestamp can name finds nothing, and fails nothing.
+  auto far = store->ListMeetingsOverlapping(utc(-3000, 1, 1, 0), utc(-3000, 1, 2, 0));
+  ASSERT_TRUE(far);
+  EXPECT_FALSE(*far);
 }
 
 TEST_F(Meetings, UpcomingIncludesOngoingAndIsCappedAtThirty) {
@@ -135,7 +166,8 @@ TEST_F(Meetings, SearchAndFullListing) {
 TEST_F(Meetings, FullListingStopsAtTwoThousand) {
   execSql(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2005) "
                 "INSERT INTO meetings(title,start_at,end_at,created_at,updated_at) "
-                "SELECT 'm' || i, printf('2025-01-01T00:00:%04d', i), 'z', 'x', 'x' FROM n");
+                "SELECT 'm' || i, strftime('%Y-%m-%dT%H:%M:%SZ', '2025-01-01', '+' || i || "
+                "' seconds'), '2026-01-01T00:00:00Z', 'x', 'x' FROM n");
   auto all = titles(store->ListAllMeetings());
   ASSERT_EQ(all.size(), 2000u);
   EXPECT_EQ(all.front(), "m2005");

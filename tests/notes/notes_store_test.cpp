@@ -1,9 +1,13 @@
+#include <array>
+#include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include "store_file.h"
 #include "support/sqlite_file.h"
@@ -54,18 +58,34 @@ TEST_F(Notes, UpdateChangesOnlyTitleBodyAndUpdatedAt) {
   moved.CreatedAt = "";
   auto r = store->UpsertNote(moved);
   ASSERT_TRUE(r);
-  EXPECT_EQ(r->CreatedAt, "");  // as received
+  // The row as stored: its first date and createdAt, the new texts.
+  EXPECT_EQ(r->CreatedAt, "2000-01-01T00:00:00Z");
+  EXPECT_EQ((std::array{r->Hy, r->Hm, r->Hd, r->Gy}), (std::array<std::int64_t, 4>{5785, 12, 9, 2025}));
+  EXPECT_EQ(r->Title, "second");
   EXPECT_NE(r->UpdatedAt, "2000-01-01T00:00:00Z");
   EXPECT_EQ(queryRows(file, "SELECT hy,hm,hd,gy,title,body,created_at FROM notes"),
             std::vector<std::string>{"5785|12|9|2025|second|two|2000-01-01T00:00:00Z"});
   EXPECT_EQ(titles(store->ListNotesForDay(5785, 12, 9)), std::vector<std::string>{"second"});
 }
 
-TEST_F(Notes, UpdateOrDeleteOfMissingIdSucceedsAndChangesNothing) {
+TEST_F(Notes, UpdateOfMissingIdIsNotFoundAndChangesNothing) {
   add(5785, 1, 1, "kept");
-  ASSERT_TRUE(store->UpsertNote({.ID = 999, .Title = "ghost"}));
-  ASSERT_TRUE(store->DeleteNote(999));
+  auto r = store->UpsertNote({.ID = 999, .Title = "ghost"});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "note not found: 999");
+  ASSERT_TRUE(store->DeleteNote(999));  // deleting what is not there is done
   EXPECT_EQ(queryRows(file, "SELECT id, title FROM notes"), std::vector<std::string>{"1|kept"});
+}
+
+TEST_F(Notes, ValueTheEngineRefusesToBindFailsAndStoresNothing) {
+  ASSERT_TRUE(store->withConnection([](sqlite3* db) -> tamrivo::Status {
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 1000);
+    return {};
+  }));
+  auto r = store->UpsertNote({.Hy = 5785, .Hm = 1, .Hd = 1, .Title = std::string(2000, 'x')});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "string or blob too big");
+  EXPECT_EQ(queryRows(file, "SELECT count(*) FROM notes"), std::vector<std::string>{"0"});
 }
 
 TEST_F(Notes, ListingsFollowTheirOrders) {

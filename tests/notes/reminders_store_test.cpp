@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,43 @@ TEST_F(Reminders, DueIncludesThisSecondsMillisecondTextsOnlyWhenEnabledAndNotFir
   auto none = store->ListDueReminders(march9(0, 0, 0) - days(8));
   ASSERT_TRUE(none);
   EXPECT_FALSE(*none);
+}
+
+// `t` written at the offset `off` (minutes east of UTC).
+std::string atOffset(sys_seconds t, int off) {
+  auto text = notes::storeTimestamp(t + minutes(off));
+  text.pop_back();  // the "Z"
+  return text + fmt::format("{}{:02}:{:02}", off < 0 ? '-' : '+', std::abs(off) / 60,
+                            std::abs(off) % 60);
+}
+
+TEST_F(Reminders, DueAndUpcomingCompareInstantsWhateverTheirOffsets) {
+  // Due at 14:05:00 UTC; each text compared by its characters would say otherwise
+  // for the last four.
+  for (const char* fireAt : {
+           "2025-03-09T17:05:00+03:00",       // 14:05 UTC: due
+           "2025-03-09T09:05:00-05:00",       // 14:05 UTC: due
+           "2025-03-09T16:04:59.999+02:00",   // 14:04:59.999 UTC: due
+           "2025-03-09T17:05:00.001+03:00",   // a millisecond late: not due
+           "2025-03-10T01:00:00+11:00",       // 14:00 UTC: due
+           "2025-03-09T14:30:00+00:30",       // 14:00 UTC: due
+           "2025-03-09T13:00:00-01:10",       // 14:10 UTC: not due
+           "2025-03-09T14:05:00.001Z",        // not due
+       })
+    add(fireAt, fireAt);
+  EXPECT_EQ(titles(store->ListDueReminders(march9(14, 5, 0))),
+            (std::vector<std::string>{"2025-03-10T01:00:00+11:00", "2025-03-09T14:30:00+00:30",
+                                      "2025-03-09T16:04:59.999+02:00",
+                                      "2025-03-09T17:05:00+03:00", "2025-03-09T09:05:00-05:00"}));
+
+  // Upcoming from now: an hour ago written at +03:00 reads later than now as
+  // text, an hour ahead written at -05:00 earlier; the instants decide.
+  const auto now = floor<seconds>(system_clock::now());
+  add("past, +03:00", atOffset(now - hours(1), 180));
+  add("two hours ahead, UTC", notes::storeTimestamp(now + hours(2)));
+  add("an hour ahead, -05:00", atOffset(now + hours(1), -300));
+  EXPECT_EQ(titles(store->ListUpcomingReminders(0)),
+            (std::vector<std::string>{"an hour ahead, -05:00", "two hours ahead, UTC"}));
 }
 
 TEST_F(Reminders, MarkFiredTakesItOutOfDueForGood) {

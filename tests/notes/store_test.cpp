@@ -1,5 +1,6 @@
 #include "notes/store.h"
 
+#include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
@@ -54,7 +55,96 @@ TEST_F(StoreFile, CreatesExactlyTheFourTables) {
                                       "start_at TEXT 1 - 0", "end_at TEXT 1 - 0",
                                       "color TEXT 1 '' 0", "created_at TEXT 1 - 0",
                                       "updated_at TEXT 1 - 0"}));
-  EXPECT_TRUE(queryRows(file, "SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL").empty());
+  // Indexes only beside them, and the schema's version.
+  EXPECT_EQ(queryRows(file, "SELECT tbl_name, name FROM sqlite_master WHERE type='index' AND "
+                            "sql IS NOT NULL ORDER BY name"),
+            (std::vector<std::string>{"meetings|meetings_by_length", "meetings|meetings_by_start",
+                                      "notes|notes_by_date", "reminders|reminders_by_date",
+                                      "reminders|reminders_by_time",
+                                      "reminders|reminders_pending"}));
+  EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"1"});
+}
+
+// The script of the program before schema versions and indexes, as it made files.
+constexpr const char* kPreviousSchema = R"sql(
+CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, hy INTEGER NOT NULL,
+  hm INTEGER NOT NULL, hd INTEGER NOT NULL, gy INTEGER NOT NULL, gm INTEGER NOT NULL,
+  gd INTEGER NOT NULL, title TEXT NOT NULL DEFAULT '', body TEXT NOT NULL DEFAULT '',
+  created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS reminders (id INTEGER PRIMARY KEY AUTOINCREMENT,
+  note_id INTEGER NOT NULL DEFAULT 0, title TEXT NOT NULL DEFAULT '', fire_at TEXT NOT NULL,
+  hy INTEGER NOT NULL DEFAULT 0, hm INTEGER NOT NULL DEFAULT 0, hd INTEGER NOT NULL DEFAULT 0,
+  enabled INTEGER NOT NULL DEFAULT 1, fired INTEGER NOT NULL DEFAULT 0,
+  sound INTEGER NOT NULL DEFAULT 1, created_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS meetings (id INTEGER PRIMARY KEY AUTOINCREMENT,
+  title TEXT NOT NULL DEFAULT '', body TEXT NOT NULL DEFAULT '', start_at TEXT NOT NULL,
+  end_at TEXT NOT NULL, color TEXT NOT NULL DEFAULT '', created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL);
+INSERT INTO settings VALUES('theme', 'light'), ('candleMin', '40');
+INSERT INTO notes(hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at)
+  VALUES(5785, 12, 9, 2025, 3, 9, 'kept', '', '2025-03-01T00:00:00Z', '2025-03-01T00:00:00Z');
+INSERT INTO reminders(title, fire_at, hy, hm, hd, created_at) VALUES
+  ('offset', '2025-03-09T16:00:00+03:00', 5785, 12, 9, '2025-03-01T00:00:00Z'),
+  ('unreadable', 'tomorrow', 5785, 12, 9, '2025-03-01T00:00:00Z');
+INSERT INTO meetings(title, start_at, end_at, created_at, updated_at) VALUES
+  ('m', '2025-03-09T10:00:00.000Z', '2025-03-09T11:00:00.000Z', '2025-03-01T00:00:00Z',
+   '2025-03-01T00:00:00Z');
+)sql";
+
+TEST_F(StoreFile, FileOfThePreviousSchemaIsUpgradedAndKeepsWorking) {
+  execSql(file, kPreviousSchema);
+  auto store = open();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"1"});
+  EXPECT_EQ(queryRows(file, "SELECT count(*) FROM sqlite_master WHERE type='index' AND sql IS "
+                            "NOT NULL"),
+            std::vector<std::string>{"6"});
+  auto settings = store->GetSettings();
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->theme, "light");
+  EXPECT_EQ(settings->candleMin, 40);
+  auto notesOfDay = store->ListNotesForDay(5785, 12, 9);
+  ASSERT_TRUE(notesOfDay && *notesOfDay);
+  EXPECT_EQ((**notesOfDay)[0].Title, "kept");
+  // 16:00 at +03:00 is 13:00 UTC: due at 13:00, not before. The unreadable
+  // text is never due, yet still listed under its day.
+  const auto at = [](int h) {
+    return std::chrono::sys_days{std::chrono::year{2025} / 3 / 9} + std::chrono::hours(h);
+  };
+  auto early = store->ListDueReminders(at(12));
+  ASSERT_TRUE(early);
+  EXPECT_FALSE(*early);
+  auto due = store->ListDueReminders(at(13));
+  ASSERT_TRUE(due && *due);
+  EXPECT_EQ((**due)[0].Title, "offset");
+  auto ofDay = store->ListRemindersForDay(5785, 12, 9);
+  ASSERT_TRUE(ofDay && *ofDay);
+  EXPECT_EQ((*ofDay)->size(), 2u);
+  auto meetings = store->ListMeetingsOverlapping(at(0), at(24));
+  ASSERT_TRUE(meetings && *meetings);
+  store.reset();
+  // Opening again changes nothing more.
+  const auto schema = queryRows(file, "SELECT sql FROM sqlite_master ORDER BY name");
+  open().reset();
+  EXPECT_EQ(queryRows(file, "SELECT sql FROM sqlite_master ORDER BY name"), schema);
+}
+
+TEST_F(StoreFile, FailedUpgradeLeavesTheFileAsItWas) {
+  // A table where an index must go makes the upgrade fail half-way, after the
+  // reminders table gained its columns.
+  execSql(file,
+          "CREATE TABLE reminders (id INTEGER PRIMARY KEY AUTOINCREMENT, note_id INTEGER NOT NULL "
+          "DEFAULT 0, title TEXT NOT NULL DEFAULT '', fire_at TEXT NOT NULL, enabled INTEGER NOT "
+          "NULL DEFAULT 1, fired INTEGER NOT NULL DEFAULT 0, sound INTEGER NOT NULL DEFAULT 1, "
+          "created_at TEXT NOT NULL);"
+          "CREATE TABLE meetings_by_start (x);");
+  const auto before = queryRows(file, "SELECT name, sql FROM sqlite_master ORDER BY name");
+  auto s = notes::Store::Open(file);
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().message.find("meetings_by_start"), std::string::npos) << s.error().message;
+  EXPECT_EQ(queryRows(file, "SELECT name, sql FROM sqlite_master ORDER BY name"), before);
+  EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"0"});
 }
 
 TEST_F(StoreFile, OlderRemindersTableGainsHebrewDateColumnsOnce) {
@@ -83,8 +173,8 @@ TEST_F(StoreFile, UnopenableFileIsAnError) {
 
 TEST_F(StoreFile, FreshFileAnswersStoreDefaults) {
   auto store = open();
-  EXPECT_EQ(store->GetSettings(), notes::StoreDefaults());
-  EXPECT_EQ(store->GetSettings(),
+  EXPECT_EQ(*store->GetSettings(), notes::StoreDefaults());
+  EXPECT_EQ(*store->GetSettings(),
             (notes::Settings{"he", "dark", true, "jerusalem", 0, true, false, "month"}));
 }
 
@@ -93,7 +183,7 @@ TEST_F(StoreFile, SettingsRoundTripInEightRows) {
   notes::Settings s{"en", "light", false, "tel-aviv", -5, false, true, "week"};
   ASSERT_TRUE(store->SaveSettings(s));
   ASSERT_TRUE(store->SaveSettings(s));
-  EXPECT_EQ(store->GetSettings(), s);
+  EXPECT_EQ(*store->GetSettings(), s);
   EXPECT_EQ(queryRows(file, "SELECT count(*) FROM settings"), std::vector<std::string>{"8"});
   EXPECT_EQ(queryRows(file, "SELECT value FROM settings WHERE key IN ('inIsrael','candleMin',"
                             "'shabbatAlert') ORDER BY key"),
@@ -107,7 +197,7 @@ TEST_F(StoreFile, EmptyDefaultViewIsStoredAsMonth) {
   ASSERT_TRUE(store->SaveSettings(s));
   EXPECT_EQ(queryRows(file, "SELECT value FROM settings WHERE key='defaultView'"),
             std::vector<std::string>{"month"});
-  EXPECT_EQ(store->GetSettings().defaultView, "month");
+  EXPECT_EQ(store->GetSettings()->defaultView, "month");
 }
 
 struct ReadCase {
@@ -123,7 +213,7 @@ TEST_P(SettingsReading, FollowsTheStoredText) {
   auto store = open();
   execSql(file, std::string("INSERT INTO settings VALUES('") + GetParam().key + "', '" +
                     GetParam().value + "')");
-  EXPECT_TRUE(GetParam().check(store->GetSettings()));
+  EXPECT_TRUE(GetParam().check(*store->GetSettings()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +241,51 @@ TEST_F(StoreFile, FailedSaveChangesNothing) {
   auto r = store->SaveSettings(changed);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "theme is frozen");
-  EXPECT_EQ(store->GetSettings(), notes::StoreDefaults());
+  EXPECT_EQ(*store->GetSettings(), notes::StoreDefaults());
+}
+
+TEST_F(StoreFile, CandleMinutesAboveTheLimitAreRefusedAndNothingChanges) {
+  auto store = open();
+  notes::Settings saved{"en", "light", false, "paris", 30, false, true, "day"};
+  ASSERT_TRUE(store->SaveSettings(saved));
+  struct Case {
+    std::int64_t candleMin;
+    const char* failure;  // empty: stored
+  };
+  for (const auto& c : std::vector<Case>{
+           {121, "candleMin must be at most 120 minutes"},
+           {900'000'000'000'000'000, "candleMin must be at most 120 minutes"},
+           {INT64_MAX, "candleMin must be at most 120 minutes"},
+           {120, ""},
+           {0, ""},
+           {-5, ""},  // 0 and below choose the city's own
+           {INT64_MIN, ""},
+       }) {
+    auto s = saved;
+    s.candleMin = c.candleMin;
+    s.theme = "dark";
+    auto r = store->SaveSettings(s);
+    if (*c.failure) {
+      ASSERT_FALSE(r) << c.candleMin;
+      EXPECT_EQ(r.error().message, c.failure);
+      EXPECT_EQ(*store->GetSettings(), saved) << c.candleMin;
+    } else {
+      ASSERT_TRUE(r) << c.candleMin;
+      EXPECT_EQ(*store->GetSettings(), s);
+    }
+  }
+}
+
+TEST_F(StoreFile, FailedSettingsReadIsAFailureNotTheDefaults) {
+  auto store = open();
+  ASSERT_TRUE(store->SaveSettings({"en", "light", false, "paris", 30, false, true, "day"}));
+  // A settings source whose second row cannot be computed.
+  execSql(file, "ALTER TABLE settings RENAME TO kept;"
+                "CREATE VIEW settings(key, value) AS SELECT 'theme', 'dark' "
+                "UNION ALL SELECT 'language', abs(-9223372036854775807 - 1)");
+  auto s = store->GetSettings();
+  ASSERT_FALSE(s);
+  EXPECT_EQ(s.error().message, "integer overflow");
 }
 
 TEST_F(StoreFile, ClosedStoreFailsCalls) {
@@ -159,7 +293,19 @@ TEST_F(StoreFile, ClosedStoreFailsCalls) {
   ASSERT_TRUE(store->Close());
   ASSERT_TRUE(store->Close());
   EXPECT_FALSE(store->SaveSettings(notes::StoreDefaults()));
-  EXPECT_EQ(store->GetSettings(), notes::StoreDefaults());
+  EXPECT_FALSE(store->SaveCity("haifa"));
+  EXPECT_FALSE(store->GetSettings());
+}
+
+TEST_F(StoreFile, SavingTheCityWritesThatKeyAlone) {
+  auto store = open();
+  notes::Settings s{"en", "light", false, "paris", 30, false, true, "day"};
+  ASSERT_TRUE(store->SaveSettings(s));
+  execSql(file, "UPDATE settings SET value='other' WHERE key='theme'");
+  ASSERT_TRUE(store->SaveCity("haifa"));
+  s.theme = "other";
+  s.cityId = "haifa";
+  EXPECT_EQ(*store->GetSettings(), s);
 }
 
 TEST(StoreNow, IsUtcWholeSecondsWithZ) {

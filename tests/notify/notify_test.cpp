@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "notify/delivery.h"
+
 namespace {
 
 TEST(ToastXML, DocumentByteForByte) {
@@ -23,6 +25,11 @@ TEST(ToastXML, NoIconLeavesSixSpacesAndLineBreaksPass) {
   EXPECT_NE(doc.find("\n      \n      <text>a\nb</text>\n      <text>תזכורת</text>\n"),
             std::string::npos);
   EXPECT_EQ(doc.back(), '>');
+}
+
+TEST(NotificationBody, ReminderTitleIsEscapedForTheMarkupBody) {
+  EXPECT_EQ(notify::bodyMarkup("<b>Call</b> Dana & \"Avi\" 'now' שלום"),
+            "&lt;b&gt;Call&lt;/b&gt; Dana &amp; &quot;Avi&quot; &apos;now&apos; שלום");
 }
 
 TEST(NotifyInit, FirstCallWinsAndBlanksGiveTheDefault) {
