@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "pdf/fonts/embedded_fonts.h"
 #include "pdf/layout/css/stylesheet.h"
 #include "pdf/layout/paint/display_list.h"
@@ -87,6 +89,9 @@ tamrivo::Result<LaidOut> LayOut(std::string_view html, const HTMLSetup& setup) {
   out.fonts = std::move(*fonts);
   out.boxes = box::Build(out.dom, styled);
   out.layout = flow::LayoutDocument(out.boxes, *out.fonts, setup.contentWidth, setup.contentHeight);
+  if (out.layout.pages > kMaxPages) {
+    return tamrivo::Fail(fmt::format("the document runs to more than {} pages", kMaxPages));
+  }
   return out;
 }
 

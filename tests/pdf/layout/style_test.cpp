@@ -61,6 +61,60 @@ TEST(Cascade, SelectorsOfOurStylesheets) {
   EXPECT_EQ(s.of("odd").color.g, 1.0);
 }
 
+struct SelectorCase {
+  const char* name;
+  std::string selector;
+  std::string body;  // the element with id "t" is the one asked about
+  bool matches;
+};
+
+class Selectors : public ::testing::TestWithParam<SelectorCase> {};
+
+TEST_P(Selectors, MatchAsBrowsersDo) {
+  const auto& c = GetParam();
+  auto s = style(c.selector + "{color:#ff0000}", c.body);
+  EXPECT_EQ(s.of("t").color.r, c.matches ? 1.0 : 0.0);
+}
+
+std::string nested(int depth, std::string_view inner) {
+  std::string out;
+  for (int i = 0; i < depth; ++i) out += "<div>";
+  out += inner;
+  for (int i = 0; i < depth; ++i) out += "</div>";
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Selectors,
+    ::testing::Values(
+        SelectorCase{"descendant_skips_levels", ".a .b", R"(<div class=a><p><span class=b id=t>x</span></p></div>)", true},
+        SelectorCase{"child_needs_the_parent", ".a > .b", R"(<div class=a><p><span class=b id=t>x</span></p></div>)", false},
+        SelectorCase{"child_then_descendant", ".a > p .b", R"(<div class=a><p><i><span class=b id=t>x</span></i></p></div>)", true},
+        SelectorCase{"answer_of_a_sibling_subtree_not_reused", ".a .b",
+                     R"(<div><div class=a><i>y</i></div><div><span class=b id=t>x</span></div></div>)", false},
+        SelectorCase{"same_ancestor_for_two_compounds_not_enough", ".a .a .b",
+                     R"(<div class=a><span class=b id=t>x</span></div>)", false},
+        // Plain backtracking tries every way to place five compounds on 200
+        // ancestors before it says no: minutes, where one pass suffices.
+        SelectorCase{"no_match_over_deep_nesting", ".nomatch div div div div div",
+                     nested(200, R"(<div id=t>x</div>)"), false},
+        SelectorCase{"match_over_deep_nesting", ".top div div div div div",
+                     "<div class=top>" + nested(200, R"(<div id=t>x</div>)") + "</div>", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Cascade, HugeLengthsAreClampedBeforeUse) {
+  auto s = style("", R"(<div id=a style="height:1e30px;width:-1e400px;font-size:1e30pt;line-height:1e30"></div>)"
+                     R"(<div id=b style="height:nanpx;margin-top:infpx"></div>)");
+  const auto& a = s.of("a");
+  EXPECT_DOUBLE_EQ(a.height.value, css::kMaxLength);
+  EXPECT_DOUBLE_EQ(a.width.value, -css::kMaxLength);
+  EXPECT_LE(a.fontSize, 10000);
+  EXPECT_EQ(a.lineHeight.kind, LineHeight::Kind::Number);
+  EXPECT_DOUBLE_EQ(a.lineHeight.value, css::kMaxFactor);
+  EXPECT_TRUE(s.of("b").height.isAuto());  // not a number: the declaration is dropped
+  EXPECT_DOUBLE_EQ(s.of("b").margin[Top].value, 0);
+}
+
 TEST(Cascade, InheritsTextPropertiesOnly) {
   auto s = style("body{direction:rtl;text-align:right;color:#1e1e1e;line-height:1.45;background:#eeeeee;padding:3pt}",
                  R"(<div id="d"><span id="s">x</span></div>)");

@@ -28,6 +28,14 @@ struct Color {
 constexpr double kPxToPt = 0.75;          // CSS px is 1/96 in, a point 1/72 in
 constexpr double kMmToPt = 72.0 / 25.4;
 
+// Every length is held within ±kMaxLength points (about 3.5 km, well over
+// the page limit's worth of pages) and every factor within ±kMaxFactor, so
+// that sums and products of lengths stay finite and fit any conversion.
+constexpr double kMaxLength = 1e7;
+constexpr double kMaxFactor = 1e4;
+double clampLength(double points);
+double clampFactor(double factor);
+
 std::optional<Length> parseLength(std::string_view text);
 std::optional<Color> parseColor(std::string_view text);
 
