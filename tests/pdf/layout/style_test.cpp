@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "pdf/layout/css/stylesheet.h"
 #include "pdf/layout/style/cascade.h"
 
@@ -114,6 +117,59 @@ TEST(Cascade, HugeLengthsAreClampedBeforeUse) {
   EXPECT_TRUE(s.of("b").height.isAuto());  // not a number: the declaration is dropped
   EXPECT_DOUBLE_EQ(s.of("b").margin[Top].value, 0);
 }
+
+struct ColorCase {
+  const char* name;
+  std::string text;
+  std::optional<std::array<int, 4>> want;  // r, g, b 0..255, alpha 0..100
+};
+
+class Colors : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(Colors, ReadAsCSSReadsThem) {
+  const auto& c = GetParam();
+  const auto got = css::parseColor(c.text);
+  ASSERT_EQ(got.has_value(), c.want.has_value());
+  if (!got) return;
+  EXPECT_NEAR(got->r * 255, (*c.want)[0], 0.51);
+  EXPECT_NEAR(got->g * 255, (*c.want)[1], 0.51);
+  EXPECT_NEAR(got->b * 255, (*c.want)[2], 0.51);
+  EXPECT_NEAR(got->a * 100, (*c.want)[3], 0.51);
+}
+
+using RGBA = std::array<int, 4>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Colors,
+    ::testing::Values(
+        ColorCase{"named_first", "aliceblue", RGBA{240, 248, 255, 100}},
+        ColorCase{"named_last", "YellowGreen", RGBA{154, 205, 50, 100}},
+        ColorCase{"named_css_not_x11", "maroon", RGBA{128, 0, 0, 100}},
+        ColorCase{"named_newest", " rebeccapurple ", RGBA{102, 51, 153, 100}},
+        ColorCase{"transparent", "transparent", RGBA{0, 0, 0, 0}},
+        ColorCase{"unknown_name", "blurple", std::nullopt},
+        ColorCase{"hex3", "#0f8", RGBA{0, 255, 136, 100}},
+        ColorCase{"hex4", "#0f88", RGBA{0, 255, 136, 53}},
+        ColorCase{"hex6", "#1E90FF", RGBA{30, 144, 255, 100}},
+        ColorCase{"hex8", "#1e90ff80", RGBA{30, 144, 255, 50}},
+        ColorCase{"hex5_invalid", "#12345", std::nullopt},
+        ColorCase{"hex_not_hex", "#ggg", std::nullopt},
+        ColorCase{"rgb_commas", "rgb(255, 128, 0)", RGBA{255, 128, 0, 100}},
+        ColorCase{"rgba_commas", "rgba(0,0,255,0.25)", RGBA{0, 0, 255, 25}},
+        ColorCase{"rgb_spaces_slash_percent", "rgb(100% 50% 0% / 40%)", RGBA{255, 128, 0, 40}},
+        ColorCase{"rgb_clamped", "rgb(300 -20 0)", RGBA{255, 0, 0, 100}},
+        ColorCase{"hsl_green", "hsl(120, 100%, 25%)", RGBA{0, 128, 0, 100}},
+        ColorCase{"hsl_turn_spaces", "hsl(0.5turn 100% 50%)", RGBA{0, 255, 255, 100}},
+        ColorCase{"hsla_negative_hue", "hsla(-120deg, 100%, 50%, .5)", RGBA{0, 0, 255, 50}},
+        ColorCase{"hsl_grey", "hsl(200 0% 50%)", RGBA{128, 128, 128, 100}},
+        ColorCase{"rgb_two_arguments", "rgb(1, 2)", std::nullopt},
+        ColorCase{"rgb_four_without_slash", "rgb(1 2 3 4)", std::nullopt},
+        ColorCase{"rgb_unclosed", "rgb(1, 2, 3", std::nullopt},
+        ColorCase{"rgb_word", "rgb(a, b, c)", std::nullopt},
+        ColorCase{"other_function", "lab(50% 40 59)", std::nullopt},
+        ColorCase{"current_color_needs_an_element", "currentcolor", std::nullopt},
+        ColorCase{"empty", "", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Cascade, InheritsTextPropertiesOnly) {
   auto s = style("body{direction:rtl;text-align:right;color:#1e1e1e;line-height:1.45;background:#eeeeee;padding:3pt}",

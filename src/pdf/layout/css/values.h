@@ -1,11 +1,13 @@
 #pragma once
 
-// CSS component values: lengths and colours.
+// CSS component values: lengths, and colours (color.h).
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "pdf/layout/css/color.h"
 
 namespace pdf::layout::css {
 
@@ -20,11 +22,6 @@ struct Length {
   bool isAuto() const { return unit == Unit::Auto; }
 };
 
-struct Color {
-  double r = 0, g = 0, b = 0, a = 0;  // 0..1; a == 0 is transparent
-  bool visible() const { return a > 0; }
-};
-
 constexpr double kPxToPt = 0.75;          // CSS px is 1/96 in, a point 1/72 in
 constexpr double kMmToPt = 72.0 / 25.4;
 
@@ -37,7 +34,6 @@ double clampLength(double points);
 double clampFactor(double factor);
 
 std::optional<Length> parseLength(std::string_view text);
-std::optional<Color> parseColor(std::string_view text);
 
 // Splits a value on whitespace outside parentheses.
 std::vector<std::string> splitValue(std::string_view text);
