@@ -48,6 +48,43 @@ INSTANTIATE_TEST_SUITE_P(
                      "    div.a 0.0,600.0 400.0x50.0\n"}),
     [](const auto& info) { return info.param.name; });
 
+struct BreakCase {
+  const char* name;
+  std::string body;
+  std::string css;
+  double wantY;  // of the element with id "k", on pages 100pt high
+};
+
+class PageBreaks : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(PageBreaks, PlaceTheBox) {
+  const auto& c = GetParam();
+  auto l = layOut(R"(<div style="height:80pt"></div>)" + c.body, 300, 100,
+                  "h2,p{margin:0;font-size:10pt;line-height:15pt}" + c.css);
+  EXPECT_NEAR(byId(l, "k").y, c.wantY, 0.01) << DumpGeometry(l);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PageBreaks,
+    ::testing::Values(
+        // The heading fits at 80-95, the paragraph's first line would start page 2.
+        BreakCase{"heading_left_alone_without_avoid", "<h2 id=k>פתקים</h2><p>a</p>", "", 80},
+        BreakCase{"heading_goes_with_what_follows", "<h2 id=k>פתקים</h2><p>a</p>", "h2{page-break-after:avoid}", 100},
+        BreakCase{"follower_after_the_moved_heading", "<h2>פתקים</h2><p id=k>a</p>", "h2{page-break-after:avoid}", 115},
+        BreakCase{"heading_and_list_in_a_section",
+                  "<div><h2 id=k>פתקים</h2><ul style=\"margin:0\"><li>a</li></ul></div>",
+                  "h2{page-break-after:avoid}li{line-height:15pt}", 100},
+        BreakCase{"heading_whose_follower_fits_stays", "<h2 id=k>פתקים</h2><p>a</p>",
+                  "h2{page-break-after:avoid;line-height:10pt}p{line-height:10pt}", 80},
+        BreakCase{"block_cut_without_avoid", "<p id=k>a<br>b<br>c</p>", "", 80},
+        BreakCase{"block_moves_whole", "<p id=k>a<br>b<br>c</p>", "p{page-break-inside:avoid}", 100},
+        BreakCase{"block_taller_than_a_page_stays", "<p id=k>a<br>b<br>c<br>d<br>e<br>f<br>g<br>h</p>",
+                  "p{page-break-inside:avoid}", 80},
+        BreakCase{"break_inside_avoid_on_a_table",
+                  "<table id=k style=\"border-collapse:collapse\"><tr><td>a</td></tr><tr><td>b</td></tr></table>",
+                  "table{page-break-inside:avoid}td{padding:0;height:15pt}", 100}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(InlineLayout, LinesBreakAtSpacesAndStackByLineHeight) {
   auto l = layOut("<p id=p>aaaa bbbb cccc dddd eeee ffff gggg</p>", 60, 600, "p{margin:0;font-size:10pt;line-height:12pt}");
   const auto& p = byId(l, "p");

@@ -42,30 +42,110 @@ void placeMarker(Context& ctx, int box) {
   u.markerX = s.isRTL() ? u.contentX() + u.contentWidth() + 0.3 * s.fontSize : u.contentX() - 0.8 * s.fontSize;
 }
 
-double layoutChildren(Context& ctx, int box, double x, double y, double width, bool paginate) {
-  double cursor = y;
-  double pendingMargin = 0;
-  bool first = true;
+// Where the first line of a box's content sits (its first line box, or its
+// first table row), else its top: what must share a page with a heading
+// that avoids a break after it.
+double firstContentY(Context& ctx, int box) {
+  const Used& u = ctx.used(box);
+  if (!u.lines.empty()) return u.contentY() + u.lines.front().y + u.lines.front().height;
   for (int child : ctx.tree.boxes[box].children) {
-    const auto& cs = ctx.style(child);
-    resolveEdges(ctx, child, width);
-    Used& cu = ctx.used(child);
-    double top = cursor + (first ? cu.margin[0] : collapse(pendingMargin, cu.margin[0]));
-    if (paginate && cs.pageBreakBefore == style::PageBreak::Always && !ctx.pager.atPageStart(cursor)) {
-      top = ctx.pager.nextPageStart(cursor) + cu.margin[0];
-    }
-    LayoutInput in{child, x + cu.margin[3], top, width, std::nullopt, paginate};
-    const LayoutResult r = ctx.tree.boxes[child].kind == box::Kind::Table ? LayoutTable(ctx, in) : LayoutBlock(ctx, in);
-    cursor = top + r.height;
-    pendingMargin = cu.margin[2];
-    first = false;
-    if (paginate && cs.pageBreakAfter == style::PageBreak::Always) {
-      cursor = ctx.pager.nextPageStart(cursor + pendingMargin - ctx.pager.kEpsilon);
-      pendingMargin = 0;
-      first = true;
-    }
+    if (ctx.used(child).laidOut) return firstContentY(ctx, child);
   }
-  return cursor + pendingMargin - y;
+  return u.y;
+}
+
+LayoutResult layoutChild(Context& ctx, const LayoutInput& in) {
+  return ctx.tree.boxes[in.box].kind == box::Kind::Table ? LayoutTable(ctx, in) : LayoutBlock(ctx, in);
+}
+
+// Block children stacked with their margins collapsed. Page breaks: forced
+// before or after a child; avoided inside a child that fits on a page (it
+// moves whole to the next one); avoided after a child (a heading moves to
+// the next page with what follows it).
+class BlockChildren {
+ public:
+  BlockChildren(Context& ctx, int box, double x, double y, double width, bool paginate)
+      : ctx_(ctx), children_(ctx.tree.boxes[box].children), x_(x), y_(y), width_(width), paginate_(paginate) {}
+
+  double run() {
+    Cursor c{y_, 0, true};
+    int chainStart = -1;  // first of the children that avoid a break after them, in a row
+    Cursor chainCursor;
+    int rewound = -1;  // the chain start already moved to a new page
+    for (size_t i = 0; i < children_.size(); ++i) {
+      const int child = children_[i];
+      const Cursor before = c;
+      c = place(child, c, static_cast<int>(i) == rewound);
+      if (!paginate_) continue;
+      if (chainStart >= 0 && chainStart != static_cast<int>(i) && rewound != chainStart &&
+          keepsApart(children_[chainStart], chainCursor, child)) {
+        // The break fell between a heading and what follows it: start the
+        // heading on the next page instead.
+        rewound = chainStart;
+        i = static_cast<size_t>(chainStart) - 1;
+        c = chainCursor;
+        chainStart = -1;
+        continue;
+      }
+      if (ctx_.style(child).pageBreakAfter == style::PageBreak::Avoid) {
+        if (chainStart < 0) {
+          chainStart = static_cast<int>(i);
+          chainCursor = before;
+        }
+      } else {
+        chainStart = -1;
+      }
+    }
+    return c.y + c.pendingMargin - y_;
+  }
+
+ private:
+  struct Cursor {
+    double y = 0;              // bottom of the previous child's border box
+    double pendingMargin = 0;  // its bottom margin, still to collapse
+    bool first = true;         // no previous child on this page of the flow
+  };
+
+  Context& ctx_;
+  const std::vector<int>& children_;
+  double x_, y_, width_;
+  bool paginate_;
+
+  // The chain's first child sits on an earlier page than the first line of
+  // `next`, and could have moved: it does not start a page already.
+  bool keepsApart(int chainFirst, const Cursor& chainCursor, int next) {
+    const paginate::Pager& pager = ctx_.pager;
+    const double top = ctx_.used(chainFirst).y;
+    if (pager.atPageStart(top) || pager.atPageStart(chainCursor.y)) return false;
+    // pageOf allows an epsilon itself: a line ending on the page's foot is on that page.
+    return pager.pageOf(top) < pager.pageOf(firstContentY(ctx_, next) - 2 * paginate::Pager::kEpsilon);
+  }
+
+  Cursor place(int child, Cursor c, bool breakBefore) {
+    const auto& cs = ctx_.style(child);
+    resolveEdges(ctx_, child, width_);
+    const Used& cu = ctx_.used(child);
+    double top = c.y + (c.first ? cu.margin[0] : collapse(c.pendingMargin, cu.margin[0]));
+    const bool forced = cs.pageBreakBefore == style::PageBreak::Always || breakBefore;
+    if (paginate_ && forced && !ctx_.pager.atPageStart(c.y)) top = ctx_.pager.nextPageStart(c.y) + cu.margin[0];
+    LayoutInput in{child, x_ + cu.margin[3], top, width_, std::nullopt, paginate_};
+    double height = layoutChild(ctx_, in).height;
+    if (paginate_ && cs.pageBreakInsideAvoid && ctx_.pager.crosses(top, top + height) &&
+        !ctx_.pager.atPageStart(top) && height <= ctx_.pager.pageHeight) {
+      // It fits on a page: the whole box moves to the next one.
+      in.y = top = ctx_.pager.nextPageStart(top);
+      height = layoutChild(ctx_, in).height;
+    }
+    c = {top + height, cu.margin[2], false};
+    if (paginate_ && cs.pageBreakAfter == style::PageBreak::Always) {
+      c = {ctx_.pager.nextPageStart(c.y + c.pendingMargin - ctx_.pager.kEpsilon), 0, true};
+    }
+    return c;
+  }
+};
+
+double layoutChildren(Context& ctx, int box, double x, double y, double width, bool paginate) {
+  return BlockChildren(ctx, box, x, y, width, paginate).run();
 }
 
 }  // namespace
