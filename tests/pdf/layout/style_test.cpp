@@ -171,6 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
         ColorCase{"empty", "", std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
+TEST(Cascade, HeaderCellsCentreUnlessTheirRowOrTableAligns) {
+  auto s = style("", R"(<table><tr><th id=plain>a</th></tr></table>)"
+                     R"(<table><tr style="text-align:left"><th id=row>a</th></tr></table>)"
+                     R"(<table style="text-align:right"><tr><th id=table>a</th></tr></table>)"
+                     R"(<table style="text-align:right"><tr><th id=own style="text-align:start">a</th></tr></table>)");
+  EXPECT_EQ(s.of("plain").textAlign, TextAlign::Center);
+  EXPECT_EQ(s.of("row").textAlign, TextAlign::Left);
+  EXPECT_EQ(s.of("table").textAlign, TextAlign::Right);
+  EXPECT_EQ(s.of("own").textAlign, TextAlign::Start);
+}
+
 TEST(Cascade, InheritsTextPropertiesOnly) {
   auto s = style("body{direction:rtl;text-align:right;color:#1e1e1e;line-height:1.45;background:#eeeeee;padding:3pt}",
                  R"(<div id="d"><span id="s">x</span></div>)");

@@ -54,8 +54,39 @@ double firstContentY(Context& ctx, int box) {
   return u.y;
 }
 
-LayoutResult layoutChild(Context& ctx, const LayoutInput& in) {
-  return ctx.tree.boxes[in.box].kind == box::Kind::Table ? LayoutTable(ctx, in) : LayoutBlock(ctx, in);
+enum class Edge { Top, Bottom };
+
+// A box's margin joins that of its first (last) child when nothing stands
+// between them: no border or padding on that edge, no height of its own at
+// the bottom, and the box does not start a formatting context of its own
+// (the root, cells, inline blocks, floats, tables, clipped boxes).
+bool marginJoinsChild(Context& ctx, int box, Edge edge) {
+  const box::Box& b = ctx.tree.boxes[box];
+  const auto& s = ctx.style(box);
+  if (box == ctx.tree.root || b.kind != box::Kind::Block || b.floating || b.inlineContent || b.children.empty() ||
+      s.overflowHidden) {
+    return false;
+  }
+  const int side = edge == Edge::Top ? style::Top : style::Bottom;
+  if ((s.border[side].visible() && s.border[side].width > 0) || resolve(s.padding[side], 0) > 0) return false;
+  if (edge == Edge::Bottom &&
+      (s.height.unit == style::Length::Unit::Pt || s.height.unit == style::Length::Unit::Percent ||
+       resolve(s.minHeight, 0) > 0)) {
+    return false;
+  }
+  const int child = edge == Edge::Top ? b.children.front() : b.children.back();
+  return !ctx.tree.boxes[child].floating;
+}
+
+// The margin of a box on one edge with those of the children it joins:
+// "adjoining margins collapse", through any number of levels.
+double joinedMargin(Context& ctx, int box, Edge edge, double containingWidth) {
+  const int side = edge == Edge::Top ? style::Top : style::Bottom;
+  const double own = resolve(ctx.style(box).margin[side], containingWidth);
+  if (!marginJoinsChild(ctx, box, edge)) return own;
+  const auto& children = ctx.tree.boxes[box].children;
+  const int child = edge == Edge::Top ? children.front() : children.back();
+  return collapse(own, joinedMargin(ctx, child, edge, containingWidth));
 }
 
 // Block children stacked with their margins collapsed. Page breaks: forced
@@ -65,7 +96,9 @@ LayoutResult layoutChild(Context& ctx, const LayoutInput& in) {
 class BlockChildren {
  public:
   BlockChildren(Context& ctx, int box, double x, double y, double width, bool paginate)
-      : ctx_(ctx), children_(ctx.tree.boxes[box].children), x_(x), y_(y), width_(width), paginate_(paginate) {}
+      : ctx_(ctx), box_(box), children_(ctx.tree.boxes[box].children), x_(x), y_(y), width_(width),
+        paginate_(paginate), topJoined_(marginJoinsChild(ctx, box, Edge::Top)),
+        bottomJoined_(marginJoinsChild(ctx, box, Edge::Bottom)) {}
 
   double run() {
     Cursor c{y_, 0, true};
@@ -75,7 +108,7 @@ class BlockChildren {
     for (size_t i = 0; i < children_.size(); ++i) {
       const int child = children_[i];
       const Cursor before = c;
-      c = place(child, c, static_cast<int>(i) == rewound);
+      c = place(child, c, static_cast<int>(i) == rewound, i == 0 && topJoined_);
       if (!paginate_) continue;
       if (chainStart >= 0 && chainStart != static_cast<int>(i) && rewound != chainStart &&
           keepsApart(children_[chainStart], chainCursor, child)) {
@@ -96,7 +129,7 @@ class BlockChildren {
         chainStart = -1;
       }
     }
-    return c.y + c.pendingMargin - y_;
+    return c.y + (bottomJoined_ ? 0 : c.pendingMargin) - y_;
   }
 
  private:
@@ -107,9 +140,13 @@ class BlockChildren {
   };
 
   Context& ctx_;
+  int box_;
   const std::vector<int>& children_;
   double x_, y_, width_;
   bool paginate_;
+  // The first child's top margin is part of this box's own, which placed
+  // it; the last child's bottom margin goes out with this box's.
+  bool topJoined_, bottomJoined_;
 
   // The chain's first child sits on an earlier page than the first line of
   // `next`, and could have moved: it does not start a page already.
@@ -121,22 +158,51 @@ class BlockChildren {
     return pager.pageOf(top) < pager.pageOf(firstContentY(ctx_, next) - 2 * paginate::Pager::kEpsilon);
   }
 
-  Cursor place(int child, Cursor c, bool breakBefore) {
+  // How far right of its left margin a child narrower than the line sits:
+  // auto margins share the room left over; without them the box keeps to
+  // the start side, the right one in a right-to-left container.
+  double startOffset(int child, double borderBoxWidth) const {
+    const auto& cs = ctx_.style(child);
+    const Used& cu = ctx_.used(child);
+    const double room = width_ - cu.margin[1] - cu.margin[3] - borderBoxWidth;
+    if (room <= 0) return 0;
+    const bool leftAuto = cs.margin[style::Left].isAuto(), rightAuto = cs.margin[style::Right].isAuto();
+    if (leftAuto && rightAuto) return room / 2;
+    if (leftAuto || rightAuto) return leftAuto ? room : 0;
+    return ctx_.style(box_).isRTL() ? room : 0;
+  }
+
+  LayoutResult layOutAt(LayoutInput& in) {
+    const int child = in.box;
+    const Used& cu = ctx_.used(child);
+    if (ctx_.tree.boxes[child].kind != box::Kind::Table) {
+      in.x = x_ + cu.margin[3] + startOffset(child, usedWidth(ctx_, in));
+      return LayoutBlock(ctx_, in);
+    }
+    // A table knows its width once its columns are measured.
+    in.x = x_ + cu.margin[3];
+    const LayoutResult r = LayoutTable(ctx_, in);
+    if (const double dx = startOffset(child, cu.width); dx > 0) shiftSubtree(ctx_, child, dx, 0);
+    return r;
+  }
+
+  Cursor place(int child, Cursor c, bool breakBefore, bool topMarginTaken) {
     const auto& cs = ctx_.style(child);
     resolveEdges(ctx_, child, width_);
     const Used& cu = ctx_.used(child);
-    double top = c.y + (c.first ? cu.margin[0] : collapse(c.pendingMargin, cu.margin[0]));
+    const double marginTop = topMarginTaken ? 0 : joinedMargin(ctx_, child, Edge::Top, width_);
+    double top = c.y + (c.first ? marginTop : collapse(c.pendingMargin, marginTop));
     const bool forced = cs.pageBreakBefore == style::PageBreak::Always || breakBefore;
     if (paginate_ && forced && !ctx_.pager.atPageStart(c.y)) top = ctx_.pager.nextPageStart(c.y) + cu.margin[0];
-    LayoutInput in{child, x_ + cu.margin[3], top, width_, std::nullopt, paginate_};
-    double height = layoutChild(ctx_, in).height;
+    LayoutInput in{child, 0, top, width_, std::nullopt, paginate_};
+    double height = layOutAt(in).height;
     if (paginate_ && cs.pageBreakInsideAvoid && ctx_.pager.crosses(top, top + height) &&
         !ctx_.pager.atPageStart(top) && height <= ctx_.pager.pageHeight) {
       // It fits on a page: the whole box moves to the next one.
       in.y = top = ctx_.pager.nextPageStart(top);
-      height = layoutChild(ctx_, in).height;
+      height = layOutAt(in).height;
     }
-    c = {top + height, cu.margin[2], false};
+    c = {top + height, joinedMargin(ctx_, child, Edge::Bottom, width_), false};
     if (paginate_ && cs.pageBreakAfter == style::PageBreak::Always) {
       c = {ctx_.pager.nextPageStart(c.y + c.pendingMargin - ctx_.pager.kEpsilon), 0, true};
     }

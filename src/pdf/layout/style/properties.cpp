@@ -246,7 +246,13 @@ void addTextHandlers(std::unordered_map<std::string, Handler>& h) {
     if (k == "rtl") s.direction = Direction::Rtl;
     if (k == "ltr") s.direction = Direction::Ltr;
   };
-  h["text-align"] = [](auto& s, auto&, const std::string& v) {
+  h["text-align"] = [](auto& s, auto& parent, const std::string& v) {
+    // The engine's default for th, as browsers have it: centred, unless an
+    // alignment other than the initial one reaches it from its row or table.
+    if (lower(v) == "-internal-center") {
+      s.textAlign = parent.textAlign == TextAlign::Start ? TextAlign::Center : parent.textAlign;
+      return;
+    }
     static const std::unordered_map<std::string_view, TextAlign> kAlign = {
         {"start", TextAlign::Start}, {"end", TextAlign::End},       {"left", TextAlign::Left},
         {"right", TextAlign::Right}, {"center", TextAlign::Center}, {"justify", TextAlign::Justify}};
