@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -212,6 +217,7 @@ class Painter {
     // Content that cannot fit between the margins is centred on the page.
     const double ox = p.marginLeft + c.contentWidth > p.width ? (p.width - c.contentWidth) / 2 : p.marginLeft;
     const double oy = p.marginTop + c.contentHeight > p.height ? (p.height - c.contentHeight) / 2 : p.marginTop;
+    const auto onPage = itemsByPage(c);
     for (int page = 0; page < c.pages; ++page) {
       const double top = page * c.contentHeight;
       cairo_pdf_surface_set_size(surface_, p.width, p.height);
@@ -219,7 +225,7 @@ class Painter {
       cairo_translate(cr_, ox, oy - top);
       cairo_rectangle(cr_, 0, top, c.contentWidth, c.contentHeight);
       cairo_clip(cr_);
-      items(c, top, top + c.contentHeight, ox, oy - top);
+      items(c, onPage[page], ox, oy - top);
       cairo_restore(cr_);
       cairo_show_page(cr_);
       ++pageNumber_;
@@ -247,9 +253,44 @@ class Painter {
   Destinations dests_;
   std::vector<Bookmark> bookmarks_;
 
-  void items(const Chunk& c, double top, double bottom, double ox, double oy) {
+  // The items each page draws, in list order: one pass over the list, so
+  // that a long document does not cost pages × items. An item belongs to
+  // the pages it overlaps (one that only touches a page's edge belongs to
+  // the neighbour), an anchor to the page of its top; what a clip holds
+  // goes no further than the clip's own pages.
+  static std::vector<std::vector<uint32_t>> itemsByPage(const Chunk& c) {
+    std::vector<std::vector<uint32_t>> pages(static_cast<size_t>(c.pages));
+    const double h = c.contentHeight;
+    const int last = c.pages - 1;
+    constexpr double kEps = paginate::Pager::kEpsilon;
+    auto page = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, static_cast<double>(c.pages))); };
+    std::vector<std::pair<int, int>> clips{{0, last}};
+    const auto& list = c.list->items;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Item& item = list[i];
+      int first, end;
+      if (item.kind == Item::Kind::PopClip) {
+        if (clips.size() < 2) continue;
+        std::tie(first, end) = clips.back();
+        clips.pop_back();
+      } else if (item.kind == Item::Kind::Dest || item.kind == Item::Kind::Bookmark) {
+        first = end = page(std::floor((item.rect.y + kEps) / h));
+      } else {
+        first = page(std::floor((item.rect.y + kEps) / h));
+        end = page(std::ceil((item.rect.y + item.rect.h - kEps) / h) - 1);
+      }
+      first = std::max(first, clips.back().first);
+      end = std::min(end, clips.back().second);
+      if (item.kind == Item::Kind::PushClip) clips.emplace_back(first, end);
+      for (int k = first; k <= end; ++k) pages[static_cast<size_t>(k)].push_back(static_cast<uint32_t>(i));
+    }
+    return pages;
+  }
+
+  void items(const Chunk& c, const std::vector<uint32_t>& onPage, double ox, double oy) {
     int clipDepth = 0;
-    for (const Item& item : c.list->items) {
+    for (uint32_t index : onPage) {
+      const Item& item = c.list->items[index];
       if (item.kind == Item::Kind::PushClip) {
         cairo_save(cr_);
         cairo_rectangle(cr_, item.rect.x, item.rect.y, item.rect.w, item.rect.h);
@@ -265,12 +306,9 @@ class Painter {
         continue;
       }
       if (item.kind == Item::Kind::Dest || item.kind == Item::Kind::Bookmark) {
-        if (item.rect.y >= top - paginate::Pager::kEpsilon && item.rect.y < bottom) anchor(item, ox, oy);
+        anchor(item, ox, oy);
         continue;
       }
-      // Items that only touch the page's edge belong to the neighbouring page.
-      constexpr double kEps = paginate::Pager::kEpsilon;
-      if (item.rect.y + item.rect.h <= top + kEps || item.rect.y >= bottom - kEps) continue;
       draw(item, *c.fonts, ox, oy);
     }
     while (clipDepth-- > 0) cairo_restore(cr_);
