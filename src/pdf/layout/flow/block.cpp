@@ -120,7 +120,7 @@ class BlockChildren {
         chainStart = -1;
         continue;
       }
-      if (ctx_.style(child).pageBreakAfter == style::PageBreak::Avoid) {
+      if (avoidsBreakAfter(i)) {
         if (chainStart < 0) {
           chainStart = static_cast<int>(i);
           chainCursor = before;
@@ -150,8 +150,17 @@ class BlockChildren {
 
   // The chain's first child sits on an earlier page than the first line of
   // `next`, and could have moved: it does not start a page already.
+  // No break wanted between children i and i + 1.
+  bool avoidsBreakAfter(size_t i) const {
+    if (ctx_.style(children_[i]).pageBreakAfter == style::PageBreak::Avoid) return true;
+    return i + 1 < children_.size() && ctx_.style(children_[i + 1]).pageBreakBefore == style::PageBreak::Avoid;
+  }
+
   bool keepsApart(int chainFirst, const Cursor& chainCursor, int next) {
     const paginate::Pager& pager = ctx_.pager;
+    // A break asked for wins over one avoided: moving the heading would
+    // only leave it alone on a page of its own.
+    if (ctx_.style(next).pageBreakBefore == style::PageBreak::Always) return false;
     const double top = ctx_.used(chainFirst).y;
     if (pager.atPageStart(top) || pager.atPageStart(chainCursor.y)) return false;
     // pageOf allows an epsilon itself: a line ending on the page's foot is on that page.
