@@ -148,14 +148,14 @@ class BlockChildren {
   // it; the last child's bottom margin goes out with this box's.
   bool topJoined_, bottomJoined_;
 
-  // The chain's first child sits on an earlier page than the first line of
-  // `next`, and could have moved: it does not start a page already.
   // No break wanted between children i and i + 1.
   bool avoidsBreakAfter(size_t i) const {
     if (ctx_.style(children_[i]).pageBreakAfter == style::PageBreak::Avoid) return true;
     return i + 1 < children_.size() && ctx_.style(children_[i + 1]).pageBreakBefore == style::PageBreak::Avoid;
   }
 
+  // The chain's first child sits on an earlier page than the first line of
+  // `next`, and could have moved: it does not start a page already.
   bool keepsApart(int chainFirst, const Cursor& chainCursor, int next) {
     const paginate::Pager& pager = ctx_.pager;
     // A break asked for wins over one avoided: moving the heading would
@@ -198,11 +198,10 @@ class BlockChildren {
   Cursor place(int child, Cursor c, bool breakBefore, bool topMarginTaken) {
     const auto& cs = ctx_.style(child);
     resolveEdges(ctx_, child, width_);
-    const Used& cu = ctx_.used(child);
     const double marginTop = topMarginTaken ? 0 : joinedMargin(ctx_, child, Edge::Top, width_);
     double top = c.y + (c.first ? marginTop : collapse(c.pendingMargin, marginTop));
     const bool forced = cs.pageBreakBefore == style::PageBreak::Always || breakBefore;
-    if (paginate_ && forced && !ctx_.pager.atPageStart(c.y)) top = ctx_.pager.nextPageStart(c.y) + cu.margin[0];
+    if (paginate_ && forced && !ctx_.pager.atPageStart(c.y)) top = ctx_.pager.nextPageStart(c.y) + marginTop;
     LayoutInput in{child, 0, top, width_, std::nullopt, paginate_};
     double height = layOutAt(in).height;
     if (paginate_ && cs.pageBreakInsideAvoid && ctx_.pager.crosses(top, top + height) &&
