@@ -193,6 +193,15 @@ TEST_F(PdfOutput, OutlineOpensOnBookmarksAndContentsLinkToHeadings) {
   EXPECT_NE(outline.find("\"destpageposfrom1\": 3"), std::string::npos) << "second chapter starts page 3";
 }
 
+TEST_F(PdfOutput, HeadingNeverEndsAPageAlone) {
+  const fs::path pdf = html2pdf("heading_at_foot.html", "");
+  const std::string first = run(fmt::format("pdftotext -f 1 -l 1 {} -", quote(pdf)));
+  const std::string second = run(fmt::format("pdftotext -f 2 -l 2 {} -", quote(pdf)));
+  EXPECT_EQ(first.find("Notes"), std::string::npos) << first;
+  EXPECT_NE(second.find("Notes"), std::string::npos) << second;
+  EXPECT_NE(second.find("morning note"), std::string::npos);
+}
+
 TEST_F(PdfOutput, RoundedBoxPaintsEachSideInItsOwnColour) {
   const Image img = rasterize(html2pdf("radius_sides.html", ""), 1, 72);
   struct Side {
