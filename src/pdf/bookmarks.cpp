@@ -1,7 +1,6 @@
 #include "pdf/bookmarks.h"
 
 #include <algorithm>
-#include <regex>
 
 #include <fmt/format.h>
 #include <unicode/uchar.h>
@@ -19,6 +18,20 @@ bool listed(const std::vector<int>& levels, int level) {
 }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool isWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+bool startsWithNoCase(std::string_view text, size_t at, std::string_view word) {
+  if (text.size() - at < word.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    if (lower(text[at + k]) != word[k]) return false;
+  }
+  return true;
+}
 
 std::string collapseWhitespace(std::string_view text) {
   std::string out;
@@ -74,19 +87,16 @@ std::optional<headingTag> findHeadingTag(std::string_view html, size_t from) {
 std::optional<size_t> findClosingHeading(std::string_view after, int level) {
   const std::string closeTag = fmt::format("</h{}>", level);
   const std::string openTag = fmt::format("<h{}", level);
-  std::string low(after);
-  std::transform(low.begin(), low.end(), low.begin(), lower);
   int depth = 1;
-  for (size_t i = 0; i < low.size(); ++i) {
-    if (low.compare(i, closeTag.size(), closeTag) == 0) {
+  for (size_t i = after.find('<'); i != std::string_view::npos; i = after.find('<', i + 1)) {
+    if (startsWithNoCase(after, i, closeTag)) {
       if (depth == 1) return i;
       --depth;
-      i += closeTag.size() - 1;
       continue;
     }
-    if (low.compare(i, openTag.size(), openTag) == 0) {
+    if (startsWithNoCase(after, i, openTag)) {
       size_t k = i + openTag.size();
-      if (k == low.size() || std::string_view("\t\n\r >").find(low[k]) != std::string_view::npos) ++depth;
+      if (k == after.size() || std::string_view("\t\n\r >").find(after[k]) != std::string_view::npos) ++depth;
     }
   }
   return std::nullopt;
@@ -118,28 +128,33 @@ struct attrMatch {
   char quote = 0;         // '"', '\'' or 0 for an unquoted value
 };
 
-std::regex compileAttrPattern(std::string_view name) {
-  // The names we look for are plain words, so they need no regex escaping.
-  return std::regex(fmt::format(R"re(\b{}\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re", name),
-                    std::regex::icase | std::regex::ECMAScript);
-}
-
-// Compiled once, shared read-only.
-const std::regex& attrPattern(std::string_view name) {
-  static const std::regex id = compileAttrPattern("id");
-  static const std::regex style = compileAttrPattern("style");
-  return name == "id" ? id : style;
-}
-
-std::optional<attrMatch> findAttr(std::string_view attrs, std::string_view name) {
-  const std::regex& pattern = attrPattern(name);
-  std::match_results<std::string_view::const_iterator> m;
-  if (!std::regex_search(attrs.begin(), attrs.end(), m, pattern)) return std::nullopt;
-  for (int g = 1; g <= 3; ++g) {
-    if (m[g].matched) {
-      return attrMatch{static_cast<size_t>(m.position(g)), static_cast<size_t>(m.length(g)),
-                       g == 1 ? '"' : (g == 2 ? '\'' : '\0')};
+// The value of `name = value` at `at`, where the name starts: a quoted value
+// up to its closing quote, else a run up to white space or ">". One forward
+// scan, so that a long attribute costs its length and no stack.
+std::optional<attrMatch> valueAt(std::string_view attrs, size_t at, std::string_view name) {
+  size_t i = at + name.size();
+  while (i < attrs.size() && isSpace(attrs[i])) ++i;
+  if (i >= attrs.size() || attrs[i] != '=') return std::nullopt;
+  ++i;
+  while (i < attrs.size() && isSpace(attrs[i])) ++i;
+  if (i >= attrs.size()) return std::nullopt;
+  if (const char q = attrs[i]; q == '"' || q == '\'') {
+    if (size_t close = attrs.find(q, i + 1); close != std::string_view::npos) {
+      return attrMatch{i + 1, close - i - 1, q};
     }
+  }
+  size_t end = i;
+  while (end < attrs.size() && !isSpace(attrs[end]) && attrs[end] != '>') ++end;
+  if (end == i) return std::nullopt;
+  return attrMatch{i, end - i, '\0'};
+}
+
+// The first `name=` standing as a word of its own.
+std::optional<attrMatch> findAttr(std::string_view attrs, std::string_view name) {
+  for (size_t at = 0; at < attrs.size(); ++at) {
+    if (at > 0 && isWordChar(attrs[at - 1])) continue;
+    if (!startsWithNoCase(attrs, at, name)) continue;
+    if (auto m = valueAt(attrs, at, name)) return m;
   }
   return std::nullopt;
 }

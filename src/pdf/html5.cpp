@@ -6,6 +6,7 @@
 #include <gumbo.h>
 
 #include "pdf/esc.h"
+#include "pdf/html5_nesting.h"
 #include "pdf/options.h"
 
 namespace pdf::html5 {
@@ -16,11 +17,17 @@ void Parsed::Free::operator()(GumboOutput* out) const {
 
 tamrivo::Result<Parsed> Parsed::parse(std::string_view html, Mode mode) {
   GumboOptions options = kGumboDefaultOptions;
+  // Nobody reads the parse errors; a hostile document can make millions.
+  options.max_errors = 0;
   if (mode == Mode::FragmentInDiv) {
     options.fragment_context = GUMBO_TAG_DIV;
     options.fragment_namespace = GUMBO_NAMESPACE_HTML;
   }
   Parsed p;
+  if (auto flat = FlattenDeepNesting(html)) {
+    p.source_ = std::make_unique<std::string>(std::move(*flat));
+    html = *p.source_;
+  }
   p.out_.reset(gumbo_parse_with_options(&options, html.data(), html.size()));
   if (!p.out_ || !p.out_->root) return tamrivo::Fail("html parse failed");
   return p;

@@ -28,6 +28,8 @@ class Parsed {
   struct Free {
     void operator()(GumboInternalOutput* out) const;
   };
+  // gumbo's tree points into the text it parsed: a flattened copy lives here.
+  std::unique_ptr<std::string> source_;
   std::unique_ptr<GumboInternalOutput, Free> out_;
 };
 

@@ -4,6 +4,7 @@
 // text and rendering through the layout engine in pdf/layout.
 
 #include "pdf/bookmarks.h"
+#include "pdf/color.h"
 #include "pdf/dir.h"
 #include "pdf/document.h"
 #include "pdf/esc.h"

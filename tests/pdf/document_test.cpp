@@ -62,6 +62,46 @@ TEST(DecorateHeadings, AddsIdBeforeStyleWhenNeither) {
   EXPECT_EQ(addStyleDecl(addIDAttr("", "a\"b"), " color: red "), R"( id="a&#34;b" style="color: red;")");
 }
 
+struct AttrCase {
+  const char* name;
+  std::string attrs;
+  std::string attr;
+  std::optional<std::string> want;
+};
+
+class AttrValues : public ::testing::TestWithParam<AttrCase> {};
+
+TEST_P(AttrValues, FirstValueOfTheName) {
+  const auto& c = GetParam();
+  EXPECT_EQ(attrValue(c.attrs, c.attr), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AttrValues,
+    ::testing::Values(AttrCase{"double_quoted", R"( class="x" id="a b")", "id", "a b"},
+                      AttrCase{"single_quoted_with_spaces_round_equals", " ID = 'q'", "id", "q"},
+                      AttrCase{"unquoted_up_to_space", " id=v1 class=x", "id", "v1"},
+                      AttrCase{"part_of_another_name", R"( data-x="1" valid="2")", "id", std::nullopt},
+                      AttrCase{"after_a_hyphen_counts", R"( data-id="7")", "id", "7"},
+                      AttrCase{"empty_is_absent", R"( id="")", "id", std::nullopt},
+                      AttrCase{"unclosed_quote_read_to_space", R"( id="abc def)", "id", "\"abc"},
+                      AttrCase{"name_without_value", " id class=x", "id", std::nullopt},
+                      // A 200 kB value once overflowed the stack of a recursive matcher.
+                      AttrCase{"huge_value", " title=\"" + std::string(200000, 'a') + "\" id=\"" +
+                                                 std::string(200000, 'b') + "\"",
+                               "id", std::string(200000, 'b')}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PrepareBodyHTML, HeadingWithAHugeAttributeGetsItsBookmark) {
+  RenderOptions o;
+  o.Outline = true;
+  o.TOC = true;
+  const std::string body = "<h1 style=\"" + std::string(100000, 'x') + "\">T</h1>";
+  const std::string out = PrepareBodyHTML(body, NormalizeOptions(o));
+  EXPECT_NE(out.find(std::string(100000, 'x') + ";bookmark-level:1;\""), std::string::npos);
+  EXPECT_NE(out.find("href=\"#xpdf-h-1\""), std::string::npos);
+}
+
 TEST(PrepareBodyHTML, UnchangedWithoutOutlineOrTOC) {
   EXPECT_EQ(PrepareBodyHTML("<h1>x</h1>", NormalizeOptions({})), "<h1>x</h1>");
 }

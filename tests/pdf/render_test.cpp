@@ -137,5 +137,48 @@ TEST(Render, DeeplyNestedMarkupIsFlattenedNotFatal) {
   EXPECT_NE(bytes->find("NotoSansHebrew"), std::string::npos);
 }
 
+struct HostileCase {
+  const char* name;
+  std::string body;
+  std::string error;  // empty: a PDF is expected
+};
+
+class HostileDocuments : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileDocuments, GiveAPDFOrAClearError) {
+  const auto& c = GetParam();
+  auto bytes = Render(c.body, {});
+  if (c.error.empty()) {
+    ASSERT_TRUE(bytes.has_value()) << bytes.error().message;
+    EXPECT_TRUE(bytes->starts_with("%PDF-"));
+  } else {
+    ASSERT_FALSE(bytes.has_value());
+    EXPECT_EQ(bytes.error().message, c.error);
+  }
+}
+
+std::string repeated(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+const std::string kTooLong = "pdf: render html: the document runs to more than 5000 pages";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileDocuments,
+    ::testing::Values(
+        // Once 969,170 pages written, memory exhausted, and a double cast out of int range.
+        HostileCase{"height_1e9px", R"(<div style="height:1e9px">x</div>)", kTooLong},
+        HostileCase{"height_1e11px", R"(<div style="height:1e11px">x</div>)", kTooLong},
+        HostileCase{"height_1e30px", R"(<div style="height:1e30px">x</div>)", kTooLong},
+        HostileCase{"height_beyond_double", R"(<div style="height:1e400px">x</div>)", kTooLong},
+        HostileCase{"many_clamped_heights", repeated(R"(<div style="height:1e30px"></div>)", 1000), kTooLong},
+        HostileCase{"tall_but_within_the_limit", R"(<div style="height:100000px">x</div>)", ""},
+        HostileCase{"huge_font_and_line_height", R"(<p style="font-size:1e30px;line-height:1e30">שלום</p>)", kTooLong},
+        HostileCase{"nested_tables", repeated("<table><tr><td>", 3000) + "x" + repeated("</td></tr></table>", 3000), ""},
+        HostileCase{"nested_lists", repeated("<ul><li>", 20000) + "x" + repeated("</li></ul>", 20000), ""}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace pdf

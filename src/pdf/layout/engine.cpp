@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "pdf/fonts/embedded_fonts.h"
 #include "pdf/layout/css/stylesheet.h"
 #include "pdf/layout/paint/display_list.h"
@@ -81,12 +83,15 @@ tamrivo::Result<LaidOut> LayOut(std::string_view html, const HTMLSetup& setup) {
   out.dom = std::move(*tree);
   std::vector<css::StyleSheet> sheets;
   for (const auto& text : out.dom.styleSheets) sheets.push_back(css::ParseStyleSheet(text));
-  const style::StyledDocument styled = style::ComputeStyles(out.dom, sheets);
+  style::StyledDocument styled = style::ComputeStyles(out.dom, sheets);
   auto fonts = loadFonts(styled, setup);
   if (!fonts) return tamrivo::Fail("font: " + fonts.error().message);
   out.fonts = std::move(*fonts);
-  out.boxes = box::Build(out.dom, styled);
+  out.boxes = box::Build(out.dom, std::move(styled.styles));
   out.layout = flow::LayoutDocument(out.boxes, *out.fonts, setup.contentWidth, setup.contentHeight);
+  if (out.layout.pages > kMaxPages) {
+    return tamrivo::Fail(fmt::format("the document runs to more than {} pages", kMaxPages));
+  }
   return out;
 }
 

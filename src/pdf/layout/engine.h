@@ -48,6 +48,10 @@ struct LaidOut {
   double contentWidth = 0, contentHeight = 0;
 };
 
+// A document longer than this is refused: no calendar page comes near it,
+// and a hostile height must not make us write a million pages.
+constexpr int kMaxPages = 5000;
+
 [[nodiscard]] tamrivo::Result<LaidOut> LayOut(std::string_view html, const HTMLSetup& setup);
 
 // The box geometry as text, one box a line, for tests and debugging.

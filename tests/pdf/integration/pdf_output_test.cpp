@@ -193,6 +193,46 @@ TEST_F(PdfOutput, OutlineOpensOnBookmarksAndContentsLinkToHeadings) {
   EXPECT_NE(outline.find("\"destpageposfrom1\": 3"), std::string::npos) << "second chapter starts page 3";
 }
 
+TEST_F(PdfOutput, HeadingNeverEndsAPageAlone) {
+  const fs::path pdf = html2pdf("heading_at_foot.html", "");
+  const std::string first = run(fmt::format("pdftotext -f 1 -l 1 {} -", quote(pdf)));
+  const std::string second = run(fmt::format("pdftotext -f 2 -l 2 {} -", quote(pdf)));
+  EXPECT_EQ(first.find("Notes"), std::string::npos) << first;
+  EXPECT_NE(second.find("Notes"), std::string::npos) << second;
+  EXPECT_NE(second.find("morning note"), std::string::npos);
+}
+
+TEST_F(PdfOutput, RoundedBoxPaintsEachSideInItsOwnColour) {
+  const Image img = rasterize(html2pdf("radius_sides.html", ""), 1, 72);
+  struct Side {
+    const char* name;
+    int rgb;
+    double x = 0, y = 0;
+    int count = 0;
+  };
+  std::array<Side, 4> sides = {Side{"top", 0xff0000}, Side{"right", 0xff8000}, Side{"bottom", 0x0000ff},
+                               Side{"left", 0x00ff00}};
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      for (auto& side : sides) {
+        if (!img.near(x, y, side.rgb, 2)) continue;
+        side.x += x;
+        side.y += y;
+        ++side.count;
+      }
+    }
+  }
+  for (auto& side : sides) {
+    ASSERT_GT(side.count, 100) << side.name << " side not painted in its colour";
+    side.x /= side.count;
+    side.y /= side.count;
+  }
+  EXPECT_LT(sides[0].y, sides[1].y);  // top above the middle of the right side
+  EXPECT_GT(sides[1].x, sides[0].x);  // right of the top's middle
+  EXPECT_GT(sides[2].y, sides[1].y);
+  EXPECT_LT(sides[3].x, sides[0].x);
+}
+
 TEST_F(PdfOutput, MissingFontFileStillShowsHebrew) {
   const fs::path pdf = html2pdf("headings.html", "--font-file /no/such/font.ttf");
   EXPECT_NE(run("pdffonts " + quote(pdf)).find("NotoSansHebrew"), std::string::npos);

@@ -28,10 +28,48 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"sibling_margins_collapse",
                      "<div class=a></div><div class=b></div>",
                      ".a{height:20pt;margin:10pt 0}.b{height:10pt;margin:15pt 5pt 0;padding:2pt;border:1pt solid}",
+                     // body's margin (none) joins its first child's.
                      "html 0.0,0.0 400.0x61.0\n"
-                     "  body 0.0,0.0 400.0x61.0\n"
+                     "  body 0.0,10.0 400.0x51.0\n"
                      "    div.a 0.0,10.0 400.0x20.0\n"
                      "    div.b 5.0,45.0 390.0x16.0\n"},
+        GeometryCase{"parent_and_child_margins_collapse",
+                     "<div class=p><div class=c></div></div><div class=n></div>",
+                     ".p{margin:10pt 0}.c{margin:20pt 0;height:10pt}.n{height:5pt;margin-top:5pt}",
+                     "html 0.0,0.0 400.0x55.0\n"
+                     "  body 0.0,20.0 400.0x35.0\n"
+                     "    div.p 0.0,20.0 400.0x10.0\n"
+                     "      div.c 0.0,20.0 400.0x10.0\n"
+                     "    div.n 0.0,50.0 400.0x5.0\n"},
+        GeometryCase{"padding_keeps_the_top_margins_apart",
+                     "<div class=p><div class=c></div></div>",
+                     ".p{margin:10pt 0;padding-top:1pt}.c{margin:20pt 0;height:10pt}",
+                     "html 0.0,0.0 400.0x61.0\n"
+                     "  body 0.0,10.0 400.0x31.0\n"
+                     "    div.p 0.0,10.0 400.0x31.0\n"
+                     "      div.c 0.0,31.0 400.0x10.0\n"},
+        GeometryCase{"height_keeps_the_bottom_margins_apart",
+                     "<div class=p><div class=c></div></div><div class=n></div>",
+                     ".p{height:30pt}.c{margin-bottom:20pt;height:10pt}.n{height:5pt}",
+                     "html 0.0,0.0 400.0x35.0\n"
+                     "  body 0.0,0.0 400.0x35.0\n"
+                     "    div.p 0.0,0.0 400.0x30.0\n"
+                     "      div.c 0.0,0.0 400.0x10.0\n"
+                     "    div.n 0.0,30.0 400.0x5.0\n"},
+        GeometryCase{"fixed_width_keeps_to_the_right_in_rtl",
+                     "<div class=w></div><div class=w style=\"margin-right:10pt\"></div>",
+                     "body{direction:rtl}.w{width:100pt;height:10pt}",
+                     "html 0.0,0.0 400.0x20.0\n"
+                     "  body 0.0,0.0 400.0x20.0\n"
+                     "    div.w 300.0,0.0 100.0x10.0\n"
+                     "    div.w 290.0,10.0 100.0x10.0\n"},
+        GeometryCase{"auto_margins_share_the_room",
+                     "<div class=w style=\"margin:0 auto\"></div><div class=w style=\"margin-left:auto\"></div>",
+                     ".w{width:100pt;height:10pt}",
+                     "html 0.0,0.0 400.0x20.0\n"
+                     "  body 0.0,0.0 400.0x20.0\n"
+                     "    div.w 150.0,0.0 100.0x10.0\n"
+                     "    div.w 300.0,10.0 100.0x10.0\n"},
         GeometryCase{"percent_width_and_border_box",
                      "<div class=a></div><div class=b></div>",
                      ".a{width:50%;height:10pt;padding:0 10pt}.b{box-sizing:border-box;width:100pt;padding:5pt;height:30pt}",
@@ -47,6 +85,55 @@ INSTANTIATE_TEST_SUITE_P(
                      "    div.a 0.0,0.0 400.0x50.0\n"
                      "    div.a 0.0,600.0 400.0x50.0\n"}),
     [](const auto& info) { return info.param.name; });
+
+struct BreakCase {
+  const char* name;
+  std::string body;
+  std::string css;
+  double wantY;  // of the element with id "k", on pages 100pt high
+};
+
+class PageBreaks : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(PageBreaks, PlaceTheBox) {
+  const auto& c = GetParam();
+  auto l = layOut(R"(<div style="height:80pt"></div>)" + c.body, 300, 100,
+                  "h2,p{margin:0;font-size:10pt;line-height:15pt}" + c.css);
+  EXPECT_NEAR(byId(l, "k").y, c.wantY, 0.01) << DumpGeometry(l);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PageBreaks,
+    ::testing::Values(
+        // The heading fits at 80-95, the paragraph's first line would start page 2.
+        BreakCase{"heading_left_alone_without_avoid", "<h2 id=k>פתקים</h2><p>a</p>", "", 80},
+        BreakCase{"heading_goes_with_what_follows", "<h2 id=k>פתקים</h2><p>a</p>", "h2{page-break-after:avoid}", 100},
+        BreakCase{"follower_after_the_moved_heading", "<h2>פתקים</h2><p id=k>a</p>", "h2{page-break-after:avoid}", 115},
+        BreakCase{"heading_and_list_in_a_section",
+                  "<div><h2 id=k>פתקים</h2><ul style=\"margin:0\"><li>a</li></ul></div>",
+                  "h2{page-break-after:avoid}li{line-height:15pt}", 100},
+        BreakCase{"avoid_before_the_follower_counts_too", "<h2 id=k>פתקים</h2><p>a</p>", "p{page-break-before:avoid}", 100},
+        BreakCase{"forced_break_before_the_follower_wins", "<h2 id=k>פתקים</h2><p>a</p>",
+                  "h2{page-break-after:avoid}p{page-break-before:always}", 80},
+        BreakCase{"heading_whose_follower_fits_stays", "<h2 id=k>פתקים</h2><p>a</p>",
+                  "h2{page-break-after:avoid;line-height:10pt}p{line-height:10pt}", 80},
+        BreakCase{"block_cut_without_avoid", "<p id=k>a<br>b<br>c</p>", "", 80},
+        BreakCase{"block_moves_whole", "<p id=k>a<br>b<br>c</p>", "p{page-break-inside:avoid}", 100},
+        BreakCase{"block_taller_than_a_page_stays", "<p id=k>a<br>b<br>c<br>d<br>e<br>f<br>g<br>h</p>",
+                  "p{page-break-inside:avoid}", 80},
+        BreakCase{"break_inside_avoid_on_a_table",
+                  "<table id=k style=\"border-collapse:collapse\"><tr><td>a</td></tr><tr><td>b</td></tr></table>",
+                  "table{page-break-inside:avoid}td{padding:0;height:15pt}", 100}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(BlockLayout, AutoWidthTableKeepsToTheStartSide) {
+  const std::string body = R"(<table id=t><tr><td>א</td><td>ב</td></tr></table>)";
+  auto rtl = layOut(body, 400, 600, "body{direction:rtl}");
+  const auto& t = byId(rtl, "t");
+  ASSERT_LT(t.width, 100);
+  EXPECT_NEAR(t.x + t.width, 400, 0.01);
+  EXPECT_NEAR(byId(layOut(body), "t").x, 0, 0.01);
+}
 
 TEST(InlineLayout, LinesBreakAtSpacesAndStackByLineHeight) {
   auto l = layOut("<p id=p>aaaa bbbb cccc dddd eeee ffff gggg</p>", 60, 600, "p{margin:0;font-size:10pt;line-height:12pt}");

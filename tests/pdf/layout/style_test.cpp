@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "pdf/layout/css/stylesheet.h"
 #include "pdf/layout/style/cascade.h"
 
@@ -59,6 +62,124 @@ TEST(Cascade, SelectorsOfOurStylesheets) {
   // td is not a child of the table: the child combinator fails, the descendant one holds.
   EXPECT_EQ(s.of("odd").color.r, 0);
   EXPECT_EQ(s.of("odd").color.g, 1.0);
+}
+
+struct SelectorCase {
+  const char* name;
+  std::string selector;
+  std::string body;  // the element with id "t" is the one asked about
+  bool matches;
+};
+
+class Selectors : public ::testing::TestWithParam<SelectorCase> {};
+
+TEST_P(Selectors, MatchAsBrowsersDo) {
+  const auto& c = GetParam();
+  auto s = style(c.selector + "{color:#ff0000}", c.body);
+  EXPECT_EQ(s.of("t").color.r, c.matches ? 1.0 : 0.0);
+}
+
+std::string nested(int depth, std::string_view inner) {
+  std::string out;
+  for (int i = 0; i < depth; ++i) out += "<div>";
+  out += inner;
+  for (int i = 0; i < depth; ++i) out += "</div>";
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Selectors,
+    ::testing::Values(
+        SelectorCase{"descendant_skips_levels", ".a .b", R"(<div class=a><p><span class=b id=t>x</span></p></div>)", true},
+        SelectorCase{"child_needs_the_parent", ".a > .b", R"(<div class=a><p><span class=b id=t>x</span></p></div>)", false},
+        SelectorCase{"child_then_descendant", ".a > p .b", R"(<div class=a><p><i><span class=b id=t>x</span></i></p></div>)", true},
+        SelectorCase{"answer_of_a_sibling_subtree_not_reused", ".a .b",
+                     R"(<div><div class=a><i>y</i></div><div><span class=b id=t>x</span></div></div>)", false},
+        SelectorCase{"same_ancestor_for_two_compounds_not_enough", ".a .a .b",
+                     R"(<div class=a><span class=b id=t>x</span></div>)", false},
+        // Plain backtracking tries every way to place five compounds on 200
+        // ancestors before it says no: minutes, where one pass suffices.
+        SelectorCase{"no_match_over_deep_nesting", ".nomatch div div div div div",
+                     nested(200, R"(<div id=t>x</div>)"), false},
+        SelectorCase{"match_over_deep_nesting", ".top div div div div div",
+                     "<div class=top>" + nested(200, R"(<div id=t>x</div>)") + "</div>", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Cascade, HugeLengthsAreClampedBeforeUse) {
+  auto s = style("", R"(<div id=a style="height:1e30px;width:-1e400px;font-size:1e30pt;line-height:1e30"></div>)"
+                     R"(<div id=b style="height:nanpx;margin-top:infpx"></div>)");
+  const auto& a = s.of("a");
+  EXPECT_DOUBLE_EQ(a.height.value, css::kMaxLength);
+  EXPECT_DOUBLE_EQ(a.width.value, -css::kMaxLength);
+  EXPECT_LE(a.fontSize, 10000);
+  EXPECT_EQ(a.lineHeight.kind, LineHeight::Kind::Number);
+  EXPECT_DOUBLE_EQ(a.lineHeight.value, css::kMaxFactor);
+  EXPECT_TRUE(s.of("b").height.isAuto());  // not a number: the declaration is dropped
+  EXPECT_DOUBLE_EQ(s.of("b").margin[Top].value, 0);
+}
+
+struct ColorCase {
+  const char* name;
+  std::string text;
+  std::optional<std::array<int, 4>> want;  // r, g, b 0..255, alpha 0..100
+};
+
+class Colors : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(Colors, ReadAsCSSReadsThem) {
+  const auto& c = GetParam();
+  const auto got = css::parseColor(c.text);
+  ASSERT_EQ(got.has_value(), c.want.has_value());
+  if (!got) return;
+  EXPECT_NEAR(got->r * 255, (*c.want)[0], 0.51);
+  EXPECT_NEAR(got->g * 255, (*c.want)[1], 0.51);
+  EXPECT_NEAR(got->b * 255, (*c.want)[2], 0.51);
+  EXPECT_NEAR(got->a * 100, (*c.want)[3], 0.51);
+}
+
+using RGBA = std::array<int, 4>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Colors,
+    ::testing::Values(
+        ColorCase{"named_first", "aliceblue", RGBA{240, 248, 255, 100}},
+        ColorCase{"named_last", "YellowGreen", RGBA{154, 205, 50, 100}},
+        ColorCase{"named_css_not_x11", "maroon", RGBA{128, 0, 0, 100}},
+        ColorCase{"named_newest", " rebeccapurple ", RGBA{102, 51, 153, 100}},
+        ColorCase{"transparent", "transparent", RGBA{0, 0, 0, 0}},
+        ColorCase{"unknown_name", "blurple", std::nullopt},
+        ColorCase{"hex3", "#0f8", RGBA{0, 255, 136, 100}},
+        ColorCase{"hex4", "#0f88", RGBA{0, 255, 136, 53}},
+        ColorCase{"hex6", "#1E90FF", RGBA{30, 144, 255, 100}},
+        ColorCase{"hex8", "#1e90ff80", RGBA{30, 144, 255, 50}},
+        ColorCase{"hex5_invalid", "#12345", std::nullopt},
+        ColorCase{"hex_not_hex", "#ggg", std::nullopt},
+        ColorCase{"rgb_commas", "rgb(255, 128, 0)", RGBA{255, 128, 0, 100}},
+        ColorCase{"rgba_commas", "rgba(0,0,255,0.25)", RGBA{0, 0, 255, 25}},
+        ColorCase{"rgb_spaces_slash_percent", "rgb(100% 50% 0% / 40%)", RGBA{255, 128, 0, 40}},
+        ColorCase{"rgb_clamped", "rgb(300 -20 0)", RGBA{255, 0, 0, 100}},
+        ColorCase{"hsl_green", "hsl(120, 100%, 25%)", RGBA{0, 128, 0, 100}},
+        ColorCase{"hsl_turn_spaces", "hsl(0.5turn 100% 50%)", RGBA{0, 255, 255, 100}},
+        ColorCase{"hsla_negative_hue", "hsla(-120deg, 100%, 50%, .5)", RGBA{0, 0, 255, 50}},
+        ColorCase{"hsl_grey", "hsl(200 0% 50%)", RGBA{128, 128, 128, 100}},
+        ColorCase{"rgb_two_arguments", "rgb(1, 2)", std::nullopt},
+        ColorCase{"rgb_four_without_slash", "rgb(1 2 3 4)", std::nullopt},
+        ColorCase{"rgb_unclosed", "rgb(1, 2, 3", std::nullopt},
+        ColorCase{"rgb_word", "rgb(a, b, c)", std::nullopt},
+        ColorCase{"other_function", "lab(50% 40 59)", std::nullopt},
+        ColorCase{"current_color_needs_an_element", "currentcolor", std::nullopt},
+        ColorCase{"empty", "", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Cascade, HeaderCellsCentreUnlessTheirRowOrTableAligns) {
+  auto s = style("", R"(<table><tr><th id=plain>a</th></tr></table>)"
+                     R"(<table><tr style="text-align:left"><th id=row>a</th></tr></table>)"
+                     R"(<table style="text-align:right"><tr><th id=table>a</th></tr></table>)"
+                     R"(<table style="text-align:right"><tr><th id=own style="text-align:start">a</th></tr></table>)");
+  EXPECT_EQ(s.of("plain").textAlign, TextAlign::Center);
+  EXPECT_EQ(s.of("row").textAlign, TextAlign::Left);
+  EXPECT_EQ(s.of("table").textAlign, TextAlign::Right);
+  EXPECT_EQ(s.of("own").textAlign, TextAlign::Start);
 }
 
 TEST(Cascade, InheritsTextPropertiesOnly) {

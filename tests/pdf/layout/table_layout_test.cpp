@@ -108,5 +108,34 @@ TEST(TableLayout, RowsMoveWholeToTheNextPageUnderARepeatedHeader) {
   EXPECT_GT(l.layout.pages, 4);
 }
 
+TEST(TableLayout, RowTallerThanAPageBreaksBetweenLinesUnderTheHeader) {
+  std::string lines;
+  for (int i = 0; i < 20; ++i) lines += fmt::format("line{}<br>", i);
+  auto l = layOut(R"(<table id=t><thead><tr><th id=h>head</th></tr></thead><tbody><tr><td id=c>)" + lines +
+                      "</td></tr><tr><td id=after>after</td></tr></tbody></table>",
+                  300, 100,
+                  "table{width:100%;border-collapse:collapse}th,td{padding:0;font-size:10pt;line-height:15pt}"
+                  "th{height:20pt;box-sizing:border-box}");
+  const auto& cell = byId(l, "c");
+  const double page = 100;
+  ASSERT_EQ(cell.lines.size(), 20u);
+  for (size_t i = 0; i < cell.lines.size(); ++i) {
+    const double top = cell.contentY() + cell.lines[i].y;
+    const double bottom = top + cell.lines[i].height;
+    const int topPage = static_cast<int>(std::floor(top / page + 1e-6));
+    EXPECT_EQ(topPage, static_cast<int>(std::floor(bottom / page - 1e-6))) << "line " << i << " is cut by a page";
+    // On a continuation page, lines start under the header's copy.
+    EXPECT_GE(top - topPage * page, topPage == 0 ? 0 : 20 - 1e-6) << "line " << i << " under the header";
+  }
+  const auto& table = byId(l, "t");
+  const int lastPage = static_cast<int>(std::floor((cell.y + cell.height) / page));
+  ASSERT_GE(lastPage, 3);
+  // A copy of the header on each page the row continues on (and one more
+  // over the next row, which does not fit under the tall one).
+  ASSERT_EQ(table.headerRepeats.size(), static_cast<size_t>(lastPage) + 1);
+  for (size_t k = 0; k < table.headerRepeats.size(); ++k) EXPECT_NEAR(table.headerRepeats[k], page * (k + 1), 0.01);
+  EXPECT_NEAR(byId(l, "after").y, page * (lastPage + 1) + 20, 0.01);
+}
+
 }  // namespace
 }  // namespace pdf::layout

@@ -36,7 +36,8 @@ struct BoxTree {
   const style::ComputedStyle& styleOf(int box) const { return styles[boxes[box].style]; }
 };
 
-BoxTree Build(const dom::Tree& tree, const style::StyledDocument& styled);
+// `styles`: one per dom node, as the cascade computed them.
+BoxTree Build(const dom::Tree& tree, std::vector<style::ComputedStyle> styles);
 
 bool isInlineLevel(const Box& b);
 

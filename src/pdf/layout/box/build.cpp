@@ -35,8 +35,7 @@ Kind kindOf(Display d) {
 
 struct Builder {
   const dom::Tree& tree;
-  const style::StyledDocument& styled;
-  BoxTree out;
+  BoxTree out;  // its styles start as the dom nodes' styles, by node index
 
   int addBox(Box b, int parent) {
     b.parent = parent;
@@ -67,7 +66,8 @@ struct Builder {
       addBox(std::move(b), parent);
       return;
     }
-    const auto& s = styled.styles[node];
+    // A copy: building the children adds anonymous boxes' styles to the vector.
+    const style::ComputedStyle s = out.styles[node];
     if (s.display == Display::None || s.display == Display::TableCaption) return;
     Box b;
     b.node = node;
@@ -168,9 +168,9 @@ struct Builder {
 
 }  // namespace
 
-BoxTree Build(const dom::Tree& tree, const style::StyledDocument& styled) {
-  Builder b{tree, styled, {}};
-  b.out.styles = styled.styles;
+BoxTree Build(const dom::Tree& tree, std::vector<style::ComputedStyle> styles) {
+  Builder b{tree, {}};
+  b.out.styles = std::move(styles);
   b.out.boxes.reserve(tree.nodes.size() + 16);
   b.build(tree.html, -1);
   b.out.root = 0;

@@ -285,7 +285,7 @@ class InlineLayout {
     lb.height = m.above + m.below;
     lb.baseline = m.above;
     if (paginate_ && ctx_.pager.crosses(y_ + top, y_ + top + lb.height) && !ctx_.pager.atPageStart(y_ + top)) {
-      lb.y = ctx_.pager.nextPageStart(y_ + top) - y_;
+      lb.y = ctx_.pager.nextContentStart(y_ + top) - y_;
     }
     const double left = floatInset(top, true);
     double x = left + alignOffset(available(top) - lineWidth);

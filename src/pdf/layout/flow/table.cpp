@@ -228,6 +228,7 @@ class TableLayout {
     u.laidOut = true;
     u.x = in_.x;
     u.y = in_.y;
+    u.headerRepeats.clear();  // a table may be laid out again further down
     grid_ = buildGrid(ctx_, in_.box);
     collapsed_ = s_.borderCollapse;
     if (collapsed_) {
@@ -290,8 +291,9 @@ class TableLayout {
     return w + hs_ * (c.span - 1);
   }
 
-  // Lays out the cells of one row at y; returns the row's height.
-  double layoutRow(const RowRef& r, double y) {
+  // Lays out the cells of one row at y; returns the row's height. Paginated,
+  // their lines move past page breaks.
+  double layoutRow(const RowRef& r, double y, bool paginate = false) {
     double height = 0;
     const auto& rs = ctx_.style(r.box);
     if (rs.height.unit == style::Length::Unit::Pt) height = rs.height.value;
@@ -304,7 +306,7 @@ class TableLayout {
         cu.paintBorder = resolvedBorders;
         for (int side = 0; side < 4; ++side) cu.border[side] = cu.paintBorder[side].visible() ? cu.paintBorder[side].width / 2 : 0;
       }
-      const LayoutResult natural = LayoutBlock(ctx_, {c.box, cellX(c), y, w, w, false});
+      const LayoutResult natural = LayoutBlock(ctx_, {c.box, cellX(c), y, w, w, paginate});
       double h = natural.height;
       const auto& cs = ctx_.style(c.box);
       if (cs.height.unit == style::Length::Unit::Pt) {
@@ -361,8 +363,11 @@ class TableLayout {
       double height = layoutRow(r, cursor);
       double y = cursor;
       const bool inHeader = r.group == grid_.headerGroup;
-      if (in_.paginate && !inHeader && ctx_.pager.crosses(y, y + height) && !ctx_.pager.atPageStart(y)) {
-        // A row never breaks: it moves to the next page, under a repeat of the header.
+      const bool crosses = in_.paginate && !inHeader && ctx_.pager.crosses(y, y + height);
+      const bool fitsOnAPage = height <= ctx_.pager.pageHeight - headerHeight() + paginate::Pager::kEpsilon;
+      if (crosses && fitsOnAPage && !ctx_.pager.atPageStart(y)) {
+        // A row that fits on a page is not broken: it moves to the next
+        // page, under a repeat of the header.
         double top = ctx_.pager.nextPageStart(y);
         if (grid_.headerGroup >= 0) {
           ctx_.used(in_.box).headerRepeats.push_back(top);
@@ -370,12 +375,31 @@ class TableLayout {
         }
         for (const CellRef& c : r.cells) shiftSubtree(ctx_, c.box, 0, top - y);
         y = top;
+      } else if (crosses && !fitsOnAPage) {
+        height = splitRow(r, y);
       }
       finishRow(r, y, height);
       cursor = y + height + vs_;
     }
     if (currentGroup >= 0) closeGroup(currentGroup, groupTop, cursor - vs_);
     return cursor;
+  }
+
+  // A row taller than a page breaks between the lines of its cells; every
+  // page it continues on starts with a repeat of the header.
+  double splitRow(const RowRef& r, double y) {
+    const double reserve = grid_.headerGroup >= 0 ? headerHeight() : 0;
+    const double saved = ctx_.pager.reserve;
+    ctx_.pager.reserve = reserve;
+    const double height = layoutRow(r, y, true);
+    ctx_.pager.reserve = saved;
+    if (grid_.headerGroup >= 0) {
+      const int last = ctx_.pager.pageOf(y + height - 2 * paginate::Pager::kEpsilon);
+      for (int page = ctx_.pager.pageOf(y) + 1; page <= last; ++page) {
+        ctx_.used(in_.box).headerRepeats.push_back(page * ctx_.pager.pageHeight);
+      }
+    }
+    return height;
   }
 
   void closeGroup(int group, double top, double bottom) {

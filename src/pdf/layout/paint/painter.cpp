@@ -1,7 +1,13 @@
 #include "pdf/layout/paint/painter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -40,45 +46,115 @@ void roundedRect(cairo_t* cr, const Rect& r, double radius) {
   cairo_close_path(cr);
 }
 
-// Each side is a trapezoid between the outer and the inner edge, so corners
-// meet on the diagonal like a browser's.
+struct BorderGeometry {
+  Rect outer;
+  std::array<double, 4> width{};  // painted widths, top, right, bottom, left
+};
+
+BorderGeometry borderGeometry(const Item& item) {
+  using style::Top, style::Right, style::Bottom, style::Left;
+  BorderGeometry g;
+  for (int i = 0; i < 4; ++i) g.width[i] = item.borders[i].visible() ? item.borders[i].width : 0;
+  const auto& w = g.width;
+  g.outer = item.rect;
+  if (item.centred) {
+    g.outer = {g.outer.x - w[Left] / 2, g.outer.y - w[Top] / 2, g.outer.w + (w[Left] + w[Right]) / 2,
+               g.outer.h + (w[Top] + w[Bottom]) / 2};
+  }
+  return g;
+}
+
+// All four sides painted alike: one ring, one colour.
+bool uniformSides(const Item& item, const BorderGeometry& g) {
+  for (int i = 1; i < 4; ++i) {
+    if (g.width[i] != g.width[0] || item.borders[i].color != item.borders[0].color) return false;
+  }
+  return true;
+}
+
+// The region of one side: from its outer edge in along the lines that split
+// each corner in proportion to the two sides' widths (as browsers split
+// them), reaching `depth` into the box so that a rounded corner is covered.
+void sideWedge(cairo_t* cr, const BorderGeometry& g, int side, double depth) {
+  using style::Top, style::Right, style::Bottom, style::Left;
+  const Rect& o = g.outer;
+  const auto& w = g.width;
+  struct Corner {
+    double x, y;  // the outer corner
+    double dx, dy;  // direction of the split line, into the box
+  };
+  auto corner = [&](double x, double y, double wx, double wy, double sx, double sy) {
+    const double m = std::max(wx, wy);
+    return m > 0 ? Corner{x, y, sx * wx / m, sy * wy / m} : Corner{x, y, sx, sy};
+  };
+  const Corner topLeft = corner(o.x, o.y, w[Left], w[Top], 1, 1);
+  const Corner topRight = corner(o.x + o.w, o.y, w[Right], w[Top], -1, 1);
+  const Corner bottomRight = corner(o.x + o.w, o.y + o.h, w[Right], w[Bottom], -1, -1);
+  const Corner bottomLeft = corner(o.x, o.y + o.h, w[Left], w[Bottom], 1, -1);
+  const std::array<std::pair<Corner, Corner>, 4> ends = {
+      std::pair{topLeft, topRight}, {topRight, bottomRight}, {bottomRight, bottomLeft}, {bottomLeft, topLeft}};
+  const auto& [a, b] = ends[side];
+  cairo_move_to(cr, a.x, a.y);
+  cairo_line_to(cr, b.x, b.y);
+  cairo_line_to(cr, b.x + b.dx * depth, b.y + b.dy * depth);
+  cairo_line_to(cr, a.x + a.dx * depth, a.y + a.dy * depth);
+  cairo_close_path(cr);
+}
+
+// Each side is painted in its own colour on the region between the outer
+// and the inner edge; with a radius that region is a rounded ring.
 void borders(cairo_t* cr, const Item& item) {
   using style::Top, style::Right, style::Bottom, style::Left;
-  const auto& b = item.borders;
-  double w[4];
-  for (int i = 0; i < 4; ++i) w[i] = b[i].visible() ? b[i].width : 0;
-  Rect o = item.rect;
-  if (item.centred) o = {o.x - w[Left] / 2, o.y - w[Top] / 2, o.w + (w[Left] + w[Right]) / 2, o.h + (w[Top] + w[Bottom]) / 2};
-  const bool uniform = w[0] == w[1] && w[1] == w[2] && w[2] == w[3] && b[0].color.r == b[1].color.r &&
-                       b[0].color.g == b[2].color.g && b[0].color.b == b[3].color.b;
-  if (item.radius > 0 && uniform && w[0] > 0) {
+  const BorderGeometry g = borderGeometry(item);
+  const auto& w = g.width;
+  const Rect& o = g.outer;
+  const Rect inner{o.x + w[Left], o.y + w[Top], o.w - w[Left] - w[Right], o.h - w[Top] - w[Bottom]};
+  const double widest = *std::max_element(w.begin(), w.end());
+  if (widest <= 0) return;
+  auto ring = [&] {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     roundedRect(cr, o, item.radius);
-    roundedRect(cr, {o.x + w[0], o.y + w[0], o.w - 2 * w[0], o.h - 2 * w[0]}, std::max(0.0, item.radius - w[0]));
-    setColor(cr, b[0].color);
+    if (inner.w > 0 && inner.h > 0) roundedRect(cr, inner, std::max(0.0, item.radius - widest));
+  };
+  if (uniformSides(item, g)) {
+    ring();
+    setColor(cr, item.borders[0].color);
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     return;
   }
-  const double x0 = o.x, y0 = o.y, x1 = o.x + o.w, y1 = o.y + o.h;
-  const double ix0 = x0 + w[Left], iy0 = y0 + w[Top], ix1 = x1 - w[Right], iy1 = y1 - w[Bottom];
-  const double quads[4][8] = {
-      {x0, y0, x1, y0, ix1, iy0, ix0, iy0},  // top
-      {x1, y0, x1, y1, ix1, iy1, ix1, iy0},  // right
-      {x1, y1, x0, y1, ix0, iy1, ix1, iy1},  // bottom
-      {x0, y1, x0, y0, ix0, iy0, ix0, iy1},  // left
-  };
   for (int side = 0; side < 4; ++side) {
     if (w[side] <= 0) continue;
-    const double* q = quads[side];
-    cairo_move_to(cr, q[0], q[1]);
-    cairo_line_to(cr, q[2], q[3]);
-    cairo_line_to(cr, q[4], q[5]);
-    cairo_line_to(cr, q[6], q[7]);
-    cairo_close_path(cr);
-    setColor(cr, b[side].color);
+    if (item.radius <= 0) {
+      // Square corners: a trapezoid from the outer to the inner edge, with
+      // no clip (a month page has hundreds of them).
+      const double x0 = o.x, y0 = o.y, x1 = o.x + o.w, y1 = o.y + o.h;
+      const double ix0 = inner.x, iy0 = inner.y, ix1 = x1 - w[Right], iy1 = y1 - w[Bottom];
+      const double quads[4][8] = {
+          {x0, y0, x1, y0, ix1, iy0, ix0, iy0},  // top
+          {x1, y0, x1, y1, ix1, iy1, ix1, iy0},  // right
+          {x1, y1, x0, y1, ix0, iy1, ix1, iy1},  // bottom
+          {x0, y1, x0, y0, ix0, iy0, ix0, iy1},  // left
+      };
+      const double* q = quads[side];
+      cairo_move_to(cr, q[0], q[1]);
+      cairo_line_to(cr, q[2], q[3]);
+      cairo_line_to(cr, q[4], q[5]);
+      cairo_line_to(cr, q[6], q[7]);
+      cairo_close_path(cr);
+      setColor(cr, item.borders[side].color);
+      cairo_fill(cr);
+      continue;
+    }
+    cairo_save(cr);
+    sideWedge(cr, g, side, item.radius + widest);
+    cairo_clip(cr);
+    ring();
+    setColor(cr, item.borders[side].color);
     cairo_fill(cr);
+    cairo_restore(cr);
   }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 void insetShadow(cairo_t* cr, const Item& item) {
@@ -141,6 +217,7 @@ class Painter {
     // Content that cannot fit between the margins is centred on the page.
     const double ox = p.marginLeft + c.contentWidth > p.width ? (p.width - c.contentWidth) / 2 : p.marginLeft;
     const double oy = p.marginTop + c.contentHeight > p.height ? (p.height - c.contentHeight) / 2 : p.marginTop;
+    const auto onPage = itemsByPage(c);
     for (int page = 0; page < c.pages; ++page) {
       const double top = page * c.contentHeight;
       cairo_pdf_surface_set_size(surface_, p.width, p.height);
@@ -148,7 +225,7 @@ class Painter {
       cairo_translate(cr_, ox, oy - top);
       cairo_rectangle(cr_, 0, top, c.contentWidth, c.contentHeight);
       cairo_clip(cr_);
-      items(c, top, top + c.contentHeight, ox, oy - top);
+      items(c, onPage[page], ox, oy - top);
       cairo_restore(cr_);
       cairo_show_page(cr_);
       ++pageNumber_;
@@ -176,9 +253,44 @@ class Painter {
   Destinations dests_;
   std::vector<Bookmark> bookmarks_;
 
-  void items(const Chunk& c, double top, double bottom, double ox, double oy) {
+  // The items each page draws, in list order: one pass over the list, so
+  // that a long document does not cost pages × items. An item belongs to
+  // the pages it overlaps (one that only touches a page's edge belongs to
+  // the neighbour), an anchor to the page of its top; what a clip holds
+  // goes no further than the clip's own pages.
+  static std::vector<std::vector<uint32_t>> itemsByPage(const Chunk& c) {
+    std::vector<std::vector<uint32_t>> pages(static_cast<size_t>(c.pages));
+    const double h = c.contentHeight;
+    const int last = c.pages - 1;
+    constexpr double kEps = paginate::Pager::kEpsilon;
+    auto page = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, static_cast<double>(c.pages))); };
+    std::vector<std::pair<int, int>> clips{{0, last}};
+    const auto& list = c.list->items;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Item& item = list[i];
+      int first, end;
+      if (item.kind == Item::Kind::PopClip) {
+        if (clips.size() < 2) continue;
+        std::tie(first, end) = clips.back();
+        clips.pop_back();
+      } else if (item.kind == Item::Kind::Dest || item.kind == Item::Kind::Bookmark) {
+        first = end = page(std::floor((item.rect.y + kEps) / h));
+      } else {
+        first = page(std::floor((item.rect.y + kEps) / h));
+        end = page(std::ceil((item.rect.y + item.rect.h - kEps) / h) - 1);
+      }
+      first = std::max(first, clips.back().first);
+      end = std::min(end, clips.back().second);
+      if (item.kind == Item::Kind::PushClip) clips.emplace_back(first, end);
+      for (int k = first; k <= end; ++k) pages[static_cast<size_t>(k)].push_back(static_cast<uint32_t>(i));
+    }
+    return pages;
+  }
+
+  void items(const Chunk& c, const std::vector<uint32_t>& onPage, double ox, double oy) {
     int clipDepth = 0;
-    for (const Item& item : c.list->items) {
+    for (uint32_t index : onPage) {
+      const Item& item = c.list->items[index];
       if (item.kind == Item::Kind::PushClip) {
         cairo_save(cr_);
         cairo_rectangle(cr_, item.rect.x, item.rect.y, item.rect.w, item.rect.h);
@@ -194,12 +306,9 @@ class Painter {
         continue;
       }
       if (item.kind == Item::Kind::Dest || item.kind == Item::Kind::Bookmark) {
-        if (item.rect.y >= top - paginate::Pager::kEpsilon && item.rect.y < bottom) anchor(item, ox, oy);
+        anchor(item, ox, oy);
         continue;
       }
-      // Items that only touch the page's edge belong to the neighbouring page.
-      constexpr double kEps = paginate::Pager::kEpsilon;
-      if (item.rect.y + item.rect.h <= top + kEps || item.rect.y >= bottom - kEps) continue;
       draw(item, *c.fonts, ox, oy);
     }
     while (clipDepth-- > 0) cairo_restore(cr_);

@@ -4,43 +4,17 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "pdf/layout/style/selector_matcher.h"
+
 namespace pdf::layout::style {
 
 namespace {
 
 using dom::Node;
 
-bool matchCompound(const Node& n, const css::Compound& c) {
-  if (c.unsupported || n.kind != Node::Kind::Element) return false;
-  if (!c.tag.empty() && c.tag != "*" && c.tag != n.tag) return false;
-  if (!c.id.empty() && c.id != n.id) return false;
-  for (const auto& cls : c.classes) {
-    if (std::find(n.classes.begin(), n.classes.end(), cls) == n.classes.end()) return false;
-  }
-  switch (c.position) {
-    case css::Compound::Position::Any: return true;
-    case css::Compound::Position::Even: return n.elementIndex % 2 == 0;
-    case css::Compound::Position::Odd: return n.elementIndex % 2 == 1;
-    case css::Compound::Position::First: return n.elementIndex == 1;
-    case css::Compound::Position::Last: return n.elementIndex == n.elementCount;
-  }
-  return false;
-}
-
-// Matches compounds[0..k] ending at `node`, right to left.
-bool matchFrom(const dom::Tree& t, int node, const css::Selector& s, int k) {
-  if (!matchCompound(t.nodes[node], s.compounds[k])) return false;
-  if (k == 0) return true;
-  const auto combinator = s.combinators[k - 1];
-  for (int p = t.nodes[node].parent; p >= 0; p = t.nodes[p].parent) {
-    if (matchFrom(t, p, s, k - 1)) return true;
-    if (combinator == css::Selector::Combinator::Child) return false;
-  }
-  return false;
-}
-
 struct Candidate {
   const css::Selector* selector;
+  uint32_t id;  // the selector's name in the matcher's memory
   const css::Rule* rule;
   int origin;  // 0 engine defaults, 1 author
   int order;
@@ -52,10 +26,12 @@ struct RuleIndex {
   std::unordered_map<std::string, std::vector<Candidate>> byClass, byTag, byID;
   std::vector<Candidate> universal;
 
+  uint32_t selectors = 0;
+
   void add(const css::Rule& rule, int origin, int& order) {
     for (const auto& sel : rule.selectors) {
       if (sel.compounds.empty()) continue;
-      Candidate c{&sel, &rule, origin, order};
+      Candidate c{&sel, selectors++, &rule, origin, order};
       const auto& last = sel.compounds.back();
       if (!last.id.empty()) byID[last.id].push_back(c);
       else if (!last.classes.empty()) byClass[last.classes[0]].push_back(c);
@@ -89,11 +65,6 @@ bool isFontSize(const css::Declaration& d) { return d.name == "font-size"; }
 
 }  // namespace
 
-bool Matches(const dom::Tree& tree, int node, const css::Selector& selector) {
-  return !selector.compounds.empty() &&
-         matchFrom(tree, node, selector, static_cast<int>(selector.compounds.size()) - 1);
-}
-
 StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::StyleSheet>& authorSheets) {
   StyledDocument out;
   RuleIndex index;
@@ -106,6 +77,7 @@ StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::Style
   }
 
   out.styles.resize(tree.nodes.size());
+  SelectorMatcher matcher(tree);
   const ComputedStyle root;
   // Parents come before their children in the node vector.
   for (size_t i = 0; i < tree.nodes.size(); ++i) {
@@ -117,7 +89,7 @@ StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::Style
     }
     std::vector<Applied> applied;
     for (const auto& c : index.candidates(n)) {
-      if (!Matches(tree, static_cast<int>(i), *c.selector)) continue;
+      if (!matcher.matches(static_cast<int>(i), *c.selector, c.id)) continue;
       for (const auto& d : c.rule->declarations) {
         applied.push_back({&d, d.important, c.origin, c.selector->specificity, c.order});
       }

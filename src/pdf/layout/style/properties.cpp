@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string_view>
@@ -16,8 +17,8 @@ using css::splitValue;
 std::optional<Length> length(std::string_view v, double fontSize) {
   auto l = css::parseLength(v);
   if (!l) return std::nullopt;
-  if (l->unit == Length::Unit::Em) return Length::pt(l->value * fontSize);
-  if (l->unit == Length::Unit::Rem) return Length::pt(l->value * 12);
+  if (l->unit == Length::Unit::Em) return Length::pt(css::clampLength(l->value * fontSize));
+  if (l->unit == Length::Unit::Rem) return Length::pt(css::clampLength(l->value * 12));
   return l;
 }
 
@@ -109,7 +110,10 @@ std::optional<ListStyle> listStyle(std::string_view v) {
   return std::nullopt;
 }
 
-std::optional<double> fontSize(std::string_view v, double parentSize) {
+// Larger than any page; glyphs beyond it would only be cut off.
+constexpr double kMaxFontSize = 10000;
+
+std::optional<double> fontSizeValue(std::string_view v, double parentSize) {
   static const std::unordered_map<std::string_view, double> kKeywords = {
       {"xx-small", 7}, {"x-small", 7.5}, {"small", 10}, {"medium", 12}, {"large", 13.5}, {"x-large", 18},
       {"xx-large", 24}};
@@ -123,6 +127,12 @@ std::optional<double> fontSize(std::string_view v, double parentSize) {
     case Length::Unit::Rem: return l->value * 12;
     default: return std::nullopt;
   }
+}
+
+std::optional<double> fontSize(std::string_view v, double parentSize) {
+  auto size = fontSizeValue(v, parentSize);
+  if (!size || *size < 0) return std::nullopt;
+  return std::min(*size, kMaxFontSize);
 }
 
 using Handler = std::function<void(ComputedStyle&, const ComputedStyle&, const std::string&)>;
@@ -222,13 +232,13 @@ void addTextHandlers(std::unordered_map<std::string, Handler>& h) {
     }
     auto l = css::parseLength(k);
     if (!l) return;
-    if (l->unit == Length::Unit::Pt && k.find_first_not_of("0123456789.+") == std::string::npos) {
-      s.lineHeight = {LineHeight::Kind::Number, l->value};  // a bare number scales with each font size
+    if (l->unit == Length::Unit::Pt && k.find_first_not_of("0123456789.+-eE") == std::string::npos) {
+      s.lineHeight = {LineHeight::Kind::Number, css::clampFactor(l->value)};  // a bare number scales with each font size
     } else if (l->unit == Length::Unit::Pt) {
       s.lineHeight = {LineHeight::Kind::Length, l->value};
     } else if (l->unit == Length::Unit::Em || l->unit == Length::Unit::Percent) {
       double factor = l->unit == Length::Unit::Em ? l->value : l->value / 100;
-      s.lineHeight = {LineHeight::Kind::Length, factor * s.fontSize};
+      s.lineHeight = {LineHeight::Kind::Length, css::clampLength(factor * s.fontSize)};
     }
   };
   h["direction"] = [](auto& s, auto&, const std::string& v) {
@@ -236,7 +246,13 @@ void addTextHandlers(std::unordered_map<std::string, Handler>& h) {
     if (k == "rtl") s.direction = Direction::Rtl;
     if (k == "ltr") s.direction = Direction::Ltr;
   };
-  h["text-align"] = [](auto& s, auto&, const std::string& v) {
+  h["text-align"] = [](auto& s, auto& parent, const std::string& v) {
+    // The engine's default for th, as browsers have it: centred, unless an
+    // alignment other than the initial one reaches it from its row or table.
+    if (lower(v) == "-internal-center") {
+      s.textAlign = parent.textAlign == TextAlign::Start ? TextAlign::Center : parent.textAlign;
+      return;
+    }
     static const std::unordered_map<std::string_view, TextAlign> kAlign = {
         {"start", TextAlign::Start}, {"end", TextAlign::End},       {"left", TextAlign::Left},
         {"right", TextAlign::Right}, {"center", TextAlign::Center}, {"justify", TextAlign::Justify}};

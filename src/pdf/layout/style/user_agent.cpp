@@ -15,7 +15,7 @@ tbody { display: table-row-group; vertical-align: middle; }
 tfoot { display: table-footer-group; }
 tr { display: table-row; }
 td, th { display: table-cell; padding: 1px; vertical-align: inherit; }
-th { font-weight: bold; text-align: center; }
+th { font-weight: bold; text-align: -internal-center; }
 caption { display: table-caption; }
 body { margin: 8px; }
 p, ul, ol, dl, blockquote, pre { margin: 1em 0; }

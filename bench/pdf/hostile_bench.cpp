@@ -1,0 +1,54 @@
+// Documents built to hurt the engine: their cost must grow with their size,
+// not with its square or worse.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "pdf/render.h"
+
+namespace {
+
+std::string repeated(std::string_view s, int64_t n) {
+  std::string out;
+  for (int64_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+void render(benchmark::State& state, const std::string& body, const pdf::RenderOptions& options = {}) {
+  for (auto _ : state) {
+    auto pdf = pdf::Render(body, options);
+    if (!pdf) {
+      state.SkipWithError(pdf.error().message.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(pdf->data());
+  }
+}
+
+// A descendant selector of five compounds that never matches, over nested
+// divs: backtracking tried every placement of the compounds on the ancestors.
+void BM_DescendantSelectorOverNesting(benchmark::State& state) {
+  pdf::RenderOptions options;
+  options.ExtraCSS = ".nomatch div div div div div{color:red}";
+  render(state, repeated("<div>", state.range(0)) + "x" + repeated("</div>", state.range(0)), options);
+}
+BENCHMARK(BM_DescendantSelectorOverNesting)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Nested lists: gumbo walks its open elements for every tag.
+void BM_NestedLists(benchmark::State& state) {
+  render(state, repeated("<ul><li>", state.range(0)) + "x" + repeated("</li></ul>", state.range(0)));
+}
+BENCHMARK(BM_NestedLists)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Many pages of short paragraphs: each page once scanned the whole display list.
+void BM_LongDocument(benchmark::State& state) {
+  std::string body;
+  for (int64_t i = 0; i < state.range(0); ++i) body += fmt::format("<p>שורה {} של טקסט</p>", i);
+  render(state, body);
+}
+BENCHMARK(BM_LongDocument)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

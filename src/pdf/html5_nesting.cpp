@@ -1,0 +1,137 @@
+#include "pdf/html5_nesting.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace pdf::html5 {
+
+namespace {
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+template <size_t N>
+bool among(std::string_view name, const std::array<std::string_view, N>& names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Void elements, and those the parser closes by itself when a sibling starts.
+bool uncounted(std::string_view name) {
+  static constexpr std::array<std::string_view, 38> kNames = {
+      "area", "base",  "br",       "col",   "embed", "hr",    "img",   "input",  "keygen",   "link",
+      "meta", "param", "source",   "track", "wbr",   "basefont", "bgsound", "frame", "image", "html",
+      "head", "body",  "p",        "li",    "dt",    "dd",    "option", "optgroup", "tr",     "td",
+      "th",   "thead", "tbody",    "tfoot", "colgroup", "caption", "rt", "rp"};
+  return among(name, kNames);
+}
+
+// Elements whose content is text up to their end tag.
+bool rawText(std::string_view name) {
+  static constexpr std::array<std::string_view, 8> kNames = {"script",  "style",    "textarea", "title",
+                                                             "xmp",     "iframe",   "noembed",  "noframes"};
+  return among(name, kNames);
+}
+
+size_t findNoCase(std::string_view text, std::string_view word, size_t from) {
+  for (size_t i = text.find('<', from); i != std::string_view::npos; i = text.find('<', i + 1)) {
+    if (text.size() - i < word.size()) return std::string_view::npos;
+    bool same = true;
+    for (size_t k = 0; k < word.size() && same; ++k) same = lower(text[i + k]) == word[k];
+    if (same) return i;
+  }
+  return std::string_view::npos;
+}
+
+struct Tag {
+  std::string name;
+  size_t end = 0;  // just after ">"
+  bool selfClosing = false;
+};
+
+// The tag whose name starts at `i`; attribute values may hold ">".
+Tag readTag(std::string_view html, size_t i) {
+  Tag t;
+  while (i < html.size() && !isSpace(html[i]) && html[i] != '>' && html[i] != '/') t.name += lower(html[i++]);
+  bool afterEquals = false;
+  while (i < html.size() && html[i] != '>') {
+    const char c = html[i];
+    if (afterEquals && (c == '"' || c == '\'')) {
+      const size_t close = html.find(c, i + 1);
+      i = close == std::string_view::npos ? html.size() : close + 1;
+      afterEquals = false;
+      continue;
+    }
+    if (c == '=') afterEquals = true;
+    else if (!isSpace(c)) afterEquals = false;
+    ++i;
+  }
+  t.selfClosing = i > 0 && i < html.size() && html[i - 1] == '/';
+  t.end = std::min(html.size(), i + 1);
+  return t;
+}
+
+struct Open {
+  std::string name;
+  bool kept;
+};
+
+// How far down the stack an end tag looks for its element: misnested
+// markup is rare, and an unbounded search would make the scan quadratic.
+constexpr size_t kEndTagReach = 16;
+
+}  // namespace
+
+std::optional<std::string> FlattenDeepNesting(std::string_view html, int maxDepth) {
+  std::string out;
+  std::vector<Open> stack;
+  bool dropped = false;
+  size_t copied = 0;  // html[copied, ...) is not yet in `out`
+  auto drop = [&](size_t from, size_t to) {
+    if (!dropped) out.reserve(html.size());
+    out.append(html.substr(copied, from - copied));
+    copied = to;
+    dropped = true;
+  };
+  size_t i = html.find('<');
+  while (i != std::string_view::npos && i + 1 < html.size()) {
+    size_t next = i + 1;
+    if (html.compare(i, 4, "<!--") == 0) {
+      const size_t close = html.find("-->", i + 4);
+      next = close == std::string_view::npos ? html.size() : close + 3;
+    } else if (html[i + 1] == '!' || html[i + 1] == '?') {
+      const size_t close = html.find('>', i);
+      next = close == std::string_view::npos ? html.size() : close + 1;
+    } else if (html[i + 1] == '/' && i + 2 < html.size() && isAlpha(html[i + 2])) {
+      const Tag t = readTag(html, i + 2);
+      next = t.end;
+      const size_t reach = std::min(stack.size(), kEndTagReach);
+      for (size_t k = 1; k <= reach; ++k) {
+        if (stack[stack.size() - k].name != t.name) continue;
+        if (!stack[stack.size() - k].kept) drop(i, t.end);
+        stack.resize(stack.size() - k);
+        break;
+      }
+    } else if (isAlpha(html[i + 1])) {
+      const Tag t = readTag(html, i + 1);
+      next = t.end;
+      if (rawText(t.name)) {
+        const size_t close = findNoCase(html, "</" + t.name, t.end);
+        next = close == std::string_view::npos ? html.size() : close;
+      } else if (t.name == "plaintext") {
+        break;
+      } else if (!t.selfClosing && !uncounted(t.name)) {
+        const bool kept = static_cast<int>(stack.size()) < maxDepth;
+        stack.push_back({t.name, kept});
+        if (!kept) drop(i, t.end);
+      }
+    }
+    i = html.find('<', next);
+  }
+  if (!dropped) return std::nullopt;
+  out.append(html.substr(copied));
+  return out;
+}
+
+}  // namespace pdf::html5
