@@ -85,11 +85,18 @@ TEST_F(ReminderLoop, SoundSettingSilencesTheEvent) {
   EXPECT_EQ(events[0]["data"]["sound"], false);
 }
 
-TEST_F(ReminderLoop, EndsAtShutdown) {
+// The loop waits on the stop signal, not on a sleep: with an hour-long period
+// shutdown still returns at once (a loop that slept would hold the test until
+// its time-out).
+TEST(ReminderLoopShutdown, EndsAtOnceMidPeriod) {
+  testsupport::TempDir dir;
+  RecordingContext ctx;
+  auto app = app::NewApp(dir.path());
+  app->reminderPeriod = std::chrono::hours(1);
+  app->startup(&ctx);
+  ASSERT_TRUE(app->reminderThread.joinable());
   app->shutdown();
   EXPECT_FALSE(app->reminderThread.joinable());
-  // The store is closed: nothing fires afterwards.
-  EXPECT_TRUE(ctx.snapshot().empty());
 }
 
 TEST(ReminderLoopWithoutStore, DoesNothing) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "common/ascii.h"
+
 namespace pdf::layout::css {
 
 std::string trim(std::string_view t) {
@@ -11,11 +13,7 @@ std::string trim(std::string_view t) {
   return std::string(t);
 }
 
-std::string lower(std::string_view t) {
-  std::string out(t);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string lower(std::string_view t) { return tamrivo::asciiLower(t); }
 
 std::vector<std::string> splitValue(std::string_view text) {
   std::vector<std::string> out;
