@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -60,10 +61,11 @@ bool parseArgs(int argc, char** argv, Options& o) {
       {"reminder-period-ms", 0, 0, G_OPTION_ARG_INT64, &periodMs, "the reminder loop's period", "N"},
       {"test-events", 0, 0, G_OPTION_ARG_NONE, &testEvents, "adds POST /api/test/emit, for tests", nullptr},
       GOptionEntry{}};
+  std::vector<std::string> rest;
   if (!tools::ParseOptions(argc, argv, nullptr, "The page and the bound methods over HTTP on loopback.", entries,
-                           kUsage))
+                           kUsage, rest))
     return false;
-  const char* wrong = argc > 1                     ? "unexpected argument"
+  const char* wrong = rest.size() > 1                     ? "unexpected argument"
                       : port < 0 || port > 65535   ? "--port must be 0 to 65535"
                       : periodMs == 0 || periodMs < -1 ? "--reminder-period-ms must be positive"
                                                    : nullptr;
@@ -161,6 +163,7 @@ void configure(httplib::Server& svr) {
   svr.new_task_queue = [] { return new devserver::ConnectionThreads(kMaxConnections); };
   svr.set_read_timeout(kReadTimeout);
   svr.set_keep_alive_timeout(kReadTimeout.count());
+  svr.set_keep_alive_max_count(1000);  // a page keeps one connection for many calls
   svr.set_payload_max_length(kMaxBodyBytes);
   svr.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.status != 413 || !res.body.empty()) return;

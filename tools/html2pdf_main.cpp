@@ -71,23 +71,27 @@ std::string takeStyles(std::string& html) {
 bool parseArgs(int argc, char** argv, Arguments& a) {
   tools::OptionText title, pageSize, fontFile;
   gboolean landscape = FALSE, outline = FALSE, toc = FALSE;
+  // Texts are read as G_OPTION_ARG_FILENAME: GLib passes those on as given,
+  // while a STRING is converted from the locale's charset, which in the C
+  // locale refuses a Hebrew title.
   const GOptionEntry entries[] = {
       {"landscape", 0, 0, G_OPTION_ARG_NONE, &landscape, "landscape pages", nullptr},
-      {"title", 0, 0, G_OPTION_ARG_STRING, &title.value, "the document's title", "T"},
+      {"title", 0, 0, G_OPTION_ARG_FILENAME, &title.value, "the document's title", "T"},
       {"outline", 0, 0, G_OPTION_ARG_NONE, &outline, "bookmarks from the headings", nullptr},
       {"toc", 0, 0, G_OPTION_ARG_NONE, &toc, "a table of contents", nullptr},
-      {"page-size", 0, 0, G_OPTION_ARG_STRING, &pageSize.value, "A4, A3, A5 or LETTER", "SIZE"},
+      {"page-size", 0, 0, G_OPTION_ARG_FILENAME, &pageSize.value, "A4, A3, A5 or LETTER", "SIZE"},
       {"font-file", 0, 0, G_OPTION_ARG_FILENAME, &fontFile.value, "a font to use", "F"},
       GOptionEntry{}};
+  std::vector<std::string> rest;
   if (!tools::ParseOptions(argc, argv, "IN.html OUT.pdf", "Renders an HTML file with the PDF module.", entries,
-                           kUsage))
+                           kUsage, rest))
     return false;
-  if (argc != 3) {
+  if (rest.size() != 3) {
     std::fputs(kUsage, stderr);
     return false;
   }
-  a.in = argv[1];
-  a.out = argv[2];
+  a.in = rest[1];
+  a.out = rest[2];
   if (landscape) a.options.Orientation = "L";
   a.options.Outline = outline;
   a.options.TOC = toc;

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -38,11 +39,12 @@ bool parseArgs(int argc, char** argv, Options& o) {
       {"save-dir", 0, 0, G_OPTION_ARG_FILENAME, &saveDir.value,
        "the save dialog answers DIR/<proposed name>; without it the dialog is cancelled", "DIR"},
       GOptionEntry{}};
+  std::vector<std::string> rest;
   if (!tools::ParseOptions(argc, argv, nullptr, "Calls the bound methods from JSON lines on standard input.",
-                           entries, kUsage))
+                           entries, kUsage, rest))
     return false;
-  if (argc > 1) {
-    std::fprintf(stderr, "tamrivo-rpc: unexpected argument %s\n%s", argv[1], kUsage);
+  if (rest.size() > 1) {
+    std::fprintf(stderr, "tamrivo-rpc: unexpected argument %s\n%s", rest[1].c_str(), kUsage);
     return false;
   }
   o = Options{configDir.str(), saveDir.str(), noStore != FALSE};
