@@ -2,6 +2,7 @@
 // devserver: what a page's second and later calls wait.
 
 #include <csignal>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-void BM_DevserverKeptAliveCall(benchmark::State& state) {
+void keptAliveCalls(benchmark::State& state, const std::string& body) {
   std::signal(SIGPIPE, SIG_IGN);
   testsupport::TempDir dir;
   testsupport::ChildProcess server("tamrivo-devserver",
@@ -24,13 +25,16 @@ void BM_DevserverKeptAliveCall(benchmark::State& state) {
   }
   httplib::Client client("127.0.0.1", port);
   client.set_keep_alive(true);
-  const std::string body = R"({"method":"GetMonthGrid","args":[5786,7]})";
+  client.set_tcp_nodelay(true);  // as browsers do
   for (auto _ : state) {
     auto res = client.Post("/api/call", body, "application/json");
     if (!res || res->status != 200) state.SkipWithError("call failed");
     benchmark::DoNotOptimize(res);
   }
 }
-BENCHMARK(BM_DevserverKeptAliveCall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keptAliveCalls, GetSettings, R"({"method":"GetSettings","args":[]})")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keptAliveCalls, GetMonthGrid, R"({"method":"GetMonthGrid","args":[5786,7]})")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
