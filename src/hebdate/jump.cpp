@@ -16,8 +16,6 @@
 namespace hebdate {
 namespace {
 
-std::string_view trim(std::string_view s) { return tamrivo::trimSpace(s); }
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<std::int64_t> leadingInt(std::string_view s) {
@@ -27,7 +25,7 @@ std::optional<std::int64_t> leadingInt(std::string_view s) {
 
 // A whole part of a numeric date; the last part may carry trailing text.
 std::optional<std::int64_t> readPart(std::string_view part, bool trailingAllowed) {
-  auto v = tamrivo::readLeadingInteger(trim(part));
+  auto v = tamrivo::readLeadingInteger(tamrivo::trimSpace(part));
   if (!v || (!trailingAllowed && !v->rest.empty())) return std::nullopt;
   return v->value;
 }
@@ -41,8 +39,6 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
     start = at + 1;
   }
 }
-
-std::vector<std::string_view> words(std::string_view s) { return tamrivo::splitFields(s); }
 
 bool isLeapProleptic(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -126,7 +122,7 @@ std::optional<Result<JewishDate>> numericDate(std::string_view t) {
 }
 
 std::optional<JewishDate> hebrewWords(std::string_view t) {
-  auto w = words(t);
+  auto w = tamrivo::splitFields(t);
   if (w.size() < 3) return std::nullopt;
   std::int64_t day = leadingInt(w.front()).value_or(0);
   std::int64_t year = leadingInt(w.back()).value_or(0);
@@ -141,7 +137,7 @@ std::optional<JewishDate> hebrewWords(std::string_view t) {
 }  // namespace
 
 Result<JewishDate> ParseJump(std::string_view text) {
-  std::string_view t = trim(text);
+  std::string_view t = tamrivo::trimSpace(text);
   if (t.empty()) return tamrivo::Fail("empty date");
   if (auto g = isoDate(t)) return GregorianToJewish(g->year, g->month, g->day);
   if (auto numeric = numericDate(t)) return *numeric;
