@@ -90,24 +90,44 @@ void makeIndicator(Tray* t) {
   app_indicator_set_status(t->indicator, APP_INDICATOR_STATUS_ACTIVE);
 }
 
-bool connected(AppIndicator* indicator) {
-  gboolean on = FALSE;
-  g_object_get(indicator, "connected", &on, nullptr);
-  return on;
+// Whether the tray host lists an item of ours: hosts name each item by its
+// owner's bus name and object path. A host that cannot say counts as yes.
+bool listsOurItem(GVariant* reply, const char* ourName) {
+  if (!reply) return true;
+  GVariant* boxed = nullptr;
+  g_variant_get(reply, "(v)", &boxed);
+  bool found = !boxed || !g_variant_is_of_type(boxed, G_VARIANT_TYPE_STRING_ARRAY);
+  if (!found) {
+    g_autofree const gchar** items = g_variant_get_strv(boxed, nullptr);
+    for (const gchar** i = items; *i && !found; ++i) found = g_str_has_prefix(*i, ourName);
+  }
+  if (boxed) g_variant_unref(boxed);
+  return found;
+}
+
+void onHostItems(GObject* bus, GAsyncResult* result, gpointer data) {
+  tamrivo::GuardCallback("tray: register", [&] {
+    auto* t = static_cast<Tray*>(data);
+    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, nullptr);
+    const bool listed = listsOurItem(reply, g_dbus_connection_get_unique_name(t->bus));
+    if (reply) g_variant_unref(reply);
+    if (!t->quit && !listed) makeIndicator(t);
+  });
 }
 
 gboolean checkRegistered(gpointer data) {
-  return tamrivo::GuardCallback("tray: register", G_SOURCE_REMOVE, [data] {
-    auto* t = static_cast<Tray*>(data);
-    if (!t->quit && !connected(t->indicator)) makeIndicator(t);
-    return G_SOURCE_REMOVE;
-  });
+  auto* t = static_cast<Tray*>(data);
+  g_dbus_connection_call(t->bus, kWatcher, "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get",
+                         g_variant_new("(ss)", kWatcher, "RegisteredStatusNotifierItems"), G_VARIANT_TYPE("(v)"),
+                         G_DBUS_CALL_FLAGS_NONE, -1, nullptr, onHostItems, t);
+  return G_SOURCE_REMOVE;
 }
 
 // AppIndicator registers with a tray host when one appears, but it can miss
 // the host altogether (its name watch may answer before its own bus
-// connection is set, and then it never retries). So whenever a host appears
-// we check a moment later, and register a fresh indicator if it did not take.
+// connection is set, and then it never retries; a refused registration is not
+// retried either). So whenever a host appears we ask it a moment later, and
+// register a fresh indicator if it does not list ours.
 void onHostAppeared(GDBusConnection*, const char*, const char*, gpointer data) {
   g_timeout_add_seconds(kRegisterGraceSeconds, checkRegistered, data);
 }

@@ -1,11 +1,14 @@
 // A stand-in tray host for tests: owns org.kde.StatusNotifierWatcher on the
 // session bus and appends one line per registered item to a file.
-// Usage: stand_in_watcher FILE   (prints "ready" once it owns the name)
+// Usage: stand_in_watcher FILE [--refuse-first]   (prints "ready" once it
+// owns the name; with --refuse-first the first registration fails, as when a
+// host misses an item)
 
 #include <gio/gio.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,12 +27,20 @@ constexpr const char* kIntrospection = R"(
 </node>)";
 
 std::string outPath;
+bool refuseNext = false;
+std::vector<std::string> items;  // "owner/path", as hosts name them
 
 void onCall(GDBusConnection* bus, const char* sender, const char*, const char*, const char* method,
             GVariant* params, GDBusMethodInvocation* call, gpointer) {
+  if (g_strcmp0(method, "RegisterStatusNotifierItem") == 0 && refuseNext) {
+    refuseNext = false;
+    g_dbus_method_invocation_return_dbus_error(call, "org.freedesktop.DBus.Error.Failed", "refused");
+    return;
+  }
   if (g_strcmp0(method, "RegisterStatusNotifierItem") == 0) {
     const char* service = nullptr;
     g_variant_get(params, "(&s)", &service);
+    items.push_back(service[0] == '/' ? std::string(sender) + service : std::string(service));
     if (FILE* f = std::fopen(outPath.c_str(), "a")) {
       std::fprintf(f, "%s %s\n", sender, service);
       std::fclose(f);
@@ -44,7 +55,9 @@ GVariant* onProperty(GDBusConnection*, const char*, const char*, const char*, co
                      gpointer) {
   if (g_strcmp0(name, "IsStatusNotifierHostRegistered") == 0) return g_variant_new_boolean(TRUE);
   if (g_strcmp0(name, "ProtocolVersion") == 0) return g_variant_new_int32(0);
-  return g_variant_new_strv(nullptr, 0);
+  std::vector<const char*> names;
+  for (const auto& i : items) names.push_back(i.c_str());
+  return g_variant_new_strv(names.data(), static_cast<gssize>(names.size()));
 }
 
 const GDBusInterfaceVTable kVTable{onCall, onProperty, nullptr, {}};
@@ -65,11 +78,12 @@ void onLost(GDBusConnection*, const char*, gpointer loop) { g_main_loop_quit(sta
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: stand_in_watcher FILE\n");
+  if (argc < 2 || argc > 3 || (argc == 3 && std::string(argv[2]) != "--refuse-first")) {
+    std::fprintf(stderr, "usage: stand_in_watcher FILE [--refuse-first]\n");
     return 2;
   }
   outPath = argv[1];
+  refuseNext = argc == 3;
   GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
   g_bus_own_name(G_BUS_TYPE_SESSION, "org.kde.StatusNotifierWatcher", G_BUS_NAME_OWNER_FLAGS_NONE,

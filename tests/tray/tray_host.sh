@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tray icon against a stand-in tray host on a private session bus: every
-# one of many launches registers its item, and a launch made before the host
-# appears registers once the host is there.
+# one of many launches registers its item, a launch made before the host
+# appears registers once the host is there, and an item the host missed is
+# registered again.
 # Usage: tray_host.sh BUILD_DIR [LAUNCHES]  (runs itself again under xvfb-run)
 set -euo pipefail
 build="$1"
@@ -32,8 +33,9 @@ pids+=($!)
 waitfor 10 test -s "$tmp/address" || fail "no private session bus"
 export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$tmp/address")"
 
-startHost() {
-  "$build/stand_in_watcher" "$tmp/items" >"$tmp/host.out" &
+startHost() {  # startHost [--refuse-first]
+  rm -f "$tmp/host.out"
+  "$build/stand_in_watcher" "$tmp/items" "$@" >"$tmp/host.out" &
   host=$!
   pids+=("$host")
   waitfor 10 grep -q ready "$tmp/host.out" || fail "the stand-in tray host did not start"
@@ -64,4 +66,13 @@ sleep 1
 startHost
 waitfor 20 registered $((launches + 1)) || { cat "$tmp/probe.err" >&2; fail "no item registered after the host appeared"; }
 echo "a launch before the host appeared registered once it did"
-echo "2 passed, 0 failed"
+kill "$probe" "$host"
+wait "$probe" "$host" 2>/dev/null || true
+
+startHost --refuse-first
+"$build/tray_probe" 60 2>>"$tmp/probe.err" &
+probe=$!
+pids+=("$probe")
+waitfor 20 registered $((launches + 2)) || { cat "$tmp/probe.err" >&2; fail "an item the host missed was not registered again"; }
+echo "an item the host missed was registered again"
+echo "3 passed, 0 failed"
