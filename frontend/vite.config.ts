@@ -1,20 +1,19 @@
 /// <reference types="vitest/config" />
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { defineConfig, type Plugin } from 'vite';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 
 // Scripts only from the page's own files. Styles allow inline values because
-// components set style properties; nothing else is loaded from outside.
-const csp = [
-  "default-src 'self'",
-  "script-src 'self'",
-  "style-src 'self' 'unsafe-inline'",
-  "img-src 'self' data:",
-  "connect-src 'self'",
-  "object-src 'none'",
-  "base-uri 'none'",
-  "form-action 'none'",
-].join('; ');
+// components set style properties; nothing else is loaded from outside. The
+// program sends the same policy as a header, from the same file.
+// frame-ancestors only counts in a header, so the page's own copy leaves it out.
+const csp = readFileSync(fileURLToPath(new URL('./content-security-policy.txt', import.meta.url)), 'utf8')
+  .split('\n')
+  .map((line) => line.trim())
+  .filter((line) => line !== '' && !line.startsWith('frame-ancestors'))
+  .join('; ');
 
 // The development server's hot reload injects inline scripts, so the policy
 // goes only into the built page.
@@ -43,5 +42,5 @@ export default defineConfig({
       '/appicon.png': { target: backend, changeOrigin: true },
     },
   },
-  test: { environment: 'node', include: ['src/**/*.test.ts'] },
+  test: { environment: 'node', include: ['src/**/*.test.{ts,tsx}'] },
 });

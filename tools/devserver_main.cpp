@@ -4,26 +4,36 @@
 
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 
-#include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "common/ascii.h"
 #include "common/json_text.h"
 #include "app/app.h"
 #include "app/dispatch.h"
+#include "devserver_connections.h"
 #include "devserver_events.h"
+#include "tool_options.h"
 #include "shell/headless_context.h"
 #include "shell/page_files.h"
 
 namespace {
+
+constexpr std::size_t kMaxBodyBytes = 1 << 20;
+constexpr std::size_t kMaxConnections = 256;
+// Idle time allowed between two reads of a request, headers included.
+constexpr std::chrono::seconds kReadTimeout{5};
 
 struct Options {
   int port = 34115;
@@ -33,38 +43,38 @@ struct Options {
   bool testEvents = false;
 };
 
-void usage() {
-  std::fprintf(stderr,
-               "usage: tamrivo-devserver [--port N] [--config-dir DIR] [--save-dir DIR]\n"
-               "                         [--reminder-period-ms N] [--test-events]\n"
-               "  serves the page and POST /api/call, GET /api/events on 127.0.0.1\n");
-}
-
-bool parseNumber(const char* text, long& out) {
-  std::string_view s(text);
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && out >= 0;
-}
+constexpr const char* kUsage =
+    "usage: tamrivo-devserver [--port N] [--config-dir DIR] [--save-dir DIR]\n"
+    "                         [--reminder-period-ms N] [--test-events]\n"
+    "  serves the page and POST /api/call, GET /api/events on 127.0.0.1\n";
 
 bool parseArgs(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    bool hasValue = i + 1 < argc;
-    long n = 0;
-    if (a == "--port" && hasValue && parseNumber(argv[++i], n) && n <= 65535) {
-      o.port = static_cast<int>(n);
-    } else if (a == "--config-dir" && hasValue) {
-      o.configDir = argv[++i];
-    } else if (a == "--save-dir" && hasValue) {
-      o.saveDir = argv[++i];
-    } else if (a == "--reminder-period-ms" && hasValue && parseNumber(argv[++i], n) && n > 0) {
-      o.reminderPeriodMs = n;
-    } else if (a == "--test-events") {
-      o.testEvents = true;
-    } else {
-      return false;
-    }
+  tools::OptionText configDir, saveDir;
+  gint64 port = o.port, periodMs = -1;  // -1: not given
+  gboolean testEvents = FALSE;
+  const GOptionEntry entries[] = {
+      {"port", 0, 0, G_OPTION_ARG_INT64, &port, "the port on 127.0.0.1 (0 picks a free one)", "N"},
+      {"config-dir", 0, 0, G_OPTION_ARG_FILENAME, &configDir.value,
+       "the folder that stands for the user's configuration folder", "DIR"},
+      {"save-dir", 0, 0, G_OPTION_ARG_FILENAME, &saveDir.value, "the save dialog answers DIR/<proposed name>",
+       "DIR"},
+      {"reminder-period-ms", 0, 0, G_OPTION_ARG_INT64, &periodMs, "the reminder loop's period", "N"},
+      {"test-events", 0, 0, G_OPTION_ARG_NONE, &testEvents, "adds POST /api/test/emit, for tests", nullptr},
+      GOptionEntry{}};
+  std::vector<std::string> rest;
+  if (!tools::ParseOptions(argc, argv, nullptr, "The page and the bound methods over HTTP on loopback.", entries,
+                           kUsage, rest))
+    return false;
+  const char* wrong = rest.size() > 1                     ? "unexpected argument"
+                      : port < 0 || port > 65535   ? "--port must be 0 to 65535"
+                      : periodMs == 0 || periodMs < -1 ? "--reminder-period-ms must be positive"
+                                                   : nullptr;
+  if (wrong) {
+    std::fprintf(stderr, "tamrivo-devserver: %s\n%s", wrong, kUsage);
+    return false;
   }
+  o = Options{static_cast<int>(port), configDir.str(), saveDir.str(), static_cast<long>(std::max<gint64>(periodMs, 0)),
+              testEvents != FALSE};
   return true;
 }
 
@@ -88,16 +98,24 @@ void servePage(const httplib::Request& req, httplib::Response& res) {
   res.set_content(reinterpret_cast<const char*>(f->data.data()), f->data.size(), std::string(f->mimeType));
 }
 
+// The media type without its parameters; types are case-insensitive.
+bool isJSON(const std::string& contentType) {
+  std::string_view type(contentType);
+  type = type.substr(0, type.find(';'));
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
+  return tamrivo::equalsIgnoringAsciiCase(type, "application/json");
+}
+
 void serveCall(app::App& a, const httplib::Request& req, httplib::Response& res) {
   // A JSON content type cannot be sent by a plain cross-site form.
-  if (req.get_header_value("Content-Type").rfind("application/json", 0) != 0) {
+  if (!isJSON(req.get_header_value("Content-Type"))) {
     res.status = 415;
     res.set_content(tamrivo::json::dumpText({{"error", "invalid request: expected application/json"}}), "application/json");
     return;
   }
-  auto request = nlohmann::json::parse(req.body, nullptr, false);
-  nlohmann::json reply = request.is_discarded() ? nlohmann::json{{"error", "invalid request: not JSON"}}
-                                                : app::HandleRequest(a, request);
+  auto request = tamrivo::json::parseRequest(req.body);
+  nlohmann::json reply = request ? app::HandleRequest(a, *request)
+                                 : nlohmann::json{{"error", request.error().message}};
   res.set_content(tamrivo::json::dumpText(reply), "application/json");
 }
 
@@ -119,14 +137,40 @@ void serveEvents(devserver::EventHub& hub, httplib::Response& res) {
 }
 
 void serveTestEmit(shell::HeadlessContext& ctx, const httplib::Request& req, httplib::Response& res) {
-  auto body = nlohmann::json::parse(req.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object() || !body.contains("name") || !body["name"].is_string()) {
+  auto parsed = tamrivo::json::parseRequest(req.body);
+  const nlohmann::json body = parsed ? std::move(*parsed) : nlohmann::json();
+  if (!body.is_object() || !body.contains("name") || !body["name"].is_string()) {
     res.status = 400;
     res.set_content(tamrivo::json::dumpText({{"error", "expected {\"name\": text, \"data\": ...}"}}), "application/json");
     return;
   }
   ctx.EmitEvent(body["name"].get<std::string>(), body.value("data", nlohmann::json(nullptr)));
   res.set_content(tamrivo::json::dumpText({{"result", nullptr}}), "application/json");
+}
+
+// Only SO_REUSEADDR, for a quick restart: cpp-httplib's default also sets
+// SO_REUSEPORT, which lets a second server share a port that is in use.
+void listenerOptions(int sock) {
+  int yes = 1;
+  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+void configure(httplib::Server& svr) {
+  // Small answers go out at once; Nagle's algorithm would hold the second
+  // write of each answer for the client's delayed acknowledgement.
+  svr.set_tcp_nodelay(true);
+  svr.set_socket_options(listenerOptions);
+  svr.new_task_queue = [] { return new devserver::ConnectionThreads(kMaxConnections); };
+  svr.set_read_timeout(kReadTimeout);
+  svr.set_keep_alive_timeout(kReadTimeout.count());
+  svr.set_keep_alive_max_count(1000);  // a page keeps one connection for many calls
+  svr.set_payload_max_length(kMaxBodyBytes);
+  svr.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (res.status != 413 || !res.body.empty()) return;
+    res.set_content(tamrivo::json::dumpText({{"error", fmt::format("request body larger than {} bytes",
+                                                                   kMaxBodyBytes)}}),
+                    "application/json");
+  });
 }
 
 void routes(httplib::Server& svr, app::App& a, shell::HeadlessContext& ctx, devserver::EventHub& hub,
@@ -165,12 +209,10 @@ std::thread stopOnSignal(httplib::Server& svr, devserver::EventHub& hub) {
 
 int main(int argc, char** argv) {
   Options opts;
-  if (!parseArgs(argc, argv, opts)) {
-    usage();
-    return 2;
-  }
+  if (!parseArgs(argc, argv, opts)) return 2;
   devserver::EventHub hub;
   httplib::Server svr;
+  configure(svr);
   std::thread signals = stopOnSignal(svr, hub);
 
   shell::HeadlessContext ctx(opts.saveDir);

@@ -2,79 +2,121 @@
 //                  [--page-size A4|A3|A5|LETTER] [--font-file F]
 // Renders an HTML body with the PDF module, for engine work and tests.
 
+#include <gumbo.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pdf/render.h"
+#include "tool_options.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: tamrivo-html2pdf IN.html OUT.pdf [--landscape] [--title T] [--outline] [--toc]"
+    " [--page-size A4|A3|A5|LETTER] [--font-file F]\n";
+
+struct Arguments {
+  std::string in, out;
+  pdf::RenderOptions options;
+};
+
+// The text of every <style> element, and where each element stands in the source.
+void collectStyles(const GumboNode* node, std::string& css, std::vector<std::pair<size_t, size_t>>& spans) {
+  if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_DOCUMENT) return;
+  const GumboVector& children =
+      node->type == GUMBO_NODE_ELEMENT ? node->v.element.children : node->v.document.children;
+  if (node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == GUMBO_TAG_STYLE) {
+    for (unsigned i = 0; i < children.length; ++i) {
+      const auto* text = static_cast<const GumboNode*>(children.data[i]);
+      if (text->type == GUMBO_NODE_TEXT || text->type == GUMBO_NODE_WHITESPACE) css += text->v.text.text;
+    }
+    css += "\n";
+    const GumboElement& e = node->v.element;
+    if (e.original_tag.length > 0)
+      spans.emplace_back(e.start_pos.offset, e.end_pos.offset + e.original_end_tag.length);
+    return;
+  }
+  for (unsigned i = 0; i < children.length; ++i)
+    collectStyles(static_cast<const GumboNode*>(children.data[i]), css, spans);
+}
 
 // Style elements of the input become the document's extra stylesheet, as
 // the calendar export passes its print stylesheet; left in the body, their
 // CSS text would count as Latin letters when the direction is detected.
 std::string takeStyles(std::string& html) {
+  GumboOutput* parsed = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
   std::string css;
-  std::string lower = html;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::vector<std::pair<size_t, size_t>> spans;
+  collectStyles(parsed->document, css, spans);
+  gumbo_destroy_output(&kGumboDefaultOptions, parsed);
+  std::ranges::sort(spans);
   std::string kept;
   size_t pos = 0;
-  while (true) {
-    size_t open = lower.find("<style", pos);
-    size_t openEnd = open == std::string::npos ? open : lower.find('>', open);
-    size_t close = openEnd == std::string::npos ? openEnd : lower.find("</style>", openEnd);
-    if (close == std::string::npos) break;
-    kept += html.substr(pos, open - pos);
-    css += html.substr(openEnd + 1, close - openEnd - 1);
-    css += "\n";
-    pos = close + 8;
+  for (auto [begin, end] : spans) {
+    if (begin < pos) continue;
+    kept.append(html, pos, begin - pos);
+    pos = std::min(end, html.size());
   }
-  kept += html.substr(pos);
+  kept.append(html, pos);
   html = std::move(kept);
   return css;
 }
 
-int usage() {
-  std::cerr << "usage: tamrivo-html2pdf IN.html OUT.pdf [--landscape] [--title T] [--outline] [--toc]"
-               " [--page-size A4|A3|A5|LETTER] [--font-file F]\n";
-  return 2;
+bool parseArgs(int argc, char** argv, Arguments& a) {
+  tools::OptionText title, pageSize, fontFile;
+  gboolean landscape = FALSE, outline = FALSE, toc = FALSE;
+  // Texts are read as G_OPTION_ARG_FILENAME: GLib passes those on as given,
+  // while a STRING is converted from the locale's charset, which in the C
+  // locale refuses a Hebrew title.
+  const GOptionEntry entries[] = {
+      {"landscape", 0, 0, G_OPTION_ARG_NONE, &landscape, "landscape pages", nullptr},
+      {"title", 0, 0, G_OPTION_ARG_FILENAME, &title.value, "the document's title", "T"},
+      {"outline", 0, 0, G_OPTION_ARG_NONE, &outline, "bookmarks from the headings", nullptr},
+      {"toc", 0, 0, G_OPTION_ARG_NONE, &toc, "a table of contents", nullptr},
+      {"page-size", 0, 0, G_OPTION_ARG_FILENAME, &pageSize.value, "A4, A3, A5 or LETTER", "SIZE"},
+      {"font-file", 0, 0, G_OPTION_ARG_FILENAME, &fontFile.value, "a font to use", "F"},
+      GOptionEntry{}};
+  std::vector<std::string> rest;
+  if (!tools::ParseOptions(argc, argv, "IN.html OUT.pdf", "Renders an HTML file with the PDF module.", entries,
+                           kUsage, rest))
+    return false;
+  if (rest.size() != 3) {
+    std::fputs(kUsage, stderr);
+    return false;
+  }
+  a.in = rest[1];
+  a.out = rest[2];
+  if (landscape) a.options.Orientation = "L";
+  a.options.Outline = outline;
+  a.options.TOC = toc;
+  a.options.Title = title.str();
+  a.options.PageSize = pageSize.str();
+  a.options.FontFile = fontFile.str();
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> positional;
-  pdf::RenderOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    if (arg == "--landscape") options.Orientation = "L";
-    else if (arg == "--outline") options.Outline = true;
-    else if (arg == "--toc") options.TOC = true;
-    else if (arg == "--title") { if (!value(options.Title)) return usage(); }
-    else if (arg == "--page-size") { if (!value(options.PageSize)) return usage(); }
-    else if (arg == "--font-file") { if (!value(options.FontFile)) return usage(); }
-    else if (arg.starts_with("--")) return usage();
-    else positional.push_back(arg);
-  }
-  if (positional.size() != 2) return usage();
-  std::ifstream in(positional[0], std::ios::binary);
+  Arguments args;
+  if (!parseArgs(argc, argv, args)) return 2;
+  std::ifstream in(args.in, std::ios::binary);
   if (!in) {
-    std::cerr << "tamrivo-html2pdf: cannot read " << positional[0] << "\n";
+    std::fprintf(stderr, "tamrivo-html2pdf: cannot read %s\n", args.in.c_str());
     return 1;
   }
   std::ostringstream body;
   body << in.rdbuf();
   std::string html = body.str();
-  options.ExtraCSS = takeStyles(html);
-  if (auto done = pdf::RenderToFile(html, positional[1], options); !done) {
-    std::cerr << "tamrivo-html2pdf: " << done.error().message << "\n";
+  args.options.ExtraCSS = takeStyles(html);
+  if (auto done = pdf::RenderToFile(html, args.out, args.options); !done) {
+    std::fprintf(stderr, "tamrivo-html2pdf: %s\n", done.error().message.c_str());
     return 1;
   }
   return 0;

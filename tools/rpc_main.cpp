@@ -3,20 +3,25 @@
 // {"result": ...} or {"error": "..."}, in order. Events go to standard error.
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "common/json_text.h"
+#include "tool_options.h"
 #include "app/app.h"
 #include "app/dispatch.h"
 #include "shell/headless_context.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: tamrivo-rpc [--config-dir DIR] [--no-store] [--save-dir DIR]\n"
+    "  reads {\"method\": ..., \"args\": [...]} lines from standard input\n";
 
 struct Options {
   std::filesystem::path configDir;
@@ -24,30 +29,25 @@ struct Options {
   bool noStore = false;
 };
 
-void usage() {
-  std::fprintf(stderr,
-               "usage: tamrivo-rpc [--config-dir DIR] [--no-store] [--save-dir DIR]\n"
-               "  reads {\"method\": ..., \"args\": [...]} lines from standard input\n");
-}
-
 bool parseArgs(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto value = [&](std::filesystem::path& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    if (a == "--config-dir") {
-      if (!value(o.configDir)) return false;
-    } else if (a == "--save-dir") {
-      if (!value(o.saveDir)) return false;
-    } else if (a == "--no-store") {
-      o.noStore = true;
-    } else {
-      return false;
-    }
+  tools::OptionText configDir, saveDir;
+  gboolean noStore = FALSE;
+  const GOptionEntry entries[] = {
+      {"config-dir", 0, 0, G_OPTION_ARG_FILENAME, &configDir.value,
+       "the folder that stands for the user's configuration folder", "DIR"},
+      {"no-store", 0, 0, G_OPTION_ARG_NONE, &noStore, "run as if the database could not be opened", nullptr},
+      {"save-dir", 0, 0, G_OPTION_ARG_FILENAME, &saveDir.value,
+       "the save dialog answers DIR/<proposed name>; without it the dialog is cancelled", "DIR"},
+      GOptionEntry{}};
+  std::vector<std::string> rest;
+  if (!tools::ParseOptions(argc, argv, nullptr, "Calls the bound methods from JSON lines on standard input.",
+                           entries, kUsage, rest))
+    return false;
+  if (rest.size() > 1) {
+    std::fprintf(stderr, "tamrivo-rpc: unexpected argument %s\n%s", rest[1].c_str(), kUsage);
+    return false;
   }
+  o = Options{configDir.str(), saveDir.str(), noStore != FALSE};
   return true;
 }
 
@@ -55,10 +55,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
 
 int main(int argc, char** argv) {
   Options opts;
-  if (!parseArgs(argc, argv, opts)) {
-    usage();
-    return 2;
-  }
+  if (!parseArgs(argc, argv, opts)) return 2;
   shell::HeadlessContext ctx(opts.saveDir);
   auto app = app::NewApp(opts.configDir);
   if (opts.noStore) {
@@ -70,10 +67,9 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    auto request = nlohmann::json::parse(line, nullptr, false);
-    nlohmann::json reply = request.is_discarded()
-                               ? nlohmann::json{{"error", "invalid request: not JSON"}}
-                               : app::HandleRequest(*app, request);
+    auto request = tamrivo::json::parseRequest(line);
+    nlohmann::json reply = request ? app::HandleRequest(*app, *request)
+                                   : nlohmann::json{{"error", request.error().message}};
     std::cout << tamrivo::json::dumpText(reply) << '\n' << std::flush;
   }
   app->shutdown();

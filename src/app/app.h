@@ -72,7 +72,8 @@ class App {
   Result<notes::Settings> GetSettings();
   Status SaveSettings(notes::Settings s);
 
-  // Bound methods: the tray (the start-up hook calls StartTray; the page neither).
+  // The tray: only the start-up hook calls StartTray (it is not bound, since each
+  // call puts up one more icon); HideToTray is bound, the page does not call it.
   void StartTray(std::vector<std::uint8_t> icon);
   void HideToTray();
 

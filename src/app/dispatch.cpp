@@ -41,7 +41,10 @@ Result<nlohmann::json> Dispatch(App& app, std::string_view method, const nlohman
 nlohmann::json HandleRequest(App& app, const nlohmann::json& request) {
   if (!request.is_object() || !request.contains("method") || !request["method"].is_string())
     return {{"error", "invalid request: expected {\"method\": text, \"args\": [...]}"}};
-  auto args = request.contains("args") ? request["args"] : nlohmann::json(nullptr);
+  // The arguments are read in place: copying a tree recurses once per level.
+  static const nlohmann::json kNone;
+  auto found = request.find("args");
+  const nlohmann::json& args = found == request.end() ? kNone : *found;
   auto r = Dispatch(app, request["method"].get<std::string>(), args);
   if (!r) return {{"error", r.error().message}};
   return {{"result", std::move(*r)}};

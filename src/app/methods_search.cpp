@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/binding.h"
+#include "common/white_space.h"
 #include "notes/search_hit.h"
 #include "notes/text.h"
 
@@ -40,7 +41,7 @@ Status appendStoreHits(notes::Store* store, std::string_view q,
 }  // namespace
 
 notes::List<notes::SearchHit> App::SearchAll(std::string query, std::int64_t year) {
-  const std::string q(notes::trimBlanks(query));
+  const std::string q(tamrivo::trimSpace(query));
   if (year <= 0) {
     auto today = Today();
     if (!today) return std::unexpected(today.error());

@@ -35,7 +35,6 @@ void App::HideToTray() {
 }
 
 void registerTrayMethods(MethodTable& t) {
-  t.add("StartTray", &App::StartTray);
   t.add("HideToTray", &App::HideToTray);
 }
 

@@ -10,36 +10,24 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include "common/integer_text.h"
 #include "common/white_space.h"
 
 namespace hebdate {
 namespace {
 
-std::string_view trim(std::string_view s) { return tamrivo::trimSpace(s); }
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// An optionally signed integer at the start of `s`; `rest` receives what follows.
-std::optional<std::int64_t> leadingInt(std::string_view s, std::string_view* rest = nullptr) {
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  size_t digits = i;
-  while (i < s.size() && isDigit(s[i])) ++i;
-  if (i == digits) return std::nullopt;
-  std::int64_t v = 0;
-  const char* begin = s.data() + (s[0] == '+' ? 1 : 0);
-  auto [end, ec] = std::from_chars(begin, s.data() + i, v);
-  if (ec != std::errc() || end != s.data() + i) return std::nullopt;
-  if (rest) *rest = s.substr(i);
-  return v;
+std::optional<std::int64_t> leadingInt(std::string_view s) {
+  auto v = tamrivo::readLeadingInteger(s);
+  return v ? std::optional(v->value) : std::nullopt;
 }
 
 // A whole part of a numeric date; the last part may carry trailing text.
 std::optional<std::int64_t> readPart(std::string_view part, bool trailingAllowed) {
-  std::string_view rest;
-  auto v = leadingInt(trim(part), &rest);
-  if (!v || (!trailingAllowed && !rest.empty())) return std::nullopt;
-  return v;
+  auto v = tamrivo::readLeadingInteger(tamrivo::trimSpace(part));
+  if (!v || (!trailingAllowed && !v->rest.empty())) return std::nullopt;
+  return v->value;
 }
 
 std::vector<std::string_view> split(std::string_view s, char sep) {
@@ -51,8 +39,6 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
     start = at + 1;
   }
 }
-
-std::vector<std::string_view> words(std::string_view s) { return tamrivo::splitFields(s); }
 
 bool isLeapProleptic(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -136,7 +122,7 @@ std::optional<Result<JewishDate>> numericDate(std::string_view t) {
 }
 
 std::optional<JewishDate> hebrewWords(std::string_view t) {
-  auto w = words(t);
+  auto w = tamrivo::splitFields(t);
   if (w.size() < 3) return std::nullopt;
   std::int64_t day = leadingInt(w.front()).value_or(0);
   std::int64_t year = leadingInt(w.back()).value_or(0);
@@ -151,7 +137,7 @@ std::optional<JewishDate> hebrewWords(std::string_view t) {
 }  // namespace
 
 Result<JewishDate> ParseJump(std::string_view text) {
-  std::string_view t = trim(text);
+  std::string_view t = tamrivo::trimSpace(text);
   if (t.empty()) return tamrivo::Fail("empty date");
   if (auto g = isoDate(t)) return GregorianToJewish(g->year, g->month, g->day);
   if (auto numeric = numericDate(t)) return *numeric;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 #include "hebdate/week_rows.h"
 
@@ -39,12 +40,7 @@ Result<YearMonthSummary> summarizeMonth(std::int64_t year, std::int64_t month,
 }
 
 // Lower-cases ASCII letters only, as the holiday names are matched.
-std::string lowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
+std::string lowerAscii(std::string_view s) { return tamrivo::asciiLower(s); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "notes/instant.h"
 #include "notes/listing.h"
 #include "notes/store.h"
+#include "common/white_space.h"
 #include "notes/text.h"
 
 namespace notes {
@@ -95,7 +96,7 @@ List<Meeting> Store::ListAllMeetings() {
 }
 
 List<Meeting> Store::SearchMeetings(std::string_view query) {
-  const auto q = trimBlanks(query);
+  const auto q = tamrivo::trimSpace(query);
   if (q.empty()) return ListAllMeetings();
   const std::string pattern = containsPattern(q);
   return withConnection([&](sqlite3* db) {

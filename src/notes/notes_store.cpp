@@ -6,6 +6,7 @@
 
 #include "notes/listing.h"
 #include "notes/store.h"
+#include "common/white_space.h"
 #include "notes/text.h"
 
 namespace notes {
@@ -94,7 +95,7 @@ List<Note> Store::ListAllNotes() {
 }
 
 List<Note> Store::SearchNotes(std::string_view query) {
-  const auto q = trimBlanks(query);
+  const auto q = tamrivo::trimSpace(query);
   if (q.empty()) return ListAllNotes();
   const std::string pattern = containsPattern(q);
   // The matches are found on the date index, which carries the texts, so only

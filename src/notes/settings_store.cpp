@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include "notes/listing.h"
+#include "common/integer_text.h"
+#include "common/white_space.h"
 #include "notes/sqlite.h"
 #include "notes/store.h"
 
@@ -17,22 +19,6 @@ namespace notes {
 namespace {
 
 bool readBool(const std::string& v) { return v == "1" || v == "true"; }
-
-// A decimal integer at the start of the text: blanks, an optional sign, digits;
-// the rest is ignored. Nothing readable (or overflow) gives no value.
-std::optional<std::int64_t> leadingInt(std::string_view v) {
-  size_t i = 0;
-  while (i < v.size() && std::isspace(static_cast<unsigned char>(v[i]))) ++i;
-  bool negative = false;
-  if (i < v.size() && (v[i] == '+' || v[i] == '-')) negative = v[i++] == '-';
-  std::string digits;
-  if (negative) digits = "-";
-  while (i < v.size() && std::isdigit(static_cast<unsigned char>(v[i]))) digits += v[i++];
-  std::int64_t out = 0;
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return out;
-}
 
 void applyRow(Settings& s, const std::string& key, const std::string& value) {
   if (key == "language") s.language = value;
@@ -43,7 +29,8 @@ void applyRow(Settings& s, const std::string& key, const std::string& value) {
   else if (key == "soundOn") s.soundOn = readBool(value);
   else if (key == "shabbatAlert") s.shabbatAlert = readBool(value);
   else if (key == "candleMin") {
-    if (auto n = leadingInt(value)) s.candleMin = *n;
+    // Blanks, an optional sign, digits; the rest is ignored.
+    if (auto n = tamrivo::readLeadingInteger(tamrivo::trimSpace(value))) s.candleMin = n->value;
   }
 }
 

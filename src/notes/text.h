@@ -5,9 +5,6 @@
 
 namespace notes {
 
-// The text without blanks at either end.
-std::string_view trimBlanks(std::string_view s);
-
 // The LIKE pattern for "contains q". No escaping: "%" and "_" in q stay wildcards.
 std::string containsPattern(std::string_view q);
 

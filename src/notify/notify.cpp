@@ -14,8 +14,6 @@
 namespace notify {
 namespace {
 
-std::string trim(std::string_view s) { return std::string(tamrivo::trimSpace(s)); }
-
 std::filesystem::path executableDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -39,9 +37,9 @@ ModuleState& state() {
 void Init(std::string_view identity, std::string_view iconPath) {
   auto& s = state();
   std::call_once(s.once, [&] {
-    s.identity = trim(identity);
+    s.identity = tamrivo::trimSpace(identity);
     if (s.identity.empty()) s.identity = "Desktop App";
-    s.iconPath = trim(iconPath);
+    s.iconPath = tamrivo::trimSpace(iconPath);
     if (s.iconPath.empty()) {
       std::error_code ec;
       auto beside = executableDir() / "appicon.png";
@@ -57,7 +55,7 @@ std::string IconPath() { return state().iconPath; }
 void Toast(std::string_view identity, std::string_view iconPath, std::string_view title,
            std::string_view text) {
   Init(identity, iconPath);
-  std::string id = trim(identity);
+  std::string id(tamrivo::trimSpace(identity));
   if (id.empty()) id = state().identity;
   if (auto r = deliver(id, title, text, state().iconPath); !r) {
     std::fprintf(stderr, "notify toast: %s\n", r.error().message.c_str());

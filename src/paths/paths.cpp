@@ -14,8 +14,6 @@ using tamrivo::Fail;
 
 namespace {
 
-std::string trim(std::string_view s) { return std::string(tamrivo::trimSpace(s)); }
-
 // Creates `dir` and its missing parents with mode 0755 (before the umask).
 tamrivo::Status makeFolders(const fs::path& dir) {
   fs::path built;
@@ -33,9 +31,9 @@ tamrivo::Status makeFolders(const fs::path& dir) {
 }  // namespace
 
 Result<Config> withDefaults(Config cfg) {
-  cfg.AppName = trim(cfg.AppName);
+  cfg.AppName = tamrivo::trimSpace(cfg.AppName);
   if (cfg.AppName.empty()) return Fail("paths: AppName is required");
-  if (trim(cfg.DBFile).empty()) cfg.DBFile = "app.db";
+  if (tamrivo::trimSpace(cfg.DBFile).empty()) cfg.DBFile = "app.db";
   if (cfg.LogPrefix.empty()) cfg.LogPrefix = "run-";
   if (cfg.LogSuffix.empty()) cfg.LogSuffix = ".jsonl";
   return cfg;

@@ -173,10 +173,10 @@ std::string addIDAttr(std::string_view attrs, std::string_view id) {
 }
 
 std::string addStyleDecl(std::string_view attrs, std::string_view decl) {
-  const std::string d = withSemicolon(trimSpace(decl));
+  const std::string d = withSemicolon(std::string(trimSpace(decl)));
   auto m = findAttr(attrs, "style");
   if (!m || m->quote == 0) return fmt::format("{} style=\"{}\"", attrs, d);
-  std::string old = withSemicolon(trimSpace(attrs.substr(m->valueStart, m->valueLength)));
+  std::string old = withSemicolon(std::string(trimSpace(attrs.substr(m->valueStart, m->valueLength))));
   std::string out(attrs.substr(0, m->valueStart));
   out += old + d;
   out += attrs.substr(m->valueStart + m->valueLength);

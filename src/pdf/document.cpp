@@ -13,7 +13,7 @@ std::string cssFontStack(std::string_view family, const std::vector<std::string>
   std::vector<std::string> names;
   std::vector<std::string> seen;
   auto take = [&](std::string_view raw) {
-    std::string name = trimSpace(raw);
+    std::string name(trimSpace(raw));
     if (name.empty()) return;
     std::string key = asciiLower(name);
     if (std::find(seen.begin(), seen.end(), key) != seen.end()) return;

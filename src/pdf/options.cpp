@@ -6,54 +6,7 @@
 
 namespace pdf {
 
-std::string asciiLower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
 namespace {
-
-// Unicode White_Space characters, as UTF-8, that a trim removes.
-bool whitespaceAt(std::string_view s, size_t i, size_t& len) {
-  static constexpr std::array<std::string_view, 6> kMultiByte = {
-      "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE3\x80\x80", "\xE2\x80\xA8", "\xE2\x80\xA9"};
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c == ' ' || (c >= '\t' && c <= '\r')) {
-    len = 1;
-    return true;
-  }
-  for (auto w : kMultiByte) {
-    if (s.substr(i, w.size()) == w) {
-      len = w.size();
-      return true;
-    }
-  }
-  // U+2000..U+200A, U+202F, U+205F
-  if (c == 0xE2 && i + 2 < s.size()) {
-    unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-    unsigned char c2 = static_cast<unsigned char>(s[i + 2]);
-    if ((c1 == 0x80 && c2 >= 0x80 && c2 <= 0x8A) || (c1 == 0x80 && c2 == 0xAF) ||
-        (c1 == 0x81 && c2 == 0x9F)) {
-      len = 3;
-      return true;
-    }
-  }
-  return false;
-}
-
-bool endsWithWhitespace(std::string_view s, size_t& len) {
-  for (size_t back = 1; back <= std::min<size_t>(3, s.size()); ++back) {
-    size_t l = 0;
-    if (whitespaceAt(s, s.size() - back, l) && l == back) {
-      len = l;
-      return true;
-    }
-  }
-  return false;
-}
 
 std::string orDefault(std::string value, std::string_view fallback) {
   return value.empty() ? std::string(fallback) : value;
@@ -82,13 +35,6 @@ std::vector<int> normalizeLevels(const std::vector<int>& given) {
 }
 
 }  // namespace
-
-std::string trimSpace(std::string_view s) {
-  size_t len = 0;
-  while (!s.empty() && whitespaceAt(s, 0, len)) s.remove_prefix(len);
-  while (!s.empty() && endsWithWhitespace(s, len)) s.remove_suffix(len);
-  return std::string(s);
-}
 
 RenderOptions NormalizeOptions(RenderOptions in) {
   if (in.Normalized) return in;

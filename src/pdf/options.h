@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/ascii.h"
+#include "common/white_space.h"
+
 namespace pdf {
 
 // Rendering options. A field left empty, zero or false keeps its default;
@@ -42,8 +45,9 @@ struct tocEntry {
 
 [[nodiscard]] RenderOptions NormalizeOptions(RenderOptions o);
 
-// Lower-cases ASCII letters only; the option texts are ASCII keywords or Hebrew.
-std::string asciiLower(std::string_view s);
-std::string trimSpace(std::string_view s);
+// The option texts are ASCII keywords or Hebrew: ASCII letters are lower-cased
+// only, and Unicode white space is trimmed.
+using tamrivo::asciiLower;
+using tamrivo::trimSpace;
 
 }  // namespace pdf

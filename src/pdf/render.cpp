@@ -50,7 +50,7 @@ struct FontBinding {
 };
 
 FontBinding bindFont(const RenderOptions& o) {
-  const std::string file = trimSpace(o.FontFile);
+  const std::string file(trimSpace(o.FontFile));
   std::error_code ec;
   if (!file.empty()) {
     const auto status = std::filesystem::status(o.FontFile, ec);

@@ -1,6 +1,7 @@
 #include <exception>
 #include <string>
 
+#include "common/callback_guard.h"
 #include "common/json_text.h"
 #include "shell/gtk_parts.h"
 
@@ -9,10 +10,10 @@ namespace shell {
 namespace {
 
 nlohmann::json runCall(const CallHandler& handler, const std::string& text) {
-  auto request = nlohmann::json::parse(text, nullptr, false);
-  if (request.is_discarded()) return {{"error", "invalid request: not JSON"}};
+  auto request = tamrivo::json::parseRequest(text);
+  if (!request) return {{"error", request.error().message}};
   try {
-    return handler(request);
+    return handler(*request);
   } catch (const std::exception& e) {
     return {{"error", e.what()}};
   }
@@ -37,15 +38,20 @@ void Bridge::Stop() { pool_.Stop(); }
 
 gboolean Bridge::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                            gpointer self) {
-  auto* b = static_cast<Bridge*>(self);
+  // Not handled (FALSE) lets WebKit reject the page's promise itself.
+  return tamrivo::GuardCallback("shell: bridge", FALSE,
+                                [&] { return static_cast<Bridge*>(self)->receive(value, reply); });
+}
+
+gboolean Bridge::receive(JSCValue* value, WebKitScriptMessageReply* reply) {
   g_autofree char* text = jsc_value_to_string(value);
+  std::string request(text ? text : "");
   // The reply is answered later, on the main loop, in the value's own context.
   webkit_script_message_reply_ref(reply);
   JSCContext* js = JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)));
-  bool queued = b->pool_.Submit([b, reply, js, request = std::string(text ? text : "")] {
-    std::string answer =
-        tamrivo::json::dumpText(runCall(b->handler_, request));
-    b->ctx_->Post([reply, js, answer = std::move(answer)] {
+  bool queued = pool_.Submit([this, reply, js, request = std::move(request)] {
+    std::string answer = tamrivo::json::dumpText(runCall(handler_, request));
+    ctx_->Post([reply, js, answer = std::move(answer)] {
       JSCValue* v = jsc_value_new_string(js, answer.c_str());
       webkit_script_message_reply_return_value(reply, v);
       g_object_unref(v);

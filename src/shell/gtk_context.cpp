@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/callback_guard.h"
 #include "common/json_text.h"
 #include "shell/log.h"
 #include "shell/url_policy.h"
@@ -28,7 +29,7 @@ namespace {
 
 gboolean runPosted(gpointer data) {
   std::unique_ptr<std::function<void()>> fn(static_cast<std::function<void()>*>(data));
-  (*fn)();
+  tamrivo::GuardCallback("shell: posted call", *fn);
   return G_SOURCE_REMOVE;
 }
 

@@ -34,6 +34,7 @@ class Bridge {
  private:
   static gboolean onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                             gpointer self);
+  gboolean receive(JSCValue* value, WebKitScriptMessageReply* reply);
   WebKitUserContentManager* manager_;
   CallHandler handler_;
   GtkContext* ctx_;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "common/callback_guard.h"
 #include "shell/gtk_parts.h"
 #include "shell/page_files.h"
 
@@ -7,15 +8,16 @@ namespace shell {
 
 namespace {
 
-void serve(WebKitURISchemeRequest* request, gpointer) {
+void finishNotFound(WebKitURISchemeRequest* request, const char* path) {
+  GError* err = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", path);
+  webkit_uri_scheme_request_finish_error(request, err);
+  g_error_free(err);
+}
+
+void respond(WebKitURISchemeRequest* request) {
   const char* path = webkit_uri_scheme_request_get_path(request);
   const PageFile* file = FindPageFile(path ? path : "/");
-  if (!file) {
-    GError* err = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", path ? path : "");
-    webkit_uri_scheme_request_finish_error(request, err);
-    g_error_free(err);
-    return;
-  }
+  if (!file) return finishNotFound(request, path ? path : "");
   // The bytes are static, so the stream borrows them.
   GInputStream* stream = g_memory_input_stream_new_from_data(file->data.data(),
                                                              static_cast<gssize>(file->data.size()), nullptr);
@@ -36,9 +38,15 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
   g_object_unref(stream);
 }
 
+void serve(WebKitURISchemeRequest* request, gpointer) {
+  // A request left unfinished would stall the page's load.
+  if (!tamrivo::GuardCallback("shell: page file", [request] { respond(request); }))
+    finishNotFound(request, "");
+}
+
 bool insideApp(const char* uri) { return uri && g_str_has_prefix(uri, "app://tamrivo/"); }
 
-gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
+gboolean decideNavigation(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, GtkContext* ctx) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
       type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
     return FALSE;
@@ -53,8 +61,15 @@ gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDeci
   webkit_policy_decision_ignore(decision);
   // Only what the user clicked reaches the browser; scripted redirects are dropped.
   bool clicked = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-  if (uri && (clicked || newWindow) && !insideApp(uri)) static_cast<GtkContext*>(data)->OpenURL(uri);
+  if (uri && (clicked || newWindow) && !insideApp(uri)) ctx->OpenURL(uri);
   return TRUE;
+}
+
+gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
+  // Not handled (FALSE) leaves the decision to WebKit's default.
+  return tamrivo::GuardCallback("shell: navigation", FALSE, [&] {
+    return decideNavigation(decision, type, static_cast<GtkContext*>(data));
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/callback_guard.h"
 #include "shell/gtk_parts.h"
 #include "shell/page_files.h"
 
@@ -38,7 +39,7 @@ void setIcon(GtkWindow* window) {
 }
 
 gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data) {
-  static_cast<GtkContext*>(data)->RequestClose();
+  tamrivo::GuardCallback("shell: close", [&] { static_cast<GtkContext*>(data)->RequestClose(); });
   return TRUE;  // the window is destroyed by Run, after the shutdown hook
 }
 
@@ -49,11 +50,11 @@ struct SignalTarget {
 
 gboolean onTermination(gpointer data) {
   auto* t = static_cast<SignalTarget*>(data);
-  if (t->hooks->onTerminate) {
-    t->hooks->onTerminate(*t->ctx);
-  } else if (!t->ctx->Ending()) {
-    gtk_main_quit();
-  }
+  bool handled = tamrivo::GuardCallback("shell: termination", [t] {
+    if (t->hooks->onTerminate) t->hooks->onTerminate(*t->ctx);
+  });
+  // Without a hook, or when it failed, the signal still ends the loop.
+  if ((!handled || !t->hooks->onTerminate) && !t->ctx->Ending()) gtk_main_quit();
   return G_SOURCE_CONTINUE;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/json_text.h"
+
 namespace shell {
 
 HeadlessContext::HeadlessContext(std::filesystem::path saveDir) : saveDir_(std::move(saveDir)) {}
@@ -13,11 +15,11 @@ void HeadlessContext::writeLine(const std::string& line) {
 }
 
 void HeadlessContext::Quit() {
-  writeLine(nlohmann::json{{"shell", "quit"}}.dump());
+  writeLine(tamrivo::json::dumpText(nlohmann::json{{"shell", "quit"}}));
 }
 
 void HeadlessContext::EmitEvent(std::string_view name, const nlohmann::json& data) {
-  writeLine(nlohmann::json{{"event", name}, {"data", data}}.dump());
+  writeLine(tamrivo::json::dumpText(nlohmann::json{{"event", name}, {"data", data}}));
   std::function<void(std::string_view, const nlohmann::json&)> sink;
   {
     std::lock_guard lock(mu_);
@@ -27,11 +29,11 @@ void HeadlessContext::EmitEvent(std::string_view name, const nlohmann::json& dat
 }
 
 void HeadlessContext::OpenURL(std::string_view url) {
-  writeLine(nlohmann::json{{"shell", "open-url"}, {"url", url}}.dump());
+  writeLine(tamrivo::json::dumpText(nlohmann::json{{"shell", "open-url"}, {"url", url}}));
 }
 
 void HeadlessContext::OpenFile(std::string_view path) {
-  writeLine(nlohmann::json{{"shell", "open-file"}, {"path", path}}.dump());
+  writeLine(tamrivo::json::dumpText(nlohmann::json{{"shell", "open-file"}, {"path", path}}));
 }
 
 std::optional<std::string> HeadlessContext::SaveFileDialog(const SaveDialogOptions& opts) {
@@ -42,7 +44,7 @@ std::optional<std::string> HeadlessContext::SaveFileDialog(const SaveDialogOptio
 }
 
 void HeadlessContext::LogError(std::string_view message) {
-  writeLine(nlohmann::json{{"log", "error"}, {"message", message}}.dump());
+  writeLine(tamrivo::json::dumpText(nlohmann::json{{"log", "error"}, {"message", message}}));
 }
 
 void HeadlessContext::SetEventSink(

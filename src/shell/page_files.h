@@ -20,9 +20,8 @@ const PageFile* FindPageFile(std::string_view requestPath);
 std::span<const std::uint8_t> AppIconPNG();
 
 // The policy sent with every page file: scripts only from the page's own files.
-inline constexpr std::string_view kContentSecurityPolicy =
-    "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
-    "img-src 'self' data:; connect-src 'self'; object-src 'none'; base-uri 'none'; "
-    "form-action 'none'; frame-ancestors 'none'";
+// Written at build time from frontend/content-security-policy.txt, which the
+// page's own copy comes from too.
+extern const std::string_view kContentSecurityPolicy;
 
 }  // namespace shell

@@ -1,10 +1,11 @@
 #include "shell/url_policy.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include <fmt/format.h>
+
+#include "common/ascii.h"
 
 namespace shell {
 
@@ -19,7 +20,7 @@ bool isControlOrSpace(unsigned char c) { return c <= 0x20 || c == 0x7f; }
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  c = tamrivo::asciiLower(c);
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
@@ -32,12 +33,6 @@ bool hasEncodedControl(std::string_view s) {
     if (hi >= 0 && lo >= 0 && isControlOrSpace(static_cast<unsigned char>(hi * 16 + lo))) return true;
   }
   return false;
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  std::ranges::transform(out, out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
 }
 
 // The host of "//[userinfo@]host[:port]..." after the scheme.
@@ -61,7 +56,7 @@ tamrivo::Status ValidateExternalURL(std::string_view url) {
   if (hasEncodedControl(url)) return refuse("encoded control character or space");
   auto colon = url.find(':');
   if (colon == std::string_view::npos || colon == 0) return refuse("no scheme");
-  std::string scheme = lower(url.substr(0, colon));
+  std::string scheme = tamrivo::asciiLower(url.substr(0, colon));
   std::string_view rest = url.substr(colon + 1);
   if (scheme == "mailto") {
     if (rest.empty() || rest.starts_with('?')) return refuse("mailto without an address");

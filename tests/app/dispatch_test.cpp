@@ -145,17 +145,17 @@ class CountingContext : public shell::HeadlessContext {
   int hides = 0;
 };
 
-TEST(TrayMethods, HideToTrayHidesAndStartTrayTakesIconBytes) {
+TEST(TrayMethods, HideToTrayHidesAndThePageCannotPutUpTrayIcons) {
   CountingContext ctx;
   auto app = app::NewApp();
   ASSERT_TRUE(app::Dispatch(*app, "HideToTray", json::array()));  // no context yet: nothing
   app->ctx.store(&ctx);
   ASSERT_TRUE(app::Dispatch(*app, "HideToTray", json::array()));
   EXPECT_EQ(ctx.hides, 1);
-  EXPECT_TRUE(app::Dispatch(*app, "StartTray", json::array({json::array({137, 80, 78, 71})})));
-  EXPECT_EQ(app::Dispatch(*app, "StartTray", json::array({json::array({1.5})})).error().message,
-            "StartTray: argument 1: expected integer, got number");
-  EXPECT_FALSE(app::Dispatch(*app, "StartTray", json::array({json::array({300})})));
+  // Only the start-up hook puts up the icon; each page call would add one more.
+  auto started = app::Dispatch(*app, "StartTray", json::array({json::array({137, 80, 78, 71})}));
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.error().message, "unknown method: StartTray");
 }
 
 }  // namespace

@@ -110,11 +110,18 @@ TEST_F(ReminderLoop, FailedMarkingIsLoggedAndTheReminderFiresAgain) {
   EXPECT_EQ(lines[0], "reminder 1: cannot mark it fired: reminders are frozen");
 }
 
-TEST_F(ReminderLoop, EndsAtShutdown) {
+// The loop waits on the stop signal, not on a sleep: with an hour-long period
+// shutdown still returns at once (a loop that slept would hold the test until
+// its time-out).
+TEST(ReminderLoopShutdown, EndsAtOnceMidPeriod) {
+  testsupport::TempDir dir;
+  RecordingContext ctx;
+  auto app = app::NewApp(dir.path());
+  app->reminderPeriod = std::chrono::hours(1);
+  app->startup(&ctx);
+  ASSERT_TRUE(app->reminderThread.joinable());
   app->shutdown();
   EXPECT_FALSE(app->reminderThread.joinable());
-  // The store is closed: nothing fires afterwards.
-  EXPECT_TRUE(ctx.snapshot().empty());
 }
 
 TEST(ReminderLoopWithoutStore, DoesNothing) {

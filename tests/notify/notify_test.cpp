@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "notify/delivery.h"
 
 namespace {
@@ -39,11 +42,16 @@ TEST(NotifyInit, FirstCallWinsAndBlanksGiveTheDefault) {
   EXPECT_EQ(notify::IconPath(), "/nowhere/icon.png");
   notify::Init("Tamrivo", "");
   EXPECT_EQ(notify::Identity(), "Desktop App");
-  // Without a notification service the toast is only logged; it never throws or hangs.
+}
+
+TEST(NotifyToast, WithoutANotificationServiceIsOneLoggedLine) {
+  // A session bus that is not there: the toast cannot be delivered.
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tamrivo-test-bus", 1);
   testing::internal::CaptureStderr();
-  notify::Toast("", "", "Tamrivo", "text");
+  notify::Toast("Tamrivo", "", "Tamrivo", "text");
   auto err = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(err.empty() || err.rfind("notify toast: ", 0) == 0) << err;
+  EXPECT_EQ(err.rfind("notify toast: ", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -51,10 +55,7 @@ class ConfigFolder : public testing::Test {
     root = fs::temp_directory_path() / ("tamrivo-paths-" + std::to_string(::getpid()));
     fs::remove_all(root);
   }
-  void TearDown() override {
-    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(root);
-  }
+  void TearDown() override { fs::remove_all(root); }
   fs::path root;
 };
 
@@ -67,14 +68,64 @@ TEST_F(ConfigFolder, CreatesAppFolderAndNamesTheDatabase) {
   EXPECT_TRUE(paths::ConfigDir({"Tamrivo", "", "", ""}, root / "nested"));
 }
 
+// Sets (or, for nullptr, unsets) the two variables for one test and puts them back.
+class Environment {
+ public:
+  Environment(const char* xdg, const char* home) {
+    set("XDG_CONFIG_HOME", xdg);
+    set("HOME", home);
+  }
+  ~Environment() {
+    for (auto& [name, value] : saved_) value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+  }
+
+ private:
+  void set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+struct UserFolderCase {
+  const char* name;
+  const char* xdg;
+  const char* home;
+  const char* want;  // nullptr: an error
+};
+
+class UserConfigDir : public testing::TestWithParam<UserFolderCase> {};
+
+TEST_P(UserConfigDir, FollowsXdgThenHome) {
+  const auto& c = GetParam();
+  Environment env(c.xdg, c.home);
+  auto dir = paths::UserConfigDir();
+  if (!c.want) {
+    ASSERT_FALSE(dir);
+    EXPECT_EQ(dir.error().message, "neither $XDG_CONFIG_HOME nor $HOME are defined");
+    return;
+  }
+  ASSERT_TRUE(dir) << dir.error().message;
+  EXPECT_EQ(*dir, fs::path(c.want));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserConfigDir,
+    testing::Values(UserFolderCase{"xdg_wins", "/x/cfg", "/home/u", "/x/cfg"},
+                    // A relative XDG_CONFIG_HOME is invalid and ignored.
+                    UserFolderCase{"relative_xdg_ignored", "cfg", "/home/u", "/home/u/.config"},
+                    UserFolderCase{"home_without_xdg", nullptr, "/home/u", "/home/u/.config"},
+                    UserFolderCase{"neither", nullptr, nullptr, nullptr},
+                    UserFolderCase{"empty_home", nullptr, "", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ConfigFolder, FollowsXdgConfigHome) {
-  const char* old = std::getenv("XDG_CONFIG_HOME");
-  std::string saved = old ? old : "";
-  ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+  Environment env(root.c_str(), "/nowhere");
   auto dir = paths::ConfigDir({"Tamrivo", "", "", ""});
-  if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
   ASSERT_TRUE(dir) << dir.error().message;
   EXPECT_EQ(*dir, root / "Tamrivo");
+  EXPECT_TRUE(fs::is_directory(root / "Tamrivo"));
 }
 
 TEST_F(ConfigFolder, UncreatableFolderIsAnError) {

@@ -3,9 +3,12 @@
 // A developer tool started as a child process, with its standard input and
 // output on pipes, so a test can talk to it and kill it.
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -60,6 +63,17 @@ class ChildProcess {
     return line;
   }
   void signal(int sig) { kill(pid_, sig); }
+  // The raw wait status, or nothing when the child still runs after `limit`.
+  std::optional<int> waitFor(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    reaped_ = true;
+    return status;
+  }
   // The raw wait status.
   int wait() {
     int status = 0;

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/child_process.h"
+#include "support/devserver.h"
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
 
@@ -84,14 +85,6 @@ void client(int port, int id, std::chrono::steady_clock::time_point deadline, Ta
   }
 }
 
-// Starts the devserver on a free loopback port; answers the port, or -1.
-int startDevserver(ChildProcess& server) {
-  if (!server.started()) return -1;
-  auto line = server.readLine();  // "tamrivo-devserver: http://127.0.0.1:PORT/"
-  auto colon = line.rfind(':');
-  return colon == std::string::npos ? -1 : std::atoi(line.c_str() + colon + 1);
-}
-
 std::string integrity(const std::filesystem::path& db) {
   auto rows = queryRows(db, "PRAGMA integrity_check");
   return rows.empty() ? "no answer" : rows[0];
@@ -107,7 +100,7 @@ TEST(Reliability, SixteenClientsSavingAtOnceLoseNothing) {
   testsupport::TempDir dir;
   const auto cfg = dir.path() / "cfg";
   ChildProcess server("tamrivo-devserver", {"--port", "0", "--config-dir", cfg.string()});
-  const int port = startDevserver(server);
+  const int port = testsupport::readDevserverPort(server);
   ASSERT_GT(port, 0);
 
   Tally t;
@@ -164,7 +157,7 @@ TEST(Reliability, DevserverKilledUnderLoadLeavesASoundFile) {
   testsupport::TempDir dir;
   const auto cfg = dir.path() / "cfg";
   ChildProcess server("tamrivo-devserver", {"--port", "0", "--config-dir", cfg.string()});
-  const int port = startDevserver(server);
+  const int port = testsupport::readDevserverPort(server);
   ASSERT_GT(port, 0);
   Tally t;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);

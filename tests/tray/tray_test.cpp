@@ -27,38 +27,31 @@ TEST(TrayOptions, GivenTextsAndIconAreKept) {
   EXPECT_EQ(o.Icon, (std::vector<std::uint8_t>{1, 2}));
 }
 
-TEST(TrayStart, HandsCompletedOptionsToThePlatformPart) {
-  std::optional<tray::Options> seen;
-  tray::SetBackend([&](const tray::Options& o) { seen = o; });
+TEST(TrayStart, HandsCompletedOptionsToThePlatformPartWhileOneIsSet) {
+  std::vector<tray::Options> seen;
+  tray::SetBackend([&](const tray::Options& o) { seen.push_back(o); });
   tray::Start({.Tooltip = "", .Icon = {}});
   tray::SetBackend(nullptr);
-  ASSERT_TRUE(seen);
-  EXPECT_EQ(seen->Tooltip, "App");
-  EXPECT_TRUE(seen->Icon.empty());
-}
-
-TEST(TrayStart, WithoutAPlatformPartDoesNothing) {
-  tray::SetBackend(nullptr);
-  tray::Start({});  // must not fail or block
+  tray::Start({.Title = "after"});  // no platform part: only completed, never handed on
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Tooltip, "App");
+  EXPECT_TRUE(seen[0].Icon.empty());
 }
 
 // Quitting removes the tray before the quit hook runs, and only once per
-// process; the show item only runs its hook.
+// process; missing hooks are skipped, the removal is not.
 TEST(TrayMenu, ShowRunsItsHookAndQuitRemovesTheTrayOnceThenRunsItsHook) {
   std::vector<std::string> calls;
+  auto remove = [&] { calls.push_back("remove tray"); };
+  tray::Options bare;
+  tray::ClickShow(bare);
+  tray::ClickQuit(bare, remove);
   tray::Options o;
   o.Hooks.Show = [&] { calls.push_back("show"); };
   o.Hooks.Quit = [&] { calls.push_back("quit"); };
   tray::ClickShow(o);
-  tray::ClickQuit(o, [&] { calls.push_back("remove tray"); });
-  tray::ClickQuit(o, [&] { calls.push_back("remove tray"); });
-  EXPECT_EQ(calls, (std::vector<std::string>{"show", "remove tray", "quit", "quit"}));
-}
-
-TEST(TrayMenu, MissingHooksAreSkipped) {
-  tray::Options o;
-  tray::ClickShow(o);
-  tray::ClickQuit(o, nullptr);
+  tray::ClickQuit(o, remove);
+  EXPECT_EQ(calls, (std::vector<std::string>{"remove tray", "show", "quit"}));
 }
 
 }  // namespace

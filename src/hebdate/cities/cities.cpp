@@ -3,25 +3,17 @@
 #include "hebdate/cities/cities.h"
 
 #include <algorithm>
-#include <cctype>
 #include <tuple>
 #include <unordered_set>
+
+#include "common/ascii.h"
+#include "common/white_space.h"
 
 namespace hebdate::cities {
 
 namespace {
 
-char lowerAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-std::string normalizeId(std::string_view id) {
-  while (!id.empty() && isSpace(id.front())) id.remove_prefix(1);
-  while (!id.empty() && isSpace(id.back())) id.remove_suffix(1);
-  std::string out(id);
-  std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
-  return out;
-}
+std::string normalizeId(std::string_view id) { return tamrivo::asciiLower(tamrivo::trimSpace(id)); }
 
 City cityFrom(const CityRow& row) {
   return City{slug(row.NameEn),     std::string(row.NameHe),
@@ -43,7 +35,7 @@ std::string slug(std::string_view englishName) {
   std::string out;
   for (char c : englishName) {
     if (c == '\'') continue;
-    out += c == ' ' ? '-' : lowerAscii(c);
+    out += c == ' ' ? '-' : tamrivo::asciiLower(c);
   }
   return out;
 }

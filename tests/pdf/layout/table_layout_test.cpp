@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <vector>
+
 #include "layout_fixture.h"
 
 namespace pdf::layout {
@@ -16,59 +19,99 @@ std::string cells(int n, std::string_view prefix, std::string_view cls = "") {
   return out;
 }
 
-TEST(TableLayout, FixedColumnsRunRightToLeftInRtl) {
-  auto l = layOut("<table class=g><tr>" + cells(7, "c") + "</tr></table>", 700, 600,
-                  ".g{table-layout:fixed;width:100%;border-collapse:collapse;direction:rtl}"
-                  "td{padding:0;height:88px;box-sizing:border-box}");
-  for (int i = 0; i < 7; ++i) {
-    const auto& c = byId(l, fmt::format("c{}", i));
-    EXPECT_NEAR(c.width, 100, 0.01);
-    EXPECT_NEAR(c.x, 600 - 100 * i, 0.01) << "Sunday is the rightmost column";
-    EXPECT_NEAR(c.height, 66, 0.01);  // 88px, a minimum
-  }
+struct GeometryCase {
+  const char* name;
+  std::string body;
+  double width;
+  std::string css;
+  std::string want;  // the geometry dump
+};
+
+class TableGeometry : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(TableGeometry, Dump) {
+  const auto& c = GetParam();
+  EXPECT_EQ(DumpGeometry(layOut(c.body, c.width, 600, c.css)), c.want);
 }
 
-TEST(TableLayout, FirstRowWidthsAndColspanInFixedLayout) {
-  auto l = layOut(
-      R"(<table class=g><tr><td id=a style="width:25%"></td><td id=b></td><td id=c></td></tr>)"
-      R"(<tr><td id=s colspan=2></td><td></td></tr></table>)",
-      400, 600, ".g{table-layout:fixed;width:100%;border-collapse:collapse}td{padding:0}");
-  EXPECT_NEAR(byId(l, "a").width, 100, 0.01);
-  EXPECT_NEAR(byId(l, "b").width, 150, 0.01);
-  EXPECT_NEAR(byId(l, "s").width, 250, 0.01);
-  EXPECT_NEAR(byId(l, "s").x, 0, 0.01);
-}
-
-TEST(TableLayout, PercentColumnsOfAnAutoTableIncludeTheirPadding) {
-  // The day page's times table: 62% and 38% with padded cells fill the width exactly.
-  auto l = layOut(R"(<table class=z><tr><td id=l class=lbl>label</td><td id=v class=val>05:12</td></tr></table>)",
-                  500, 600,
-                  ".z{width:100%;border-collapse:collapse;direction:rtl}td{padding:4px 8px;border:0.25pt solid #d5dbe3}"
-                  ".lbl{width:62%}.val{width:38%}");
-  EXPECT_NEAR(byId(l, "l").width, 310, 0.01);
-  EXPECT_NEAR(byId(l, "v").width, 190, 0.01);
-  EXPECT_NEAR(byId(l, "v").x, 0, 0.01);
-}
-
-TEST(TableLayout, SeparatedBordersKeepTheSpacing) {
-  auto l = layOut(R"(<table class=w><tr><td id=a>x</td><td id=b>y</td></tr></table>)", 400, 600,
-                  ".w{width:100%;border-collapse:separate;border-spacing:8px}td{width:25%;border:none;padding:0}");
-  const auto& a = byId(l, "a");
-  const auto& b = byId(l, "b");
-  EXPECT_NEAR(a.x, 6, 0.01);
-  EXPECT_NEAR(b.x - (a.x + a.width), 6, 0.01);
-  EXPECT_NEAR(a.y, 6, 0.01);
-}
-
-TEST(TableLayout, RowGrowsToItsTallestCellAndCellsAlign) {
-  auto l = layOut(
-      R"(<table><tr><td id=a style="height:40pt">a</td><td id=b style="vertical-align:middle">b</td></tr></table>)",
-      400, 600, "table{width:100%;border-collapse:collapse}td{padding:0}");
-  const auto& b = byId(l, "b");
-  EXPECT_NEAR(b.height, 40, 0.01);
-  ASSERT_EQ(b.lines.size(), 1u);
-  EXPECT_NEAR(b.lines[0].y, (40 - b.lines[0].height) / 2, 0.01);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableGeometry,
+    ::testing::Values(
+        // Seven equal fixed columns, Sunday the rightmost; 88px is a minimum height.
+        GeometryCase{"fixed_columns_run_right_to_left",
+                     "<table class=g><tr>" + cells(7, "c") + "</tr></table>", 700,
+                     ".g{table-layout:fixed;width:100%;border-collapse:collapse;direction:rtl}"
+                     "td{padding:0;height:88px;box-sizing:border-box}",
+                     "html 0.0,0.0 700.0x66.0\n"
+                     "  body 0.0,0.0 700.0x66.0\n"
+                     "    table.g 0.0,0.0 700.0x66.0\n"
+                     "      tbody 0.0,0.0 700.0x66.0\n"
+                     "        tr 0.0,0.0 700.0x66.0\n"
+                     "          td 600.0,0.0 100.0x66.0\n"
+                     "          td 500.0,0.0 100.0x66.0\n"
+                     "          td 400.0,0.0 100.0x66.0\n"
+                     "          td 300.0,0.0 100.0x66.0\n"
+                     "          td 200.0,0.0 100.0x66.0\n"
+                     "          td 100.0,0.0 100.0x66.0\n"
+                     "          td 0.0,0.0 100.0x66.0\n"},
+        // The first row's widths size the columns; the rest share what is left.
+        GeometryCase{"first_row_widths_and_colspan",
+                     R"(<table class=g><tr><td id=a style="width:25%"></td><td id=b></td><td id=c></td></tr>)"
+                     R"(<tr><td id=s colspan=2></td><td></td></tr></table>)",
+                     400, ".g{table-layout:fixed;width:100%;border-collapse:collapse}td{padding:0}",
+                     "html 0.0,0.0 400.0x0.0\n"
+                     "  body 0.0,0.0 400.0x0.0\n"
+                     "    table.g 0.0,0.0 400.0x0.0\n"
+                     "      tbody 0.0,0.0 400.0x0.0\n"
+                     "        tr 0.0,0.0 400.0x0.0\n"
+                     "          td 0.0,0.0 100.0x0.0\n"
+                     "          td 100.0,0.0 150.0x0.0\n"
+                     "          td 250.0,0.0 150.0x0.0\n"
+                     "        tr 0.0,0.0 400.0x0.0\n"
+                     "          td 0.0,0.0 250.0x0.0\n"
+                     "          td 250.0,0.0 150.0x0.0\n"},
+        // The day page's times table: 62% and 38% with padded cells fill the width exactly.
+        GeometryCase{"percent_columns_include_their_padding",
+                     R"(<table class=z><tr><td id=l class=lbl>label</td><td id=v class=val>05:12</td></tr></table>)",
+                     500,
+                     ".z{width:100%;border-collapse:collapse;direction:rtl}"
+                     "td{padding:4px 8px;border:0.25pt solid #d5dbe3}.lbl{width:62%}.val{width:38%}",
+                     "html 0.0,0.0 500.0x21.2\n"
+                     "  body 0.0,0.0 500.0x21.2\n"
+                     "    table.z 0.0,0.0 500.0x21.2\n"
+                     "      tbody 0.0,0.0 500.0x21.2\n"
+                     "        tr 0.0,0.0 500.0x21.2\n"
+                     "          td.lbl 190.0,0.0 310.0x21.2\n"
+                     "            line 0.0 h15.0 [275.2+22.6]\n"
+                     "          td.val 0.0,0.0 190.0x21.2\n"
+                     "            line 0.0 h15.0 [152.2+25.6]\n"},
+        // 8px of spacing is 6pt around and between the cells.
+        GeometryCase{"separated_borders_keep_the_spacing",
+                     R"(<table class=w><tr><td id=a>x</td><td id=b>y</td></tr></table>)", 400,
+                     ".w{width:100%;border-collapse:separate;border-spacing:8px}td{width:25%;border:none;padding:0}",
+                     "html 0.0,0.0 400.0x27.0\n"
+                     "  body 0.0,0.0 400.0x27.0\n"
+                     "    table.w 0.0,0.0 400.0x27.0\n"
+                     "      tbody 0.0,6.0 400.0x15.0\n"
+                     "        tr 0.0,6.0 400.0x15.0\n"
+                     "          td 6.0,6.0 191.0x15.0\n"
+                     "            line 0.0 h15.0 [0.0+5.3]\n"
+                     "          td 203.0,6.0 191.0x15.0\n"
+                     "            line 0.0 h15.0 [0.0+5.1]\n"},
+        // The row takes its tallest cell's height; a middle-aligned cell centres its line.
+        GeometryCase{"row_grows_to_its_tallest_cell",
+                     R"(<table><tr><td id=a style="height:40pt">a</td><td id=b style="vertical-align:middle">b</td></tr></table>)",
+                     400, "table{width:100%;border-collapse:collapse}td{padding:0}",
+                     "html 0.0,0.0 400.0x40.0\n"
+                     "  body 0.0,0.0 400.0x40.0\n"
+                     "    table 0.0,0.0 400.0x40.0\n"
+                     "      tbody 0.0,0.0 400.0x40.0\n"
+                     "        tr 0.0,0.0 400.0x40.0\n"
+                     "          td 0.0,0.0 190.8x40.0\n"
+                     "            line 0.0 h15.0 [0.0+5.6]\n"
+                     "          td 190.8,0.0 209.2x40.0\n"
+                     "            line 12.5 h15.0 [0.0+6.2]\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableLayout, CollapsedBordersGoToTheWinner) {
   // Equal widths: the upper cell and, in a right-to-left table, the right

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <charconv>
 
+#include "common/ascii.h"
+
 namespace pdf::layout::css {
 
 std::string trim(std::string_view t) {
@@ -13,11 +15,7 @@ std::string trim(std::string_view t) {
   return std::string(t);
 }
 
-std::string lower(std::string_view t) {
-  std::string out(t);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string lower(std::string_view t) { return tamrivo::asciiLower(t); }
 
 std::vector<std::string> splitValue(std::string_view text) {
   std::vector<std::string> out;

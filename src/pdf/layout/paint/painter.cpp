@@ -13,6 +13,8 @@
 #include <cairo.h>
 #include <fmt/format.h>
 
+#include "common/callback_guard.h"
+
 namespace pdf::layout::paint {
 
 namespace {
@@ -25,8 +27,10 @@ struct ContextFree {
 };
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+  return tamrivo::GuardCallback("pdf: write", CAIRO_STATUS_WRITE_ERROR, [&] {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  });
 }
 
 void setColor(cairo_t* cr, const style::Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
