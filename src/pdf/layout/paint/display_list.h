@@ -32,6 +32,12 @@ struct Item {
   int face = 0;
   double fontSize = 0;
   std::vector<PlacedGlyph> glyphs;
+  // The text the glyphs stand for, so that copying gives it back: logical
+  // order, in clusters of bytes and glyphs (from the last glyph back when
+  // `backward`). Empty when the glyphs map to no clear text.
+  std::string text;
+  std::vector<std::pair<int, int>> clusters;
+  bool backward = false;
   std::string name;  // link target, destination or bookmark text
   int level = 0;
 };
