@@ -171,10 +171,9 @@ class Builder {
         x += glyph.advance * s.fontSize;
       }
       if (item.glyphs.empty()) continue;
-      if (!gr.clusters.empty()) {
-        item.text = shaped.text.substr(gr.byteStart, gr.byteEnd - gr.byteStart);
-        item.clusters = gr.clusters;
-        item.backward = gr.backward;
+      for (const text::Cluster& c : gr.clusters) {
+        item.text.append(shaped.text, c.byteStart, c.byteCount);
+        item.clusters.emplace_back(c.byteCount, c.glyphCount);
       }
       item.rect = {start, cy + line.y, x - start, line.height};
       push(std::move(item));

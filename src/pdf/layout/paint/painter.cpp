@@ -123,8 +123,7 @@ void glyphs(cairo_t* cr, const Item& item, const text::FontSet& fonts) {
   clusters.reserve(item.clusters.size());
   for (const auto& [b, g] : item.clusters) clusters.push_back({b, g});
   cairo_show_text_glyphs(cr, item.text.data(), static_cast<int>(item.text.size()), gs.data(), static_cast<int>(gs.size()),
-                         clusters.data(), static_cast<int>(clusters.size()),
-                         item.backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : static_cast<cairo_text_cluster_flags_t>(0));
+                         clusters.data(), static_cast<int>(clusters.size()), static_cast<cairo_text_cluster_flags_t>(0));
 }
 
 std::string quoted(std::string_view name) {

@@ -211,37 +211,31 @@ void FontSet::shapeRun(std::string_view text, unsigned start, unsigned end, int 
   run.face = face;
   run.firstGlyph = out.glyphs.size();
   run.glyphCount = count;
-  run.byteStart = start;
-  run.byteEnd = end;
-  run.backward = dir == Direction::Rtl;
   for (unsigned g = 0; g < count; ++g) {
     Glyph glyph{info[g].codepoint, info[g].cluster, pos[g].x_advance / upem, pos[g].x_offset / upem,
                 pos[g].y_offset / upem};
     out.width += glyph.advance;
     out.glyphs.push_back(glyph);
   }
-  // Clusters in logical order: glyphs with the same cluster value stand
-  // for the bytes up to the next value.
+  // Glyphs with the same cluster value stand for the characters from that
+  // value up to the next higher one (logical order), or the run's end.
   std::vector<unsigned> values;
+  for (unsigned g = 0; g < count; ++g) values.push_back(info[g].cluster);
+  std::vector<unsigned> sorted = values;
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  bool contiguous = true;
   for (unsigned g = 0; g < count; ++g) {
-    const unsigned v = info[run.backward ? count - 1 - g : g].cluster;
-    if (values.empty() || values.back() != v) {
-      values.push_back(v);
-      run.clusters.push_back({0, 0});
+    if (g > 0 && values[g] == values[g - 1]) {
+      ++run.clusters.back().glyphCount;
+      continue;
     }
-    ++run.clusters.back().second;
+    auto it = std::upper_bound(sorted.begin(), sorted.end(), values[g]);
+    const unsigned next = it == sorted.end() ? end : *it;
+    for (const auto& c : run.clusters) contiguous &= c.byteStart != values[g];
+    run.clusters.push_back({values[g], next - values[g], 1});
   }
-  for (size_t k = 0; k < values.size(); ++k) {
-    const unsigned next = k + 1 < values.size() ? values[k + 1] : end;
-    run.clusters[k].first = static_cast<int>(next) - static_cast<int>(values[k]);
-  }
-  if (!values.empty() && values.front() != start) run.clusters.clear();  // not monotonic: no text mapping
-  for (const auto& c : run.clusters) {
-    if (c.first <= 0) {
-      run.clusters.clear();
-      break;
-    }
-  }
+  if (!contiguous || sorted.empty() || sorted.front() != start) run.clusters.clear();
   out.runs.push_back(std::move(run));
 }
 

@@ -42,15 +42,20 @@ struct Glyph {
   double yOffset = 0;
 };
 
+// Characters of the shaped text and the glyphs drawn for them.
+struct Cluster {
+  unsigned byteStart = 0, byteCount = 0;
+  unsigned glyphCount = 0;
+};
+
 // Glyphs of one face, in visual order, and the text they stand for: what
 // a PDF text operator draws and what copying the text gives back.
 struct GlyphRun {
   int face = 0;
   size_t firstGlyph = 0, glyphCount = 0;
-  unsigned byteStart = 0, byteEnd = 0;  // in the shaped text
-  // Clusters in logical order: bytes of text and the glyphs drawn for them.
-  std::vector<std::pair<int, int>> clusters;
-  bool backward = false;  // right to left: clusters map to glyphs from the last one back
+  // In the glyphs' (visual) order, as PDF viewers expect right-to-left
+  // text; empty when the glyphs do not map to the text in clusters.
+  std::vector<Cluster> clusters;
 };
 
 struct Shaped {
