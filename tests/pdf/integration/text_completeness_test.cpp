@@ -178,11 +178,24 @@ TEST_P(TextCompleteness, NoInkOnTheMargins) {
 INSTANTIATE_TEST_SUITE_P(CalendarPages, TextCompleteness,
                          ::testing::Values(Sample{"month.html", true}, Sample{"week.html", true},
                                            Sample{"day.html", false}, Sample{"year.html", true},
-                                           Sample{"mixed_words.html", false}),
+                                           Sample{"mixed_words.html", false}, Sample{"long_note.html", false}),
                          [](const auto& info) {
                            std::string name = info.param.fixture;
                            return name.substr(0, name.find('.'));
                          });
+
+TEST(RightToLeftText, ALongNoteWrapsIntoSeveralLinesOnThePage) {
+  const fs::path dir = fs::temp_directory_path() / "tamrivo-pdf-long-note";
+  fs::create_directories(dir);
+  const std::string cmd = fmt::format("{}/tamrivo-html2pdf {}/long_note.html '{}' 2>&1", TAMRIVO_BUILD_DIR,
+                                      TAMRIVO_PDF_FIXTURES, (dir / "out.pdf").string());
+  ASSERT_EQ(run(cmd), "");
+  std::istringstream text(run(fmt::format("pdftotext -layout '{}' -", (dir / "out.pdf").string())));
+  fs::remove_all(dir);
+  int lines = 0;
+  for (std::string line; std::getline(text, line);) lines += line.find("הוועד") != std::string::npos;
+  EXPECT_GE(lines, 4);  // the phrase comes back once a line or so: the note wraps
+}
 
 TEST(FontFallback, FacesOfTheMachineAreEmbeddedAsSubsets) {
   const fs::path dir = fs::temp_directory_path() / "tamrivo-pdf-fallback";
