@@ -77,6 +77,19 @@ TEST(Bidi, RightToLeftParagraphWrapsIntoLinesReadFromTheTopRight) {
   EXPECT_EQ(read, words);
 }
 
+TEST(Bidi, OverflowWrapAnywhereCutsARightToLeftWordInLogicalOrder) {
+  const std::string word = "אבגדהוזחטיכלמנסעפצקרשת(גר״א)אבגדהוזחטיכלמנסעפצקרשת";
+  auto l = layOut("<p id=p dir=rtl>" + word + "</p>", 60, 600, "p{margin:0;overflow-wrap:anywhere}");
+  const auto& lines = byId(l, "p").lines;
+  ASSERT_GE(lines.size(), 3u);
+  std::string joined;
+  for (const auto& line : lines) {
+    for (const auto& run : line.runs) EXPECT_LE(run.x + run.width, 60.01);
+    for (const auto& text : leftToRight(line)) joined += text;  // one run a line here
+  }
+  EXPECT_EQ(joined, word);
+}
+
 TEST(Bidi, WhiteSpaceNowrapKeepsALineWhole) {
   auto l = layOut("<p id=p dir=rtl>אחת שתיים שלוש ארבע חמש שש</p>", 40, 600, "p{margin:0;white-space:nowrap}");
   EXPECT_EQ(byId(l, "p").lines.size(), 1u);

@@ -3,11 +3,8 @@
 // bidi levels. Floats narrow the lines beside them.
 
 #include <algorithm>
-#include <memory>
 
-#include <unicode/uchar.h>
 #include <unicode/ubidi.h>
-#include <unicode/unistr.h>
 
 #include "pdf/layout/flow/inline_items.h"
 
@@ -112,35 +109,32 @@ class InlineLayout {
     return p.kind == Piece::Kind::Word && ctx_.style(p.box).overflowWrapAnywhere;
   }
 
-  // Breaks an over-long word after as many characters as fit (at least one);
-  // a character keeps the marks that follow it.
+  // Breaks an over-long word after as many characters as fit (at least
+  // one), measured on its glyphs in logical order; a cluster (a letter with
+  // its marks, a ligature) stays whole.
   void splitWord(size_t index, double avail) {
     Piece& p = pieces_[index];
-    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(p.text);
-    std::vector<int32_t> cuts;  // UTF-16 offsets where a cut may fall
-    for (int32_t i = 0; i < u.length();) {
-      i = u.moveIndex32(i, 1);
-      if (i < u.length() && (u_getCombiningClass(u.char32At(i)) != 0 || u_charType(u.char32At(i)) == U_NON_SPACING_MARK)) {
-        continue;
+    const auto& glyphs = p.shaped->glyphs;
+    const double size = ctx_.style(p.box).fontSize;
+    std::vector<size_t> logical(glyphs.size());
+    for (size_t g = 0; g < glyphs.size(); ++g) logical[g] = p.rtl() ? glyphs.size() - 1 - g : g;
+    double width = p.edgeBefore;
+    unsigned cut = 0, current = 0;
+    bool started = false;
+    for (size_t g : logical) {
+      const unsigned cluster = glyphs[g].cluster;
+      if (started && cluster != current) {
+        if (cut > 0 && width > avail) break;
+        cut = cluster;
       }
-      if (i < u.length()) cuts.push_back(i);
+      started = true;
+      current = cluster;
+      width += glyphs[g].advance * size;
     }
-    if (cuts.empty()) return;
-    auto prefix = [&](int32_t n) {
-      std::string out;
-      u.tempSubString(0, n).toUTF8String(out);
-      return out;
-    };
-    const auto& s = ctx_.style(p.box);
-    const auto dir = p.rtl() ? text::Direction::Rtl : text::Direction::Ltr;
-    int32_t fit = cuts.front();
-    for (int32_t cut : cuts) {
-      if (ctx_.fonts.shape(prefix(cut), isBold(s), dir).width * s.fontSize + p.edgeBefore > avail) break;
-      fit = cut;
-    }
+    if (cut == 0 || cut >= p.text.size()) return;
     Piece rest = p;
-    u.tempSubString(fit).toUTF8String(rest.text = std::string());
-    p.text = prefix(fit);
+    rest.text = p.text.substr(cut);
+    p.text.resize(cut);
     rest.edgeBefore = 0;
     p.edgeAfter = 0;
     p.breakAfter = true;
@@ -296,19 +290,18 @@ class InlineLayout {
         if (!decorated(ctx_.style(chain[d]))) continue;
         auto it = std::find_if(boxes.begin(), boxes.end(), [&](const auto& e) { return e.first == chain[d]; });
         if (it == boxes.end()) it = boxes.insert(boxes.end(), {chain[d], Extent{}});
-        const double leftEdge = p.rtl() ? p.edgeAfter : p.edgeBefore;
-        const double rightEdge = p.rtl() ? p.edgeBefore : p.edgeAfter;
-        it->second.left = std::min(it->second.left, x + leftEdge);
-        it->second.right = std::max(it->second.right, x + p.width - rightEdge);
+        it->second.left = std::min(it->second.left, x + p.leftEdge());
+        it->second.right = std::max(it->second.right, x + p.width - p.rightEdge());
         it->second.depth = chain.size() - d;
       }
     }
     std::stable_sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.second.depth < b.second.depth; });
     for (const auto& [box, e] : boxes) {
       const auto& s = ctx_.style(box);
-      bool startsHere = true, endsHere = true;
-      for (size_t i = 0; i < firstIndex && startsHere; ++i) startsHere = !holds(box, pieces_[i]);
-      for (size_t i = lastIndex + 1; i < pieces_.size() && endsHere; ++i) endsHere = !holds(box, pieces_[i]);
+      // A box's pieces follow each other: it began on an earlier line when
+      // the piece before this line is its own.
+      const bool startsHere = firstIndex == 0 || !holds(box, pieces_[firstIndex - 1]);
+      const bool endsHere = lastIndex + 1 >= pieces_.size() || !holds(box, pieces_[lastIndex + 1]);
       const bool leftStart = !s.isRTL();
       InlineSpan span;
       span.box = box;

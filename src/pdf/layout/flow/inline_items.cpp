@@ -179,6 +179,7 @@ struct PieceBuilder {
 
   void add(Piece p, Segment& seg) {
     p.link = seg.link;
+    p.edgesRtl = ctx.style(seg.box).isRTL();
     p.edgeBefore = seg.edgeBefore;
     seg.edgeBefore = 0;
     pieces.push_back(std::move(p));

@@ -23,14 +23,17 @@ struct Piece {
   // Margin, border and padding of inline boxes that start (before) or end
   // (after) at this piece, in logical order.
   double edgeBefore = 0, edgeAfter = 0;
+  bool edgesRtl = false;  // the boxes' start side is the right
   double width = 0;  // edges included; atomic boxes once laid out
   const text::Shaped* shaped = nullptr;
   std::string link;
   bool placed = false;  // floats: already put beside a line
 
   bool rtl() const { return level & 1; }
+  double leftEdge() const { return edgesRtl ? edgeAfter : edgeBefore; }
+  double rightEdge() const { return edgesRtl ? edgeBefore : edgeAfter; }
   // Where the glyphs start inside the piece, from its left edge.
-  double glyphOffset() const { return rtl() ? edgeAfter : edgeBefore; }
+  double glyphOffset() const { return leftEdge(); }
 };
 
 // Collects, orders and measures the pieces of `container`'s inline content.

@@ -161,10 +161,9 @@ bool FontSet::hasGlyph(int slot, char32_t c) const {
 int FontSet::fallbackFace(char32_t c, bool bold) {
   auto& known = fallbackFor_[bold ? 1 : 0];
   if (auto it = known.find(c); it != known.end()) return it->second;
-  for (const auto& [key, slot] : fallbackSlots_) {
-    if (slot >= 0 && std::get<2>(key) == (bold && faces_[slot]->synthetic) && hasGlyph(slot, c)) {
-      return known[c] = slot;
-    }
+  auto& loaded = fallbackLoaded_[bold ? 1 : 0];
+  for (int slot : loaded) {
+    if (hasGlyph(slot, c)) return known[c] = slot;
   }
   int slot = -1;
   if (auto found = FindSystemFace(c, bold)) {
@@ -172,13 +171,16 @@ int FontSet::fallbackFace(char32_t c, bool bold) {
     const auto key = std::make_tuple(found->file, found->index, synthetic);
     if (auto it = fallbackSlots_.find(key); it != fallbackSlots_.end()) {
       slot = it->second;
-    } else if (auto bytes = readFontFile(found->file)) {
-      if (auto face = makeFace(*bytes, found->index, synthetic, bytes)) {
-        slot = static_cast<int>(faces_.size());
-        faces_.push_back(std::move(*face));
+    } else {
+      if (auto bytes = readFontFile(found->file)) {
+        if (auto face = makeFace(*bytes, found->index, synthetic, bytes)) {
+          slot = static_cast<int>(faces_.size());
+          faces_.push_back(std::move(*face));
+        }
       }
       fallbackSlots_[key] = slot;
     }
+    if (slot >= 0 && std::find(loaded.begin(), loaded.end(), slot) == loaded.end()) loaded.push_back(slot);
     if (slot >= 0 && !hasGlyph(slot, c)) slot = -1;
   }
   return known[c] = slot;

@@ -88,9 +88,10 @@ class FontSet {
   FontSet() = default;
   std::vector<std::unique_ptr<Face>> faces_;
   std::unordered_map<std::string, Shaped> cache_[4];
-  // Fallback faces by file, index and synthetic boldness; the face each
-  // character found (or -1) per weight.
+  // Fallback faces by file, index and synthetic boldness (-1: unusable);
+  // those loaded for each weight; the face each character found (or -1).
   std::map<std::tuple<std::string, int, bool>, int> fallbackSlots_;
+  std::vector<int> fallbackLoaded_[2];
   std::unordered_map<char32_t, int> fallbackFor_[2];
   double ascent_ = 0.8;
   double descent_ = 0.2;
