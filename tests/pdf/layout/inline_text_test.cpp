@@ -9,6 +9,11 @@
 #include "layout_fixture.h"
 #include "pdf/layout/paint/display_list.h"
 
+// fontconfig 2.14 leaks a character set that its parser reads from the
+// system's configuration, once per process; it is not ours to free. Remove
+// when Debian's fontconfig no longer leaks it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace pdf::layout {
 namespace {
 
