@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include <unicode/uchar.h>
 #include <unicode/ubidi.h>
+#include <unicode/utf16.h>
 #include <unicode/unistr.h>
 
 namespace pdf::layout::flow {
 
 namespace {
+
+constexpr int32_t kAnywhereChunk = 32;  // UTF-16 units
 
 bool isCollapsible(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
@@ -186,12 +190,18 @@ struct PieceBuilder {
   }
 
   void textSegment(Segment& seg) {
-    const bool pre = ctx.style(seg.box).whiteSpace == style::WhiteSpace::Pre;
+    const auto& style = ctx.style(seg.box);
+    const bool pre = style.whiteSpace == style::WhiteSpace::Pre;
+    // Where any two characters may part, a long word is kept in short
+    // pieces, so that cutting it line by line never reshapes all the rest.
+    const int32_t chunk = style.overflowWrapAnywhere ? kAnywhereChunk : INT32_MAX;
     const size_t first = pieces.size();
     int32_t from = seg.start;
     for (int32_t i = seg.start + 1; i <= seg.end; ++i) {
-      const bool cut = i == seg.end || breaks[static_cast<size_t>(i)] || levels[static_cast<size_t>(i)] != levels[static_cast<size_t>(i - 1)] ||
-                       (text[static_cast<size_t>(i)] == u' ') != (text[static_cast<size_t>(i - 1)] == u' ');
+      const size_t at = static_cast<size_t>(i);
+      const bool cut = i == seg.end || breaks[at] || levels[at] != levels[at - 1] ||
+                       (text[at] == u' ') != (text[at - 1] == u' ') ||
+                       (i - from >= chunk && !U16_IS_TRAIL(text[at]) && u_getCombiningClass(text[at]) == 0);
       if (!cut) continue;
       Piece p;
       p.kind = text[static_cast<size_t>(from)] == u' ' ? Piece::Kind::Space : Piece::Kind::Word;
