@@ -48,6 +48,8 @@ TEST(Bidi, WordsNumbersAndPunctuationWhereChromiumPutsThem) {
       {"numbered question", "<p dir=rtl>1. מה שלומך?</p>", {"שלומך?", "מה", ".", "1"}},
       {"Hebrew phrase in English", "<p dir=ltr>He said שלום עולם to me.</p>", {"He", "said", "עולם", "שלום", "to", "me."}},
       {"isolated span", "<p dir=rtl>כתוב <span dir=ltr>a-b (c)</span> כאן</p>", {"כאן", "a-", "b", "(c)", "כתוב"}},
+      {"span of automatic direction", "<p dir=ltr>Name: <bdi>שרה כהן</bdi>, <span dir=auto>דני!</span></p>",
+       {"Name:", "כהן", "שרה", ",", "דני!"}},
   };
   for (const auto& c : cases) {
     auto l = layOut(std::string(c.html).insert(2, " id=p"), 400, 600, "p{margin:0}");

@@ -41,6 +41,7 @@ std::pair<std::u16string, std::u16string> bidiControls(const style::ComputedStyl
     case style::UnicodeBidi::Embed: return {rtl ? u"\u202B" : u"\u202A", u"\u202C"};
     case style::UnicodeBidi::Override: return {rtl ? u"\u202E" : u"\u202D", u"\u202C"};
     case style::UnicodeBidi::Isolate: return {rtl ? u"\u2067" : u"\u2066", u"\u2069"};
+    case style::UnicodeBidi::Plaintext: return {u"\u2068", u"\u2069"};  // direction from the first strong letter
     case style::UnicodeBidi::IsolateOverride:
       return {rtl ? u"\u2067\u202E" : u"\u2066\u202D", u"\u202C\u2069"};
     default: return {};

@@ -138,7 +138,8 @@ StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::Style
     if (const std::string* dir = n.attr("dir")) {
       ApplyDeclaration(s, parent, css::Declaration{"direction", css::lower(*dir), false});
       // As browsers do: an element with its own direction is isolated from its neighbours' text.
-      ApplyDeclaration(s, parent, css::Declaration{"unicode-bidi", "isolate", false});
+      // dir=auto takes its direction from the first strong letter.
+      ApplyDeclaration(s, parent, css::Declaration{"unicode-bidi", css::lower(*dir) == "auto" ? "plaintext" : "isolate", false});
     }
     // The font size first: em lengths of every other property depend on it.
     for (const auto& a : applied) {

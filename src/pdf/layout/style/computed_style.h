@@ -21,7 +21,7 @@ enum class Display {
 };
 enum class Float { None, Left, Right };
 enum class Direction { Ltr, Rtl };
-enum class UnicodeBidi { Normal, Embed, Isolate, Override, IsolateOverride };
+enum class UnicodeBidi { Normal, Embed, Isolate, Override, IsolateOverride, Plaintext };
 enum class TextAlign { Start, End, Left, Right, Center, Justify };
 enum class VerticalAlign { Baseline, Top, Middle, Bottom };
 enum class WhiteSpace { Normal, NoWrap, Pre };

@@ -240,7 +240,7 @@ void addTextHandlers(std::unordered_map<std::string, Handler>& h) {
     static const std::unordered_map<std::string_view, UnicodeBidi> kBidi = {
         {"normal", UnicodeBidi::Normal},     {"embed", UnicodeBidi::Embed},
         {"isolate", UnicodeBidi::Isolate},   {"bidi-override", UnicodeBidi::Override},
-        {"plaintext", UnicodeBidi::Isolate}, {"isolate-override", UnicodeBidi::IsolateOverride}};
+        {"plaintext", UnicodeBidi::Plaintext}, {"isolate-override", UnicodeBidi::IsolateOverride}};
     if (auto it = kBidi.find(lower(v)); it != kBidi.end()) s.unicodeBidi = it->second;
   };
   h["text-align"] = [](auto& s, auto&, const std::string& v) {
