@@ -3,7 +3,10 @@
 // the input is in the PDF's text (pdftotext), and no ink falls on the
 // page's margins (pdftoppm).
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <array>
 #include <cstdio>
@@ -12,10 +15,6 @@
 #include <map>
 #include <regex>
 #include <sstream>
-
-#include <fmt/format.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 namespace {
 
@@ -102,7 +101,8 @@ struct Image {
 };
 
 Image rasterize(const fs::path& pdf, int page, int dpi) {
-  const std::string ppm = run(fmt::format("pdftoppm -r {} -f {} -l {} '{}'", dpi, page, page, pdf.string()));
+  const std::string ppm =
+      run(fmt::format("pdftoppm -r {} -f {} -l {} '{}'", dpi, page, page, pdf.string()));
   Image img;
   std::istringstream in(ppm);
   std::string magic;
@@ -122,7 +122,8 @@ class TextCompleteness : public ::testing::TestWithParam<Sample> {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / fmt::format("tamrivo-pdf-text-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    dir = fs::temp_directory_path() /
+          fmt::format("tamrivo-pdf-text-{}", ::testing::UnitTest::GetInstance()->random_seed());
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -130,7 +131,8 @@ class TextCompleteness : public ::testing::TestWithParam<Sample> {
   fs::path render(const Sample& s) {
     const fs::path out = dir / (std::string(s.fixture) + ".pdf");
     const std::string cmd = fmt::format("{}/tamrivo-html2pdf {}/{} '{}' {} 2>&1", TAMRIVO_BUILD_DIR,
-                                        TAMRIVO_PDF_FIXTURES, s.fixture, out.string(), s.landscape ? "--landscape" : "");
+                                        TAMRIVO_PDF_FIXTURES, s.fixture, out.string(),
+                                        s.landscape ? "--landscape" : "");
     EXPECT_EQ(run(cmd), "") << cmd;
     return out;
   }
@@ -138,7 +140,8 @@ class TextCompleteness : public ::testing::TestWithParam<Sample> {
 
 TEST_P(TextCompleteness, EveryWordOfTheInputIsInThePdfText) {
   const fs::path pdf = render(GetParam());
-  const Inventory in = inventory(visibleText(readFile(fs::path(TAMRIVO_PDF_FIXTURES) / GetParam().fixture)));
+  const Inventory in =
+      inventory(visibleText(readFile(fs::path(TAMRIVO_PDF_FIXTURES) / GetParam().fixture)));
   const Inventory out = inventory(run(fmt::format("pdftotext -enc UTF-8 '{}' -", pdf.string())));
   ASSERT_FALSE(in.words.empty());
   for (const auto& [word, count] : in.words) {
@@ -166,7 +169,8 @@ TEST_P(TextCompleteness, NoInkOnTheMargins) {
     int inked = 0;
     for (int y = 0; y < img.height; ++y) {
       for (int x = 0; x < img.width; ++x) {
-        if (x >= margin && x < img.width - margin && y >= margin && y < img.height - margin) continue;
+        if (x >= margin && x < img.width - margin && y >= margin && y < img.height - margin)
+          continue;
         const size_t i = (static_cast<size_t>(y) * img.width + x) * 3;
         for (int k = 0; k < 3; ++k) inked += static_cast<unsigned char>(img.pixels[i + k]) < 250;
       }
@@ -178,7 +182,8 @@ TEST_P(TextCompleteness, NoInkOnTheMargins) {
 INSTANTIATE_TEST_SUITE_P(CalendarPages, TextCompleteness,
                          ::testing::Values(Sample{"month.html", true}, Sample{"week.html", true},
                                            Sample{"day.html", false}, Sample{"year.html", true},
-                                           Sample{"mixed_words.html", false}, Sample{"long_note.html", false}),
+                                           Sample{"mixed_words.html", false},
+                                           Sample{"long_note.html", false}),
                          [](const auto& info) {
                            std::string name = info.param.fixture;
                            return name.substr(0, name.find('.'));
@@ -187,21 +192,24 @@ INSTANTIATE_TEST_SUITE_P(CalendarPages, TextCompleteness,
 TEST(RightToLeftText, ALongNoteWrapsIntoSeveralLinesOnThePage) {
   const fs::path dir = fs::temp_directory_path() / "tamrivo-pdf-long-note";
   fs::create_directories(dir);
-  const std::string cmd = fmt::format("{}/tamrivo-html2pdf {}/long_note.html '{}' 2>&1", TAMRIVO_BUILD_DIR,
-                                      TAMRIVO_PDF_FIXTURES, (dir / "out.pdf").string());
+  const std::string cmd =
+      fmt::format("{}/tamrivo-html2pdf {}/long_note.html '{}' 2>&1", TAMRIVO_BUILD_DIR,
+                  TAMRIVO_PDF_FIXTURES, (dir / "out.pdf").string());
   ASSERT_EQ(run(cmd), "");
   std::istringstream text(run(fmt::format("pdftotext -layout '{}' -", (dir / "out.pdf").string())));
   fs::remove_all(dir);
   int lines = 0;
-  for (std::string line; std::getline(text, line);) lines += line.find("הוועד") != std::string::npos;
+  for (std::string line; std::getline(text, line);)
+    lines += line.find("הוועד") != std::string::npos;
   EXPECT_GE(lines, 4);  // the phrase comes back once a line or so: the note wraps
 }
 
 TEST(FontFallback, FacesOfTheMachineAreEmbeddedAsSubsets) {
   const fs::path dir = fs::temp_directory_path() / "tamrivo-pdf-fallback";
   fs::create_directories(dir);
-  const std::string cmd = fmt::format("{}/tamrivo-html2pdf {}/mixed_words.html '{}' 2>&1", TAMRIVO_BUILD_DIR,
-                                      TAMRIVO_PDF_FIXTURES, (dir / "out.pdf").string());
+  const std::string cmd =
+      fmt::format("{}/tamrivo-html2pdf {}/mixed_words.html '{}' 2>&1", TAMRIVO_BUILD_DIR,
+                  TAMRIVO_PDF_FIXTURES, (dir / "out.pdf").string());
   ASSERT_EQ(run(cmd), "");
   const std::string fonts = run(fmt::format("pdffonts '{}'", (dir / "out.pdf").string()));
   fs::remove_all(dir);

@@ -40,15 +40,26 @@ struct BidiCase {
 
 TEST(Bidi, WordsNumbersAndPunctuationWhereChromiumPutsThem) {
   const std::vector<BidiCase> cases = {
-      {"comma after a year", "<p dir=rtl>שנת 2025, בחודש אדר</p>", {"אדר", "בחודש", ",", "2025", "שנת"}},
-      {"brackets around two words", "<p dir=rtl>הוא אמר (שתי מילים) ויצא</p>", {"ויצא", "מילים)", "(שתי", "אמר", "הוא"}},
-      {"time range", "<p dir=rtl>הפגישה 09:00–10:30 בבוקר</p>", {"בבוקר", "10:30", "–", "09:00", "הפגישה"}},
+      {"comma after a year",
+       "<p dir=rtl>שנת 2025, בחודש אדר</p>",
+       {"אדר", "בחודש", ",", "2025", "שנת"}},
+      {"brackets around two words",
+       "<p dir=rtl>הוא אמר (שתי מילים) ויצא</p>",
+       {"ויצא", "מילים)", "(שתי", "אמר", "הוא"}},
+      {"time range",
+       "<p dir=rtl>הפגישה 09:00–10:30 בבוקר</p>",
+       {"בבוקר", "10:30", "–", "09:00", "הפגישה"}},
       {"phone number", "<p dir=rtl>טלפון 050-1234567 בבית</p>", {"בבית", "050-1234567", "טלפון"}},
       {"Latin name", "<p dir=rtl>פגישה עם Sarah מחר</p>", {"מחר", "Sarah", "עם", "פגישה"}},
       {"numbered question", "<p dir=rtl>1. מה שלומך?</p>", {"שלומך?", "מה", ".", "1"}},
-      {"Hebrew phrase in English", "<p dir=ltr>He said שלום עולם to me.</p>", {"He", "said", "עולם", "שלום", "to", "me."}},
-      {"isolated span", "<p dir=rtl>כתוב <span dir=ltr>a-b (c)</span> כאן</p>", {"כאן", "a-", "b", "(c)", "כתוב"}},
-      {"span of automatic direction", "<p dir=ltr>Name: <bdi>שרה כהן</bdi>, <span dir=auto>דני!</span></p>",
+      {"Hebrew phrase in English",
+       "<p dir=ltr>He said שלום עולם to me.</p>",
+       {"He", "said", "עולם", "שלום", "to", "me."}},
+      {"isolated span",
+       "<p dir=rtl>כתוב <span dir=ltr>a-b (c)</span> כאן</p>",
+       {"כאן", "a-", "b", "(c)", "כתוב"}},
+      {"span of automatic direction",
+       "<p dir=ltr>Name: <bdi>שרה כהן</bdi>, <span dir=auto>דני!</span></p>",
        {"Name:", "כהן", "שרה", ",", "דני!"}},
   };
   for (const auto& c : cases) {
@@ -62,7 +73,8 @@ TEST(Bidi, WordsNumbersAndPunctuationWhereChromiumPutsThem) {
 TEST(Bidi, RightToLeftParagraphWrapsIntoLinesReadFromTheTopRight) {
   std::vector<std::string> words;
   std::string text;
-  static const char* kWords[] = {"להעביר", "את", "המסמכים", "לפני", "הפגישה", "של", "יום", "ראשון", "ולבדוק", "שהכול"};
+  static const char* kWords[] = {"להעביר", "את",  "המסמכים", "לפני",   "הפגישה",
+                                 "של",     "יום", "ראשון",   "ולבדוק", "שהכול"};
   while (text.size() < 1100) {  // about 600 characters of two bytes
     words.emplace_back(kWords[words.size() % 10]);
     text += (text.empty() ? "" : " ") + words.back();
@@ -78,7 +90,8 @@ TEST(Bidi, RightToLeftParagraphWrapsIntoLinesReadFromTheTopRight) {
       EXPECT_GE(run.x, -0.01);
       EXPECT_LE(run.x + run.width, 200.01) << "line " << i << " runs past the edge";
     }
-    EXPECT_NEAR(lines[i].runs.back().x + lines[i].runs.back().width, 200, 0.01) << "line " << i << " starts at the right";
+    EXPECT_NEAR(lines[i].runs.back().x + lines[i].runs.back().width, 200, 0.01)
+        << "line " << i << " starts at the right";
     read.insert(read.end(), ltr.rbegin(), ltr.rend());  // right to left
   }
   EXPECT_EQ(read, words);
@@ -86,7 +99,8 @@ TEST(Bidi, RightToLeftParagraphWrapsIntoLinesReadFromTheTopRight) {
 
 TEST(Bidi, OverflowWrapAnywhereCutsARightToLeftWordInLogicalOrder) {
   const std::string word = "אבגדהוזחטיכלמנסעפצקרשת(גר״א)אבגדהוזחטיכלמנסעפצקרשת";
-  auto l = layOut("<p id=p dir=rtl>" + word + "</p>", 60, 600, "p{margin:0;overflow-wrap:anywhere}");
+  auto l =
+      layOut("<p id=p dir=rtl>" + word + "</p>", 60, 600, "p{margin:0;overflow-wrap:anywhere}");
   const auto& lines = byId(l, "p").lines;
   ASSERT_GE(lines.size(), 3u);
   std::string joined;
@@ -98,7 +112,8 @@ TEST(Bidi, OverflowWrapAnywhereCutsARightToLeftWordInLogicalOrder) {
 }
 
 TEST(Bidi, WhiteSpaceNowrapKeepsALineWhole) {
-  auto l = layOut("<p id=p dir=rtl>אחת שתיים שלוש ארבע חמש שש</p>", 40, 600, "p{margin:0;white-space:nowrap}");
+  auto l = layOut("<p id=p dir=rtl>אחת שתיים שלוש ארבע חמש שש</p>", 40, 600,
+                  "p{margin:0;white-space:nowrap}");
   EXPECT_EQ(byId(l, "p").lines.size(), 1u);
 }
 
@@ -119,7 +134,8 @@ TEST_F(FontsTest, LigatureKeepsItsLettersAsText) {
   ASSERT_EQ(office.runs.size(), 1u);
   EXPECT_LT(office.glyphs.size(), 6u) << "the face forms no ligature: the case shows nothing";
   std::string text;
-  for (const auto& c : office.runs[0].clusters) text += office.text.substr(c.byteStart, c.byteCount);
+  for (const auto& c : office.runs[0].clusters)
+    text += office.text.substr(c.byteStart, c.byteCount);
   EXPECT_EQ(text, "office");
 }
 
@@ -142,7 +158,8 @@ TEST(InlineText, WordOfTwoFacesPaintsEveryPart) {
   for (const auto& item : list.items) {
     if (item.kind != paint::Item::Kind::Glyphs) continue;
     EXPECT_GT(item.rect.w, 0);
-    EXPECT_LE(item.rect.x, item.glyphs.front().x + 0.01);  // the item's own rectangle, not its neighbour's
+    EXPECT_LE(item.rect.x,
+              item.glyphs.front().x + 0.01);  // the item's own rectangle, not its neighbour's
     painted += item.text;
   }
   // Right-to-left text goes with its glyphs, in visual order.
@@ -152,14 +169,17 @@ TEST(InlineText, WordOfTwoFacesPaintsEveryPart) {
 }
 
 TEST(InlineText, InlineBoxWithBackgroundPaddingAndBorder) {
-  auto l = layOut(R"(<p id=p>x <span style="background:#ff0000;padding:0 4pt;border:1pt solid #000">ab</span> y</p>)", 300,
-                  600, "p{margin:0}");
+  auto l = layOut(
+      R"(<p id=p>x <span style="background:#ff0000;padding:0 4pt;border:1pt solid #000">ab</span> y</p>)",
+      300, 600, "p{margin:0}");
   const auto& line = byId(l, "p").lines.at(0);
   ASSERT_EQ(line.spans.size(), 1u);
   const auto& span = line.spans[0];
   EXPECT_TRUE(span.leftEdge && span.rightEdge);
-  const auto ab = std::find_if(line.runs.begin(), line.runs.end(), [](auto& r) { return r.shaped->text == "ab"; });
-  const auto y = std::find_if(line.runs.begin(), line.runs.end(), [](auto& r) { return r.shaped->text == "y"; });
+  const auto ab = std::find_if(line.runs.begin(), line.runs.end(),
+                               [](auto& r) { return r.shaped->text == "ab"; });
+  const auto y = std::find_if(line.runs.begin(), line.runs.end(),
+                              [](auto& r) { return r.shaped->text == "y"; });
   ASSERT_NE(ab, line.runs.end());
   EXPECT_NEAR(span.x, ab->x - 5, 0.01);
   EXPECT_NEAR(span.width, ab->width + 10, 0.01);

@@ -1,11 +1,11 @@
 #include "pdf/layout/flow/inline_items.h"
 
-#include <memory>
-
-#include <unicode/uchar.h>
 #include <unicode/ubidi.h>
-#include <unicode/utf16.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf16.h>
+
+#include <memory>
 
 namespace pdf::layout::flow {
 
@@ -38,13 +38,18 @@ double sideEdges(const style::ComputedStyle& s, int side) {
 std::pair<std::u16string, std::u16string> bidiControls(const style::ComputedStyle& s) {
   const bool rtl = s.isRTL();
   switch (s.unicodeBidi) {
-    case style::UnicodeBidi::Embed: return {rtl ? u"\u202B" : u"\u202A", u"\u202C"};
-    case style::UnicodeBidi::Override: return {rtl ? u"\u202E" : u"\u202D", u"\u202C"};
-    case style::UnicodeBidi::Isolate: return {rtl ? u"\u2067" : u"\u2066", u"\u2069"};
-    case style::UnicodeBidi::Plaintext: return {u"\u2068", u"\u2069"};  // direction from the first strong letter
+    case style::UnicodeBidi::Embed:
+      return {rtl ? u"\u202B" : u"\u202A", u"\u202C"};
+    case style::UnicodeBidi::Override:
+      return {rtl ? u"\u202E" : u"\u202D", u"\u202C"};
+    case style::UnicodeBidi::Isolate:
+      return {rtl ? u"\u2067" : u"\u2066", u"\u2069"};
+    case style::UnicodeBidi::Plaintext:
+      return {u"\u2068", u"\u2069"};  // direction from the first strong letter
     case style::UnicodeBidi::IsolateOverride:
       return {rtl ? u"\u2067\u202E" : u"\u2066\u202D", u"\u202C\u2069"};
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -78,8 +83,9 @@ struct TextBuilder {
   void appendText(int box, const std::string& utf8, const std::string& link) {
     if (utf8.empty()) return;
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(utf8);
-    append(Segment::Kind::Text, box, std::u16string_view(reinterpret_cast<const char16_t*>(u.getBuffer()),
-                                                         static_cast<size_t>(u.length())),
+    append(Segment::Kind::Text, box,
+           std::u16string_view(reinterpret_cast<const char16_t*>(u.getBuffer()),
+                               static_cast<size_t>(u.length())),
            link);
   }
 
@@ -111,16 +117,21 @@ struct TextBuilder {
     for (int child : ctx.tree.boxes[box].children) {
       const box::Box& b = ctx.tree.boxes[child];
       if (b.floating) {
-        push({Segment::Kind::Float, child, static_cast<int32_t>(text.size()), static_cast<int32_t>(text.size()), link});
+        push({Segment::Kind::Float, child, static_cast<int32_t>(text.size()),
+              static_cast<int32_t>(text.size()), link});
         continue;
       }
       switch (b.kind) {
-        case box::Kind::Text: textBox(child, link); break;
+        case box::Kind::Text:
+          textBox(child, link);
+          break;
         case box::Kind::LineBreak:
           append(Segment::Kind::Break, child, u"\n", link);
           lastWasSpace = true;
           break;
-        case box::Kind::Inline: inlineBox(child, b.linkTarget.empty() ? link : b.linkTarget); break;
+        case box::Kind::Inline:
+          inlineBox(child, b.linkTarget.empty() ? link : b.linkTarget);
+          break;
         default:
           append(Segment::Kind::Atomic, child, u"\uFFFC", link);
           lastWasSpace = false;
@@ -140,7 +151,8 @@ struct TextBuilder {
     children(box, link);
     const double endEdge = sideEdges(s, end);
     bool content = false;
-    for (size_t i = before; i < segments.size(); ++i) content |= segments[i].kind != Segment::Kind::Control;
+    for (size_t i = before; i < segments.size(); ++i)
+      content |= segments[i].kind != Segment::Kind::Control;
     if (content) {
       for (size_t i = segments.size(); i-- > before;) {
         if (segments[i].kind == Segment::Kind::Control) continue;
@@ -159,9 +171,10 @@ std::vector<UBiDiLevel> bidiLevels(const std::u16string& text, bool rtl) {
   std::vector<UBiDiLevel> levels(text.size(), rtl ? 1 : 0);
   if (text.empty()) return levels;
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UBiDi, UBiDiFree> bidi(ubidi_openSized(static_cast<int32_t>(text.size()), 0, &status));
-  ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
-                rtl ? 1 : 0, nullptr, &status);
+  std::unique_ptr<UBiDi, UBiDiFree> bidi(
+      ubidi_openSized(static_cast<int32_t>(text.size()), 0, &status));
+  ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(text.data()),
+                static_cast<int32_t>(text.size()), rtl ? 1 : 0, nullptr, &status);
   if (U_FAILURE(status)) return levels;
   const UBiDiLevel* resolved = ubidi_getLevels(bidi.get(), &status);
   if (U_FAILURE(status)) return levels;
@@ -171,7 +184,9 @@ std::vector<UBiDiLevel> bidiLevels(const std::u16string& text, bool rtl) {
 
 std::string toUTF8(std::u16string_view s) {
   std::string out;
-  icu::UnicodeString(false, reinterpret_cast<const UChar*>(s.data()), static_cast<int32_t>(s.size())).toUTF8String(out);
+  icu::UnicodeString(false, reinterpret_cast<const UChar*>(s.data()),
+                     static_cast<int32_t>(s.size()))
+      .toUTF8String(out);
   return out;
 }
 
@@ -200,13 +215,15 @@ struct PieceBuilder {
     int32_t from = seg.start;
     for (int32_t i = seg.start + 1; i <= seg.end; ++i) {
       const size_t at = static_cast<size_t>(i);
-      const bool cut = i == seg.end || breaks[at] || levels[at] != levels[at - 1] ||
-                       (text[at] == u' ') != (text[at - 1] == u' ') ||
-                       (i - from >= chunk && !U16_IS_TRAIL(text[at]) && u_getCombiningClass(text[at]) == 0);
+      const bool cut =
+          i == seg.end || breaks[at] || levels[at] != levels[at - 1] ||
+          (text[at] == u' ') != (text[at - 1] == u' ') ||
+          (i - from >= chunk && !U16_IS_TRAIL(text[at]) && u_getCombiningClass(text[at]) == 0);
       if (!cut) continue;
       Piece p;
       p.kind = text[static_cast<size_t>(from)] == u' ' ? Piece::Kind::Space : Piece::Kind::Word;
-      p.text = toUTF8(std::u16string_view(text).substr(static_cast<size_t>(from), static_cast<size_t>(i - from)));
+      p.text = toUTF8(std::u16string_view(text).substr(static_cast<size_t>(from),
+                                                       static_cast<size_t>(i - from)));
       p.box = seg.box;
       p.level = levels[static_cast<size_t>(from)];
       p.breakAfter = breaks[static_cast<size_t>(i)];
@@ -223,16 +240,23 @@ struct PieceBuilder {
       Piece p;
       p.box = seg.box;
       switch (seg.kind) {
-        case Segment::Kind::Control: continue;
-        case Segment::Kind::Text: textSegment(seg); continue;
+        case Segment::Kind::Control:
+          continue;
+        case Segment::Kind::Text:
+          textSegment(seg);
+          continue;
         case Segment::Kind::Atomic:
           p.kind = Piece::Kind::Atomic;
           p.level = levels[static_cast<size_t>(seg.start)];
           p.breakAfter = breaks[static_cast<size_t>(seg.end)];
           p.edgeAfter = seg.edgeAfter;
           break;
-        case Segment::Kind::Float: p.kind = Piece::Kind::Float; break;
-        case Segment::Kind::Break: p.kind = Piece::Kind::Break; break;
+        case Segment::Kind::Float:
+          p.kind = Piece::Kind::Float;
+          break;
+        case Segment::Kind::Break:
+          p.kind = Piece::Kind::Break;
+          break;
       }
       // Edges of boxes that hold only a float or a break go to what follows.
       if (p.kind == Piece::Kind::Float || p.kind == Piece::Kind::Break) {
@@ -245,7 +269,8 @@ struct PieceBuilder {
 };
 
 // A break that white-space forbids: where the text on either side may not wrap.
-void applyWhiteSpace(Context& ctx, const std::vector<Segment>& segments, std::vector<bool>& breaks) {
+void applyWhiteSpace(Context& ctx, const std::vector<Segment>& segments,
+                     std::vector<bool>& breaks) {
   std::vector<bool> noWrap(breaks.size(), false);
   for (const Segment& seg : segments) {
     if (seg.kind != Segment::Kind::Text && seg.kind != Segment::Kind::Atomic) continue;
@@ -262,7 +287,8 @@ void applyWhiteSpace(Context& ctx, const std::vector<Segment>& segments, std::ve
 
 void MeasurePiece(Context& ctx, Piece& p) {
   const auto& s = ctx.style(p.box);
-  p.shaped = &ctx.fonts.shape(p.text, isBold(s), p.rtl() ? text::Direction::Rtl : text::Direction::Ltr);
+  p.shaped =
+      &ctx.fonts.shape(p.text, isBold(s), p.rtl() ? text::Direction::Rtl : text::Direction::Ltr);
   p.width = p.shaped->width * s.fontSize + p.edgeBefore + p.edgeAfter;
 }
 

@@ -15,16 +15,16 @@ namespace pdf::layout::flow {
 struct Piece {
   enum class Kind { Word, Space, Atomic, Float, Break };
   Kind kind = Kind::Word;
-  std::string text;        // words and spaces, logical order
-  int box = -1;            // text box, or the atomic/floating box
-  unsigned char level = 0;  // bidi embedding level: odd is right to left
-  bool breakAfter = false;  // a line may end after this piece
+  std::string text;          // words and spaces, logical order
+  int box = -1;              // text box, or the atomic/floating box
+  unsigned char level = 0;   // bidi embedding level: odd is right to left
+  bool breakAfter = false;   // a line may end after this piece
   bool collapsible = false;  // spaces that hang at the end of a line and vanish at its start
   // Margin, border and padding of inline boxes that start (before) or end
   // (after) at this piece, in logical order.
   double edgeBefore = 0, edgeAfter = 0;
   bool edgesRtl = false;  // the boxes' start side is the right
-  double width = 0;  // edges included; atomic boxes once laid out
+  double width = 0;       // edges included; atomic boxes once laid out
   const text::Shaped* shaped = nullptr;
   std::string link;
   bool placed = false;  // floats: already put beside a line

@@ -24,7 +24,8 @@ std::vector<bool> LineBreaks::opportunities(std::u16string_view text) {
     for (size_t i = 1; i <= text.size(); ++i) out[i] = text[i - 1] == u' ';
     return out;
   }
-  const icu::UnicodeString alias(false, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()));
+  const icu::UnicodeString alias(false, reinterpret_cast<const UChar*>(text.data()),
+                                 static_cast<int32_t>(text.size()));
   iterator_->setText(alias);
   for (int32_t p = iterator_->first(); p != icu::BreakIterator::DONE; p = iterator_->next()) {
     out[static_cast<size_t>(p)] = true;

@@ -3,11 +3,11 @@
 // Line-break opportunities by the Unicode line-breaking rules (ICU's line
 // BreakIterator). One iterator serves a whole layout: making one is costly.
 
+#include <unicode/uversion.h>
+
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include <unicode/uversion.h>
 
 U_NAMESPACE_BEGIN
 class BreakIterator;

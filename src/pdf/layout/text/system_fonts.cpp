@@ -1,8 +1,8 @@
 #include "pdf/layout/text/system_fonts.h"
 
-#include <memory>
-
 #include <fontconfig/fontconfig.h>
+
+#include <memory>
 
 namespace pdf::layout::text {
 
@@ -34,14 +34,17 @@ std::optional<SystemFace> FindSystemFace(char32_t c, bool bold) {
   FcResult result = FcResultNoMatch;
   // The sorted list ranks families first; the first face that really holds
   // the character wins, as a browser's per-character fallback does.
-  std::unique_ptr<FcFontSet, FontSetFree> sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+  std::unique_ptr<FcFontSet, FontSetFree> sorted(
+      FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
   if (!sorted) return std::nullopt;
   for (int i = 0; i < sorted->nfont; ++i) {
     FcPattern* font = sorted->fonts[i];
     FcCharSet* set = nullptr;
     FcChar8* file = nullptr;
     FcBool scalable = FcFalse;
-    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &set) != FcResultMatch || !FcCharSetHasChar(set, c)) continue;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &set) != FcResultMatch ||
+        !FcCharSetHasChar(set, c))
+      continue;
     if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
     if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
     int index = 0, weight = FC_WEIGHT_REGULAR;
