@@ -8,6 +8,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -122,8 +123,10 @@ class TextCompleteness : public ::testing::TestWithParam<Sample> {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          fmt::format("tamrivo-pdf-text-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    // One folder a test: ctest runs the cases side by side.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir = fs::temp_directory_path() / ("tamrivo-pdf-text-" + name);
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
