@@ -42,7 +42,6 @@ class Builder {
   }
 
   DisplayList run() {
-    list_.items.reserve(tree_.boxes.size() * 2);  // items are large: growing the list is costly
     box(tree_.root, 0);
     return std::move(list_);
   }
