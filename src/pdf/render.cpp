@@ -80,13 +80,12 @@ tamrivo::Result<std::string> Render(std::string_view body, RenderOptions options
   const FontBinding font = bindFont(o);
   o.ExtraCSS = fontFaceRule(font.source) + o.ExtraCSS;
   std::string prepared = PrepareBodyHTML(body, o);
-  const bool rtl = o.Direction == "rtl";
-  auto visual = [rtl](std::string_view html) {
-    return rtl ? ApplyVisualRTLToHTML(html) : ApplyStripNiqqudToHTML(html);
-  };
-  prepared = visual(prepared);
-  if (!o.HeaderHTML.empty()) o.HeaderHTML = visual(o.HeaderHTML);
-  if (!o.FooterHTML.empty()) o.FooterHTML = visual(o.FooterHTML);
+  // The engine orders right-to-left text itself (bidirectional algorithm,
+  // shaping in each run's direction), so every document only loses its
+  // combining marks; the visual-order rewriting stays for callers that want it.
+  prepared = ApplyStripNiqqudToHTML(prepared);
+  if (!o.HeaderHTML.empty()) o.HeaderHTML = ApplyStripNiqqudToHTML(o.HeaderHTML);
+  if (!o.FooterHTML.empty()) o.FooterHTML = ApplyStripNiqqudToHTML(o.FooterHTML);
   const std::string document = BuildDocumentHTML(prepared, o);
 
   const PageSize page = pageSize(o);
@@ -95,17 +94,6 @@ tamrivo::Result<std::string> Render(std::string_view body, RenderOptions options
                 mmToPt(o.MarginLeft)};
   setup.title = o.Title;
   setup.outline = o.Outline;
-  // Headings were turned into visual order for the page; the bookmark panel
-  // shows text in logical order, and reversing the runs again restores it.
-  if (rtl) {
-    setup.outlineText = [](std::string_view t) {
-      std::string logical = ReverseRTLGlyphs(t);
-      for (size_t i = logical.find("\u00A0"); i != std::string::npos; i = logical.find("\u00A0", i)) {
-        logical.replace(i, 2, " ");
-      }
-      return logical;
-    };
-  }
   layout::Document doc(std::move(setup));
   layout::HTMLSetup html;
   html.contentWidth = contentSize(page.width, mmToPt(o.MarginLeft), mmToPt(o.MarginRight));

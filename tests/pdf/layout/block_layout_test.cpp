@@ -165,7 +165,8 @@ TEST(InlineLayout, NoBreakSpaceKeepsHebrewWordsOnOneLine) {
   auto glued = layOut("<p id=p>אבגד\u00A0הוזח טיכל</p>", 52, 600, "p{margin:0}");
   const auto& lines = byId(glued, "p").lines;
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].runs.size(), 3u);  // word, no-break space, word
+  ASSERT_EQ(lines[0].runs.size(), 1u);  // the two glued words, one run of one level
+  EXPECT_EQ(lines[0].runs[0].shaped->text, "אבגד\u00A0הוזח");
 }
 
 TEST(InlineLayout, OverflowWrapAnywhereSplitsALongWord) {

@@ -1,15 +1,12 @@
-// Inline formatting: pieces broken into lines, each line's pieces ordered by
-// the Unicode bidirectional algorithm in the paragraph's direction, each
-// word drawn in stored order. Floats narrow the lines beside them.
+// Inline formatting: the paragraph's pieces broken into lines at the line
+// breaking opportunities, each line's pieces then ordered visually by their
+// bidi levels. Floats narrow the lines beside them.
 
 #include <algorithm>
-#include <memory>
 
 #include <unicode/ubidi.h>
-#include <unicode/unistr.h>
 
 #include "pdf/layout/flow/inline_items.h"
-#include "pdf/visual_rtl.h"
 
 namespace pdf::layout::flow {
 
@@ -18,10 +15,6 @@ namespace {
 struct PlacedFloat {
   bool left = true;
   double top = 0, bottom = 0, width = 0;  // margin box, relative to the content box
-};
-
-struct UBiDiFree {
-  void operator()(UBiDi* b) const { ubidi_close(b); }
 };
 
 struct LineMetrics {
@@ -109,40 +102,53 @@ class InlineLayout {
     LayoutInput in{box, 0, 0, width_, w, false};
     if (table) LayoutTable(ctx_, in);
     else LayoutBlock(ctx_, in);
-    p.width = u.width + u.margin[1] + u.margin[3];
+    p.width = u.width + u.margin[1] + u.margin[3] + p.edgeBefore + p.edgeAfter;
   }
 
   bool splittable(const Piece& p) const {
     return p.kind == Piece::Kind::Word && ctx_.style(p.box).overflowWrapAnywhere;
   }
 
-  // Breaks an over-long word after as many characters as fit (at least one).
+  // Breaks an over-long word after as many characters as fit (at least
+  // one), measured on its glyphs in logical order; a cluster (a letter with
+  // its marks, a ligature) stays whole.
   void splitWord(size_t index, double avail) {
     Piece& p = pieces_[index];
-    const std::u32string cps = toUTF32(p.text);
-    if (cps.size() < 2) return;
-    const auto& s = ctx_.style(p.box);
-    size_t fit = 1;
-    for (size_t n = 2; n < cps.size(); ++n) {
-      if (ctx_.fonts.shape(toUTF8(cps.substr(0, n)), isBold(s)).width * s.fontSize > avail) break;
-      fit = n;
+    const auto& glyphs = p.shaped->glyphs;
+    const double size = ctx_.style(p.box).fontSize;
+    std::vector<size_t> logical(glyphs.size());
+    for (size_t g = 0; g < glyphs.size(); ++g) logical[g] = p.rtl() ? glyphs.size() - 1 - g : g;
+    double width = p.edgeBefore;
+    unsigned cut = 0, current = 0;
+    bool started = false;
+    for (size_t g : logical) {
+      const unsigned cluster = glyphs[g].cluster;
+      if (started && cluster != current) {
+        if (cut > 0 && width > avail) break;
+        cut = cluster;
+      }
+      started = true;
+      current = cluster;
+      width += glyphs[g].advance * size;
     }
+    if (cut == 0 || cut >= p.text.size()) return;
     Piece rest = p;
-    rest.text = toUTF8(cps.substr(fit));
-    p.text = toUTF8(cps.substr(0, fit));
-    for (Piece* q : {&p, &rest}) {
-      q->shaped = &ctx_.fonts.shape(q->text, isBold(s));
-      q->width = q->shaped->width * s.fontSize;
-    }
+    rest.text = p.text.substr(cut);
+    p.text.resize(cut);
+    rest.edgeBefore = 0;
+    p.edgeAfter = 0;
+    p.breakAfter = true;
+    MeasurePiece(ctx_, p);
+    MeasurePiece(ctx_, rest);
     pieces_.insert(pieces_.begin() + static_cast<long>(index) + 1, std::move(rest));
   }
 
   // Finds where the line that starts at `pos` ends; returns [pos, end) and
-  // the index where the next line starts.
+  // the index where the next line starts. Spaces at the end hang.
   std::pair<size_t, size_t> breakLine(size_t pos, double top) {
     double width = 0;
     bool content = false;
-    long lastBreak = -1, lastSoft = -1;
+    long lastBreak = -1;  // the line may end after this piece
     for (size_t i = pos; i < pieces_.size(); ++i) {
       Piece& p = pieces_[i];
       switch (p.kind) {
@@ -153,10 +159,12 @@ class InlineLayout {
         case Piece::Kind::Break:
           return {i, i + 1};
         case Piece::Kind::Space:
-          width += p.width;
-          if (p.breakable) lastBreak = static_cast<long>(i);
-          else lastSoft = static_cast<long>(i);
-          continue;
+          if (p.collapsible) {
+            width += p.width;
+            if (p.breakAfter) lastBreak = static_cast<long>(i);
+            continue;
+          }
+          break;
         case Piece::Kind::Atomic:
           layoutAtomic(p);
           break;
@@ -165,56 +173,32 @@ class InlineLayout {
       }
       const double avail = available(top);
       if (width + p.width > avail + paginate::Pager::kEpsilon) {
-        if (content && lastBreak >= 0) return {static_cast<size_t>(lastBreak), static_cast<size_t>(lastBreak) + 1};
-        if (splittable(p) || (content && ctx_.style(p.box).overflowWrapAnywhere)) {
-          // "overflow-wrap: anywhere": first between words joined by no-break
-          // spaces, then inside the word.
-          if (content && lastSoft >= 0) return {static_cast<size_t>(lastSoft), static_cast<size_t>(lastSoft) + 1};
-          if (content) return {i, i};
+        if (content && lastBreak >= 0) return {static_cast<size_t>(lastBreak) + 1, static_cast<size_t>(lastBreak) + 1};
+        // "overflow-wrap: anywhere": between any two characters.
+        if (content && ctx_.style(p.box).overflowWrapAnywhere) return {i, i};
+        if (splittable(p)) {
+          const size_t count = pieces_.size();
           splitWord(i, avail - width);
-          return {i + 1, i + 1};
+          if (pieces_.size() > count) return {i + 1, i + 1};
         }
       }
-      width += p.width;
+      width += pieces_[i].width;
       content = true;
+      if (pieces_[i].breakAfter) lastBreak = static_cast<long>(i);
     }
     return {pieces_.size(), pieces_.size()};
   }
 
-  // Visual order of the line's pieces by the bidirectional algorithm; a
-  // word takes the lowest level of its characters and stays whole.
-  std::vector<size_t> visualOrder(const std::vector<size_t>& line) {
-    std::u16string buffer;
-    std::vector<std::pair<int32_t, int32_t>> ranges;
-    for (size_t idx : line) {
-      const Piece& p = pieces_[idx];
-      int32_t start = static_cast<int32_t>(buffer.size());
-      if (p.kind == Piece::Kind::Atomic) {
-        buffer += u'\uFFFC';
-      } else {
-        icu::UnicodeString u = icu::UnicodeString::fromUTF8(p.text);
-        buffer.append(reinterpret_cast<const char16_t*>(u.getBuffer()), static_cast<size_t>(u.length()));
-      }
-      ranges.emplace_back(start, static_cast<int32_t>(buffer.size()));
-    }
-    std::vector<size_t> order(line.size());
-    for (size_t i = 0; i < line.size(); ++i) order[i] = line[i];
-    if (buffer.empty()) return order;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UBiDi, UBiDiFree> bidi(ubidi_openSized(static_cast<int32_t>(buffer.size()), 0, &status));
-    ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(buffer.data()), static_cast<int32_t>(buffer.size()),
-                  style_.isRTL() ? 1 : 0, nullptr, &status);
-    if (U_FAILURE(status)) return order;
-    const UBiDiLevel* levels = ubidi_getLevels(bidi.get(), &status);
-    if (U_FAILURE(status)) return order;
-    std::vector<UBiDiLevel> pieceLevels;
-    for (const auto& [start, end] : ranges) {
-      UBiDiLevel level = levels[start];
-      for (int32_t k = start; k < end; ++k) level = std::min(level, levels[k]);
-      pieceLevels.push_back(level);
-    }
+  // Visual order of the line's pieces by the bidirectional algorithm (rule
+  // L2: reverse every run at or above each odd level); each piece is of one
+  // level, its glyphs already in visual order.
+  std::vector<size_t> visualOrder(const std::vector<size_t>& line) const {
+    std::vector<UBiDiLevel> levels;
+    levels.reserve(line.size());
+    for (size_t idx : line) levels.push_back(pieces_[idx].level);
     std::vector<int32_t> map(line.size());
-    ubidi_reorderVisual(pieceLevels.data(), static_cast<int32_t>(pieceLevels.size()), map.data());
+    ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), map.data());
+    std::vector<size_t> order(line.size());
     for (size_t i = 0; i < line.size(); ++i) order[i] = line[static_cast<size_t>(map[i])];
     return order;
   }
@@ -248,7 +232,7 @@ class InlineLayout {
 
   size_t buildLine(size_t pos) {
     // A line never starts with a collapsible space.
-    while (pos < pieces_.size() && pieces_[pos].kind == Piece::Kind::Space && pieces_[pos].breakable) ++pos;
+    while (pos < pieces_.size() && pieces_[pos].collapsible) ++pos;
     if (pos >= pieces_.size()) return pos;
     const double top = cursor_;
     auto [end, next] = breakLine(pos, top);
@@ -256,13 +240,81 @@ class InlineLayout {
     for (size_t i = pos; i < end; ++i) {
       if (pieces_[i].kind != Piece::Kind::Float) line.push_back(i);
     }
-    while (!line.empty() && pieces_[line.back()].kind == Piece::Kind::Space && pieces_[line.back()].breakable) {
-      line.pop_back();
-    }
+    while (!line.empty() && pieces_[line.back()].collapsible) line.pop_back();
     const bool forcedBreak = end < pieces_.size() && pieces_[end].kind == Piece::Kind::Break;
     if (line.empty() && !forcedBreak) return std::max(next, pos + 1);
     placeLine(line, top);
     return std::max(next, pos + 1);
+  }
+
+  static bool decorated(const style::ComputedStyle& s) {
+    if (s.background.visible()) return true;
+    for (const auto& b : s.border) {
+      if (b.visible()) return true;
+    }
+    return false;
+  }
+
+  // The inline boxes between a piece and the container, innermost first.
+  std::vector<int> inlineAncestors(int box) const {
+    std::vector<int> out;
+    for (int b = ctx_.tree.boxes[box].parent; b >= 0 && b != container_; b = ctx_.tree.boxes[b].parent) {
+      if (ctx_.tree.boxes[b].kind == box::Kind::Inline) out.push_back(b);
+    }
+    return out;
+  }
+
+  bool holds(int ancestor, const Piece& p) const {
+    for (int b = p.box; b >= 0 && b != container_; b = ctx_.tree.boxes[b].parent) {
+      if (b == ancestor) return true;
+    }
+    return false;
+  }
+
+  // Background and borders of inline boxes: one span a line around their
+  // pieces there; the start and end sides only where the box starts and ends.
+  void inlineSpans(const std::vector<std::pair<size_t, double>>& placed, LineBox& lb) {
+    if (placed.empty()) return;
+    struct Extent {
+      double left = 1e300, right = -1e300;
+      size_t depth = 0;
+    };
+    std::vector<std::pair<int, Extent>> boxes;
+    size_t firstIndex = pieces_.size(), lastIndex = 0;
+    for (const auto& [idx, x] : placed) {
+      firstIndex = std::min(firstIndex, idx);
+      lastIndex = std::max(lastIndex, idx);
+      const Piece& p = pieces_[idx];
+      const std::vector<int> chain = inlineAncestors(p.box);
+      for (size_t d = 0; d < chain.size(); ++d) {
+        if (!decorated(ctx_.style(chain[d]))) continue;
+        auto it = std::find_if(boxes.begin(), boxes.end(), [&](const auto& e) { return e.first == chain[d]; });
+        if (it == boxes.end()) it = boxes.insert(boxes.end(), {chain[d], Extent{}});
+        it->second.left = std::min(it->second.left, x + p.leftEdge());
+        it->second.right = std::max(it->second.right, x + p.width - p.rightEdge());
+        it->second.depth = chain.size() - d;
+      }
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.second.depth < b.second.depth; });
+    for (const auto& [box, e] : boxes) {
+      const auto& s = ctx_.style(box);
+      // A box's pieces follow each other: it began on an earlier line when
+      // the piece before this line is its own.
+      const bool startsHere = firstIndex == 0 || !holds(box, pieces_[firstIndex - 1]);
+      const bool endsHere = lastIndex + 1 >= pieces_.size() || !holds(box, pieces_[lastIndex + 1]);
+      const bool leftStart = !s.isRTL();
+      InlineSpan span;
+      span.box = box;
+      span.leftEdge = leftStart ? startsHere : endsHere;
+      span.rightEdge = leftStart ? endsHere : startsHere;
+      auto side = [&](int i) { return (s.border[i].visible() ? s.border[i].width : 0) + resolve(s.padding[i], 0); };
+      span.x = e.left - (span.leftEdge ? side(style::Left) : 0);
+      span.width = e.right - e.left + (span.leftEdge ? side(style::Left) : 0) + (span.rightEdge ? side(style::Right) : 0);
+      const double ascent = ctx_.fonts.ascent() * s.fontSize, descent = ctx_.fonts.descent() * s.fontSize;
+      span.y = lb.y + lb.baseline - ascent - side(style::Top);
+      span.height = ascent + descent + side(style::Top) + side(style::Bottom);
+      lb.spans.push_back(span);
+    }
   }
 
   void placeLine(const std::vector<size_t>& line, double top) {
@@ -289,16 +341,19 @@ class InlineLayout {
     }
     const double left = floatInset(top, true);
     double x = left + alignOffset(available(top) - lineWidth);
+    std::vector<std::pair<size_t, double>> placed;  // piece, left edge
     for (size_t idx : visualOrder(line)) {
       const Piece& p = pieces_[idx];
       if (p.kind == Piece::Kind::Atomic) {
         const Used& u = ctx_.used(p.box);
-        shiftSubtree(ctx_, p.box, x_ + x + u.margin[3] - u.x, y_ + lb.y + lb.baseline - atomicBaseline(p.box) + u.margin[0] - u.y);
+        shiftSubtree(ctx_, p.box, x_ + x + p.glyphOffset() + u.margin[3] - u.x, y_ + lb.y + lb.baseline - atomicBaseline(p.box) + u.margin[0] - u.y);
       } else {
-        lb.runs.push_back(TextRun{x, p.width, p.box, p.shaped, p.link});
+        lb.runs.push_back(TextRun{x + p.glyphOffset(), p.width - p.edgeBefore - p.edgeAfter, p.box, p.shaped, p.link});
       }
+      placed.push_back({idx, x});
       x += p.width;
     }
+    inlineSpans(placed, lb);
     cursor_ = lb.y + lb.height;
     ctx_.used(container_).lines.push_back(std::move(lb));
   }

@@ -25,22 +25,33 @@ double outer(Context& ctx, int box, Measure m) {
   return inner + u.margin[1] + u.margin[3];
 }
 
+// Max-content: the widest stretch between forced breaks. Min-content: the
+// widest stretch between two line-break opportunities.
 double inlineContent(Context& ctx, int box, Measure m) {
   std::vector<Piece> pieces = CollectInline(ctx, box);
   double best = 0, line = 0;
   for (const Piece& p : pieces) {
     double w = p.width;
-    if (p.kind == Piece::Kind::Atomic || p.kind == Piece::Kind::Float) w = outer(ctx, p.box, m);
+    if (p.kind == Piece::Kind::Atomic || p.kind == Piece::Kind::Float) w = outer(ctx, p.box, m) + p.edgeBefore + p.edgeAfter;
     if (p.kind == Piece::Kind::Break) {
       best = std::max(best, line);
       line = 0;
       continue;
     }
-    if (m == Measure::Min) {
-      if (p.kind != Piece::Kind::Space) best = std::max(best, w);
+    if (m == Measure::Min && p.kind == Piece::Kind::Float) {
+      best = std::max(best, w);
+      continue;
+    }
+    if (m == Measure::Min && p.collapsible) {
+      best = std::max(best, line);
+      line = 0;
       continue;
     }
     line += w;
+    if (m == Measure::Min && p.breakAfter) {
+      best = std::max(best, line);
+      line = 0;
+    }
   }
   return std::max(best, line);
 }

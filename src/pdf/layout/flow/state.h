@@ -12,16 +12,24 @@
 #include "pdf/layout/paginate/pager.h"
 #include "pdf/layout/style/computed_style.h"
 #include "pdf/layout/text/fonts.h"
+#include "pdf/layout/text/line_breaks.h"
 
 namespace pdf::layout::flow {
 
-// A word or a space, placed on its line.
+// A piece of text of one bidi level, placed on its line.
 struct TextRun {
-  double x = 0;  // from the content box's left edge
+  double x = 0;  // where its glyphs start, from the content box's left edge
   double width = 0;
   int box = -1;  // the text box it comes from (its style is the text's style)
   const text::Shaped* shaped = nullptr;
   std::string link;  // target id when inside an "#id" link
+};
+
+// The part of an inline box with a background or border on one line.
+struct InlineSpan {
+  int box = -1;
+  double x = 0, y = 0, width = 0, height = 0;  // border box, relative to the content box
+  bool leftEdge = false, rightEdge = false;     // the box starts or ends on this side here
 };
 
 struct LineBox {
@@ -29,6 +37,7 @@ struct LineBox {
   double height = 0;
   double baseline = 0;  // from the line's top
   std::vector<TextRun> runs;
+  std::vector<InlineSpan> spans;  // painted under the runs, outer boxes first
 };
 
 struct Used {
@@ -59,6 +68,7 @@ struct Context {
   text::FontSet& fonts;
   LayoutState& state;
   paginate::Pager pager;
+  text::LineBreaks lineBreaks{};
 
   const style::ComputedStyle& style(int box) const { return tree.styleOf(box); }
   Used& used(int box) { return state.boxes[box]; }

@@ -118,38 +118,65 @@ class Builder {
     }
   }
 
-  void lines(int b, const Used& u, double dy) {
+  void lines(const Used& u, double dy) {
     const double cx = u.contentX();
     const double cy = u.contentY() + dy;
     for (const auto& line : u.lines) {
+      for (const auto& span : line.spans) inlineSpan(span, cx, cy);
       const double baseline = cy + line.y + line.baseline;
       for (const auto& run : line.runs) textRun(run, cx, baseline, line, cy);
     }
-    (void)b;
   }
 
+  void inlineSpan(const flow::InlineSpan& span, double cx, double cy) {
+    const auto& s = tree_.styleOf(span.box);
+    if (!s.visible) return;
+    const Rect rect{cx + span.x, cy + span.y, span.width, span.height};
+    if (s.background.visible()) {
+      Item fill;
+      fill.kind = Item::Kind::Fill;
+      fill.rect = rect;
+      fill.radius = s.borderRadius;
+      fill.color = s.background;
+      push(std::move(fill));
+    }
+    Item borders;
+    borders.kind = Item::Kind::Borders;
+    borders.rect = rect;
+    borders.borders = s.border;
+    if (!span.leftEdge) borders.borders[style::Left] = {};
+    if (!span.rightEdge) borders.borders[style::Right] = {};
+    borders.radius = s.borderRadius;
+    bool any = false;
+    for (const auto& side : borders.borders) any |= side.visible();
+    if (any) push(std::move(borders));
+  }
+
+  // One glyph item per face run, each with the text it stands for.
   void textRun(const flow::TextRun& run, double cx, double baseline, const flow::LineBox& line, double cy) {
     const auto& s = tree_.styleOf(run.box);
     if (!s.visible || !run.shaped) return;
+    const text::Shaped& shaped = *run.shaped;
     double x = cx + run.x;
-    Item current;
-    current.kind = Item::Kind::Glyphs;
-    current.color = s.color;
-    current.fontSize = s.fontSize;
-    current.face = -1;
-    for (const auto& g : run.shaped->glyphs) {
-      if (g.face != current.face && !current.glyphs.empty()) {
-        push(current);
-        current.glyphs.clear();
+    for (const text::GlyphRun& gr : shaped.runs) {
+      Item item;
+      item.kind = Item::Kind::Glyphs;
+      item.color = s.color;
+      item.fontSize = s.fontSize;
+      item.face = gr.face;
+      const double start = x;
+      for (size_t g = gr.firstGlyph; g < gr.firstGlyph + gr.glyphCount; ++g) {
+        const text::Glyph& glyph = shaped.glyphs[g];
+        item.glyphs.push_back({glyph.id, x + glyph.xOffset * s.fontSize, baseline - glyph.yOffset * s.fontSize});
+        x += glyph.advance * s.fontSize;
       }
-      current.face = g.face;
-      current.glyphs.push_back({g.id, x + g.xOffset * s.fontSize, baseline - g.yOffset * s.fontSize});
-      x += g.advance * s.fontSize;
-    }
-    current.rect = {cx + run.x, cy + line.y, run.width, line.height};
-    if (!current.glyphs.empty()) {
-      // The rectangle of a glyph item spans the whole run, for culling.
-      push(current);
+      if (item.glyphs.empty()) continue;
+      for (const text::Cluster& c : gr.clusters) {
+        item.text.append(shaped.text, c.byteStart, c.byteCount);
+        item.clusters.emplace_back(c.byteCount, c.glyphCount);
+      }
+      item.rect = {start, cy + line.y, x - start, line.height};
+      push(std::move(item));
     }
     if (s.underline) {
       Item u;
@@ -195,7 +222,7 @@ class Builder {
       push(std::move(c));
     }
     children(b, dy);
-    if (bx.inlineContent) lines(b, u, dy);
+    if (bx.inlineContent) lines(u, dy);
     if (clip) push(Item{.kind = Item::Kind::PopClip});
     for (double repeat : u.headerRepeats) {
       const Used& header = state_.boxes[u.headerGroup];

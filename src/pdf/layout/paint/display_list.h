@@ -32,6 +32,11 @@ struct Item {
   int face = 0;
   double fontSize = 0;
   std::vector<PlacedGlyph> glyphs;
+  // The text the glyphs stand for, so that copying gives it back: clusters
+  // of bytes and glyphs in the glyphs' order. Empty when the glyphs map to
+  // no clear text.
+  std::string text;
+  std::vector<std::pair<int, int>> clusters;
   std::string name;  // link target, destination or bookmark text
   int level = 0;
 };

@@ -173,6 +173,19 @@ void insetShadow(cairo_t* cr, const Item& item) {
   cairo_restore(cr);
 }
 
+// Clusters that cover the text and the glyphs exactly, as cairo demands;
+// anything else would put the whole document into an error state.
+bool clustersFit(const Item& item) {
+  if (item.text.empty() || item.clusters.empty()) return false;
+  size_t bytes = 0, glyphs = 0;
+  for (const auto& [b, g] : item.clusters) {
+    if (b <= 0 || g < 0) return false;
+    bytes += static_cast<size_t>(b);
+    glyphs += static_cast<size_t>(g);
+  }
+  return bytes == item.text.size() && glyphs == item.glyphs.size();
+}
+
 void glyphs(cairo_t* cr, const Item& item, const text::FontSet& fonts) {
   std::vector<cairo_glyph_t> gs;
   gs.reserve(item.glyphs.size());
@@ -180,7 +193,17 @@ void glyphs(cairo_t* cr, const Item& item, const text::FontSet& fonts) {
   cairo_set_font_face(cr, fonts.cairoFace(item.face));
   cairo_set_font_size(cr, item.fontSize);
   setColor(cr, item.color);
-  cairo_show_glyphs(cr, gs.data(), static_cast<int>(gs.size()));
+  if (!clustersFit(item)) {
+    cairo_show_glyphs(cr, gs.data(), static_cast<int>(gs.size()));
+    return;
+  }
+  // The text beside the glyphs: a ligature copies out as its letters, a
+  // mirrored bracket as the bracket written.
+  std::vector<cairo_text_cluster_t> clusters;
+  clusters.reserve(item.clusters.size());
+  for (const auto& [b, g] : item.clusters) clusters.push_back({b, g});
+  cairo_show_text_glyphs(cr, item.text.data(), static_cast<int>(item.text.size()), gs.data(), static_cast<int>(gs.size()),
+                         clusters.data(), static_cast<int>(clusters.size()), static_cast<cairo_text_cluster_flags_t>(0));
 }
 
 std::string quoted(std::string_view name) {

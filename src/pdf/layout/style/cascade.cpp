@@ -109,6 +109,9 @@ StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::Style
     // The dir attribute is a presentational hint: any style rule overrides it.
     if (const std::string* dir = n.attr("dir")) {
       ApplyDeclaration(s, parent, css::Declaration{"direction", css::lower(*dir), false});
+      // As browsers do: an element with its own direction is isolated from its neighbours' text.
+      // dir=auto takes its direction from the first strong letter.
+      ApplyDeclaration(s, parent, css::Declaration{"unicode-bidi", css::lower(*dir) == "auto" ? "plaintext" : "isolate", false});
     }
     // The font size first: em lengths of every other property depend on it.
     for (const auto& a : applied) {

@@ -21,6 +21,7 @@ enum class Display {
 };
 enum class Float { None, Left, Right };
 enum class Direction { Ltr, Rtl };
+enum class UnicodeBidi { Normal, Embed, Isolate, Override, IsolateOverride, Plaintext };
 enum class TextAlign { Start, End, Left, Right, Center, Justify };
 enum class VerticalAlign { Baseline, Top, Middle, Bottom };
 enum class WhiteSpace { Normal, NoWrap, Pre };
@@ -68,6 +69,7 @@ struct ComputedStyle {
   // not inherited
   Display display = Display::Inline;
   Float floating = Float::None;
+  UnicodeBidi unicodeBidi = UnicodeBidi::Normal;
   Length width = Length::autoLength();
   Length height = Length::autoLength();
   Length minHeight;

@@ -246,6 +246,13 @@ void addTextHandlers(std::unordered_map<std::string, Handler>& h) {
     if (k == "rtl") s.direction = Direction::Rtl;
     if (k == "ltr") s.direction = Direction::Ltr;
   };
+  h["unicode-bidi"] = [](auto& s, auto&, const std::string& v) {
+    static const std::unordered_map<std::string_view, UnicodeBidi> kBidi = {
+        {"normal", UnicodeBidi::Normal},     {"embed", UnicodeBidi::Embed},
+        {"isolate", UnicodeBidi::Isolate},   {"bidi-override", UnicodeBidi::Override},
+        {"plaintext", UnicodeBidi::Plaintext}, {"isolate-override", UnicodeBidi::IsolateOverride}};
+    if (auto it = kBidi.find(lower(v)); it != kBidi.end()) s.unicodeBidi = it->second;
+  };
   h["text-align"] = [](auto& s, auto& parent, const std::string& v) {
     // The engine's default for th, as browsers have it: centred, unless an
     // alignment other than the initial one reaches it from its row or table.

@@ -31,6 +31,8 @@ b, strong { font-weight: bold; }
 a { color: #0000ee; text-decoration: underline; }
 hr { border: 1px solid #888888; margin: 0.5em 0; }
 pre { white-space: pre; }
+bdi { unicode-bidi: isolate; }
+bdo { unicode-bidi: bidi-override; }
 )css");
   return sheet;
 }
