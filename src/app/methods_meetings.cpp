@@ -12,13 +12,10 @@ namespace {
 
 using std::chrono::system_clock;
 
-// Fixed day 1 is 1 January of year 1; day 719163 is 1 January 1970.
-constexpr std::int64_t kUnixEpochFixed = 719163;
-
 // Local midnight of a fixed day in the zone. A midnight skipped by a clock
 // change starts at the change.
 std::chrono::sys_seconds midnightOf(std::int64_t fixed, const date::time_zone* zone) {
-  const date::local_days day{date::days{fixed - kUnixEpochFixed}};
+  const date::local_days day{date::days{fixed - hebdate::kUnixEpochFixed}};
   if (!zone) return date::sys_days{day.time_since_epoch()};
   return zone->to_sys(day, date::choose::earliest);
 }

@@ -61,11 +61,7 @@ Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month, std::int
   info.Parsha = std::move(*parsha);
   info.ChanukahDay = *chanukah;
 
-  if (view.location) {
-    auto z = ComputeZmanim(*view.location, g.year, g.month, g.day, view.candleMinutes);
-    if (!z) return std::unexpected(z.error());
-    info.Zmanim = std::move(*z);
-  }
+  if (view.location) info.Zmanim = zmanimOn(placeOf(*view.location, view.candleMinutes), *fixed);
   return info;
 }
 

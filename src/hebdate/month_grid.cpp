@@ -23,8 +23,15 @@ struct DayContext {
   JewishDate date;  // normalised
   std::int64_t fixed;
   const ViewSettings& view;
+  const std::optional<ZmanimPlace>& place;
   const Result<JewishDate>& today;
 };
+
+CellEvening eveningOf(std::int64_t weekday) {
+  if (weekday == 5) return CellEvening::CandleLighting;
+  if (weekday == 6) return CellEvening::Havdalah;
+  return CellEvening::Plain;
+}
 
 Result<MonthCell> buildCell(const DayContext& c, MonthGrid& grid) {
   MonthCell cell;
@@ -50,13 +57,13 @@ Result<MonthCell> buildCell(const DayContext& c, MonthGrid& grid) {
   cell.ChanukahDay = *chanukah;
   cell.IsToday = c.today && *c.today == JewishDate{c.year, c.month, c.day};
   cell.DayLetters = hebrewNumeral(c.day);
-  if (c.view.location) {
-    auto z = ComputeZmanim(*c.view.location, g.year, g.month, g.day, c.view.candleMinutes);
-    if (!z) return std::unexpected(z.error());
-    cell.Sunrise = z->Sunrise;
-    cell.Sunset = z->Sunset;
-    if (w == 5) cell.CandleLighting = z->CandleLighting;
-    if (w == 6) cell.Havdalah45 = z->Havdalah45;
+  if (c.place) {
+    // Only the four times a cell shows, not the whole day's zmanim.
+    CellZmanim z = cellZmanimOn(*c.place, c.fixed, eveningOf(w));
+    cell.Sunrise = std::move(z.Sunrise);
+    cell.Sunset = std::move(z.Sunset);
+    cell.CandleLighting = std::move(z.CandleLighting);
+    cell.Havdalah45 = std::move(z.Havdalah45);
   }
   cell.InMonth = true;
   cell.IsShabbat = w == 6;
@@ -76,6 +83,8 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
   if (!first) return std::unexpected(first.error());
   std::int64_t n = monthLength(d1->year, d1->month);
   auto today = TodayJewish(view.zoneName);
+  std::optional<ZmanimPlace> place;
+  if (view.location) place = placeOf(*view.location, view.candleMinutes);
 
   MonthGrid grid;
   grid.Year = year;
@@ -89,7 +98,7 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
 
   std::vector<MonthCell> cells(static_cast<size_t>(weekdayOf(*first)));  // leading blanks
   for (std::int64_t j = 1; j <= n; ++j) {
-    DayContext c{year, month, j, {d1->year, d1->month, j}, *first + j - 1, view, today};
+    DayContext c{year, month, j, {d1->year, d1->month, j}, *first + j - 1, view, place, today};
     auto cell = buildCell(c, grid);
     if (!cell) return std::unexpected(cell.error());
     cells.push_back(std::move(*cell));
