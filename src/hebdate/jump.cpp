@@ -11,6 +11,7 @@
 #include <unicode/utf8.h>
 
 #include "common/white_space.h"
+#include "hebdate/hebrew_points.h"
 
 namespace hebdate {
 namespace {
@@ -82,7 +83,9 @@ std::pair<UChar32, UChar32> firstTwo(std::string_view s) {
   return {cp[0], cp[1]};
 }
 
-int adarRule(std::string_view name) {
+// The old rule, kept for every name it has always read: a name ending in
+// "1", "a", "א" or a letter and "i" (so "I" but not "II") is the first Adar.
+int adarBySuffix(std::string_view name) {
   static const std::unique_ptr<icu::RegexPattern> pattern = [] {
     UErrorCode status = U_ZERO_ERROR;
     UParseError pe;
@@ -95,9 +98,36 @@ int adarRule(std::string_view name) {
   return (U_SUCCESS(status) && m->find()) ? 12 : 13;
 }
 
-}  // namespace
+// The word after "Adar" without a closing geresh or apostrophe, ASCII
+// letters lower-cased; empty for a name of one word.
+std::string adarQualifier(std::string_view name) {
+  const auto space = name.rfind(' ');
+  if (space == std::string_view::npos) return {};
+  std::string_view word = name.substr(space + 1);
+  for (std::string_view mark : {"׳", "'", "’"}) {
+    if (word.ends_with(mark)) {
+      word.remove_suffix(mark.size());
+      break;
+    }
+  }
+  std::string out(word);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
 
-int monthFromName(std::string_view name) {
+int adarRule(std::string_view name) {
+  // "Sheni" ends like "I" but means the second; "א'" typed with an apostrophe
+  // means the first, as "א׳" does.
+  const std::string q = adarQualifier(name);
+  for (std::string_view second : {"sheni", "bet", "ii", "ב", "שני"})
+    if (q == second) return 13;
+  if (q == "א") return 12;
+  return adarBySuffix(name);
+}
+
+// The month a name spells from its first two letters, or 0.
+int monthFromSpelling(std::string_view name) {
   auto [a, b] = firstTwo(name);
   switch (a) {
     case 'a': return b == 'd' ? adarRule(name) : b == 'v' ? 5 : 0;
@@ -117,6 +147,20 @@ int monthFromName(std::string_view name) {
     case U'ת': return b == U'מ' ? 4 : b == U'ש' ? 7 : 0;
     default: return 0;
   }
+}
+
+constexpr std::string_view kInPrefix = "ב";
+
+}  // namespace
+
+int monthFromName(std::string_view name) {
+  // Points are dropped first: "אֲדָר" is read as "אדר".
+  const std::string bare = withoutHebrewPoints(name);
+  if (int m = monthFromSpelling(bare)) return m;
+  // "בניסן": the month with the prefix "in", as a date is written in Hebrew.
+  // No month's name starts with that letter, so nothing else is read anew.
+  if (bare.starts_with(kInPrefix)) return monthFromSpelling(std::string_view(bare).substr(kInPrefix.size()));
+  return 0;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/white_space.h"
+#include "hebdate/hebrew_points.h"
 #include "hebdate/week_rows.h"
 
 namespace hebdate {
@@ -46,6 +47,24 @@ std::string lowerAscii(std::string_view s) {
   return out;
 }
 
+// A query matches the lower-cased name or base name as typed, or the name
+// with its points removed against the query with its points removed, so
+// unpointed Hebrew ("חנוכה") finds the pointed names.
+struct HolidayQuery {
+  std::string text;  // lower-cased
+  std::string bare;  // lower-cased, without Hebrew points
+
+  explicit HolidayQuery(std::string_view query)
+      : text(lowerAscii(tamrivo::trimSpace(query))), bare(withoutHebrewPoints(text)) {}
+
+  bool matches(const Holiday& h) const {
+    if (text.empty()) return true;
+    if (lowerAscii(h.name).find(text) != std::string::npos) return true;
+    if (lowerAscii(h.id).find(text) != std::string::npos) return true;
+    return !bare.empty() && withoutHebrewPoints(lowerAscii(h.name)).find(bare) != std::string::npos;
+  }
+};
+
 }  // namespace
 
 Result<std::vector<YearMonthSummary>> YearSummary(std::int64_t year, std::string_view zoneName) {
@@ -64,7 +83,7 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
                                                                     bool inIsrael,
                                                                     std::string_view query) {
   if (auto y = checkHebrewYear(year); !y) return std::unexpected(y.error());
-  std::string q = lowerAscii(tamrivo::trimSpace(query));
+  const HolidayQuery q(query);
   std::vector<HolidayHit> hits;
   std::unordered_set<std::string> keys;
   for (std::int64_t m : MonthOrderForYear(year)) {
@@ -76,9 +95,7 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
         std::string key = h.id + "-" + std::to_string(year) + "-" + std::to_string(m) + "-" +
                           std::to_string(d);
         if (keys.contains(key)) continue;
-        bool match = q.empty() || lowerAscii(h.name).find(q) != std::string::npos ||
-                     lowerAscii(h.id).find(q) != std::string::npos;
-        if (!match) continue;
+        if (!q.matches(h)) continue;
         keys.insert(std::move(key));
         auto fixed = fixedFromJewish(year, m, d);
         hits.push_back({h.id, h.name, h.kind, {year, m, d}, gregorianFromFixed(*fixed)});

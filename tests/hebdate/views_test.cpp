@@ -308,6 +308,25 @@ TEST(HolidaySearch, FindsByBaseNameInCalendarOrder) {
   EXPECT_FALSE(hebdate::SearchHolidaysInYear(0, true, "x"));
 }
 
+TEST(HolidaySearch, UnpointedHebrewFindsThePointedNames) {
+  auto chanukah = search(5786, true, "חנוכה");
+  EXPECT_EQ(chanukah, search(5786, true, "chanukah"));  // the eve and the eight days
+  ASSERT_EQ(chanukah.size(), 9u);
+  EXPECT_EQ(chanukah[1].jewish, (JewishDate{5786, 9, 25}));
+  auto pesach = search(5785, false, "פסח");
+  EXPECT_EQ(pesach, search(5785, false, " פֶּסַח "));  // pointed as the names are, as before
+  ASSERT_FALSE(pesach.empty());
+  EXPECT_TRUE(std::all_of(pesach.begin(), pesach.end(),
+                          [](const auto& h) { return h.id.find("Pesach") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(pesach.begin(), pesach.end(),
+                          [](const auto& h) { return h.jewish == JewishDate{5785, 1, 22}; }));
+  EXPECT_FALSE(search(5786, true, "חוה").empty());
+  // A query of points alone is not an empty query: it finds only names holding them.
+  auto pointsOnly = hebdate::SearchHolidaysInYear(5786, true, "\u05C7");  // qamats qatan
+  ASSERT_TRUE(pointsOnly);
+  EXPECT_FALSE(pointsOnly->has_value());
+}
+
 TEST(HolidaySearch, BothDaysOfTwoDayNewMoons) {
   auto hits = search(5786, true, "rosh chodesh");
   // Cheshvan follows a 30-day Tishrei: its new moon is kept on 30 Tishrei and 1 Cheshvan.
