@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hebdate/holiday_cache.h"
 #include "hebdate/week_rows.h"
 
 namespace hebdate {
@@ -27,13 +28,20 @@ struct DayContext {
   const Result<JewishDate>& today;
 };
 
+// The month's holiday lists, fetched once for all its days: the place's, and
+// Israel's for the Chanukah days, which are the same everywhere.
+struct MonthObservances {
+  std::shared_ptr<const observance::YearObservances> place, chanukah;
+  std::int64_t omerCountStart;
+};
+
 CellEvening eveningOf(std::int64_t weekday) {
   if (weekday == 5) return CellEvening::CandleLighting;
   if (weekday == 6) return CellEvening::Havdalah;
   return CellEvening::Plain;
 }
 
-Result<MonthCell> buildCell(const DayContext& c, MonthGrid& grid) {
+Result<MonthCell> buildCell(const DayContext& c, const MonthObservances& years, MonthGrid& grid) {
   MonthCell cell;
   std::int64_t w = weekdayOf(c.fixed);
   GregorianDate g = gregorianFromFixed(c.fixed);
@@ -45,16 +53,11 @@ Result<MonthCell> buildCell(const DayContext& c, MonthGrid& grid) {
       addOnce(grid.Parshiot, cell.ParshaHe);
     }
   }
-  auto holidays = holidaysFor(c.date, c.view.inIsrael);
-  if (!holidays) return std::unexpected(holidays.error());
-  for (const auto& h : *holidays)
+  std::vector<Holiday> holidays = observance::holidaysOn(*years.place, c.fixed);
+  for (const auto& h : holidays)
     if (namedInHeader(h)) addOnce(grid.HolidayNames, h.name);
-  auto omer = omerFor(c.date, c.view.inIsrael);
-  auto chanukah = chanukahDayFor(c.date);
-  if (!omer) return std::unexpected(omer.error());
-  if (!chanukah) return std::unexpected(chanukah.error());
-  cell.OmerDay = *omer ? (*omer)->Day : 0;
-  cell.ChanukahDay = *chanukah;
+  cell.OmerDay = omerDayOn(years.omerCountStart, c.fixed);
+  cell.ChanukahDay = observance::chanukahDayOn(*years.chanukah, c.fixed);
   cell.IsToday = c.today && *c.today == JewishDate{c.year, c.month, c.day};
   cell.DayLetters = hebrewNumeral(c.day);
   if (c.place) {
@@ -70,7 +73,7 @@ Result<MonthCell> buildCell(const DayContext& c, MonthGrid& grid) {
   cell.IsErevShabbat = w == 5;
   cell.Jewish = {c.year, c.month, c.day};
   cell.Gregorian = g;
-  cell.Holidays = std::move(*holidays);
+  cell.Holidays = std::move(holidays);
   return cell;
 }
 
@@ -85,6 +88,8 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
   auto today = TodayJewish(view.zoneName);
   std::optional<ZmanimPlace> place;
   if (view.location) place = placeOf(*view.location, view.candleMinutes);
+  MonthObservances years{observance::observancesOf(d1->year, view.inIsrael),
+                         observance::observancesOf(d1->year, true), omerCountStart(d1->year)};
 
   MonthGrid grid;
   grid.Year = year;
@@ -99,7 +104,7 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
   std::vector<MonthCell> cells(static_cast<size_t>(weekdayOf(*first)));  // leading blanks
   for (std::int64_t j = 1; j <= n; ++j) {
     DayContext c{year, month, j, {d1->year, d1->month, j}, *first + j - 1, view, place, today};
-    auto cell = buildCell(c, grid);
+    auto cell = buildCell(c, years, grid);
     if (!cell) return std::unexpected(cell.error());
     cells.push_back(std::move(*cell));
   }

@@ -28,8 +28,7 @@ bool withinReach(std::int64_t fixed) { return fixed > -kFixedLimit && fixed < kF
 struct Day {
   date::year_month_day ymd;  // proleptic Gregorian, as the astronomy counts
   sys_days utcMidnight;
-  double julianDay;
-  double noonMinutes;  // shared by every event of the day
+  solar::SolarDay sky;  // noon and the Sun at noon, shared by every event of the day
 };
 
 Day dayOfFixed(std::int64_t fixed, const cities::GeoLocation& loc) {
@@ -38,13 +37,12 @@ Day dayOfFixed(std::int64_t fixed, const cities::GeoLocation& loc) {
   double jd = solar::julianDay(static_cast<int>(ymd.year()),
                                static_cast<int>(static_cast<unsigned>(ymd.month())),
                                static_cast<int>(static_cast<unsigned>(ymd.day())));
-  return {ymd, d, jd, solar::solarNoonMinutes(jd, loc.Longitude)};
+  return {ymd, d, solar::solarDayOf(jd, loc.Longitude)};
 }
 
-std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day, double zenith,
-                                  solar::Event event) {
-  auto h = solar::eventHoursUTC(day.julianDay, day.noonMinutes, loc.Latitude, loc.Longitude,
-                                zenith, event);
+std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day,
+                                  const solar::Horizon& horizon, solar::Event event) {
+  auto h = solar::eventHoursUTC(day.sky, horizon, event);
   if (!h) return std::nullopt;
   sys_days base = day.utcMidnight;
   double solarHour = loc.Longitude / 15.0 + *h;
@@ -55,17 +53,33 @@ std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day
   return Instant{base} + seconds{ns / 1'000'000'000};
 }
 
-double sunZenith(const Day& day) {
-  int doy = solar::dayOfCommonYear(static_cast<int>(static_cast<unsigned>(day.ymd.month())),
-                                   static_cast<int>(static_cast<unsigned>(day.ymd.day())));
-  return 90.0 + solar::apparentRadius(doy) + solar::kRefraction;
+// A dawn or nightfall angle below the horizon, with nothing added.
+std::optional<Instant> belowHorizon(const cities::GeoLocation& loc, const Day& day, double angle,
+                                    solar::Event event) {
+  return solarEvent(loc, day, solar::horizonOf(loc.Latitude, loc.Longitude, 90.0 + angle), event);
 }
 
-std::optional<Instant> sunrise(const cities::GeoLocation& loc, const Day& d) {
-  return solarEvent(loc, d, sunZenith(d), solar::Event::Morning);
+// Sunrise and sunset share the day's zenith: the Sun's apparent radius and
+// the refraction.
+solar::Horizon sunHorizon(const cities::GeoLocation& loc, const Day& day) {
+  int doy = solar::dayOfCommonYear(static_cast<int>(static_cast<unsigned>(day.ymd.month())),
+                                   static_cast<int>(static_cast<unsigned>(day.ymd.day())));
+  return solar::horizonOf(loc.Latitude, loc.Longitude,
+                          90.0 + solar::apparentRadius(doy) + solar::kRefraction);
 }
-std::optional<Instant> sunset(const cities::GeoLocation& loc, const Day& d) {
-  return solarEvent(loc, d, sunZenith(d), solar::Event::Evening);
+
+struct SunriseSunset {
+  std::optional<Instant> rise, set;
+};
+
+SunriseSunset sunriseSunset(const cities::GeoLocation& loc, const Day& day) {
+  const solar::Horizon horizon = sunHorizon(loc, day);
+  return {solarEvent(loc, day, horizon, solar::Event::Morning),
+          solarEvent(loc, day, horizon, solar::Event::Evening)};
+}
+
+std::optional<Instant> sunset(const cities::GeoLocation& loc, const Day& day) {
+  return solarEvent(loc, day, sunHorizon(loc, day), solar::Event::Evening);
 }
 
 // R + trunc(parts * (S - R) / 12), in whole seconds.
@@ -153,11 +167,10 @@ ZmanimInfo zmanimOn(const ZmanimPlace& place, std::int64_t fixed) {
 
   Day today = dayOfFixed(fixed, loc);
   Formatter fmtTime(place.zone);
-  auto rise = sunrise(loc, today);
-  auto set = sunset(loc, today);
-  auto tzeit = solarEvent(loc, today, 90.0 + 7.083, solar::Event::Evening);
-  z.AlotHaShachar = fmtTime(solarEvent(loc, today, 90.0 + 16.1, solar::Event::Morning));
-  z.Misheyakir = fmtTime(solarEvent(loc, today, 90.0 + 11.5, solar::Event::Morning));
+  auto [rise, set] = sunriseSunset(loc, today);
+  auto tzeit = belowHorizon(loc, today, 7.083, solar::Event::Evening);
+  z.AlotHaShachar = fmtTime(belowHorizon(loc, today, 16.1, solar::Event::Morning));
+  z.Misheyakir = fmtTime(belowHorizon(loc, today, 11.5, solar::Event::Morning));
   z.Sunrise = fmtTime(rise);
   z.Sunset = fmtTime(set);
   z.Tzeit = fmtTime(tzeit);
@@ -175,8 +188,8 @@ CellZmanim cellZmanimOn(const ZmanimPlace& place, std::int64_t fixed, CellEvenin
   const cities::GeoLocation& loc = place.location;
   Day today = dayOfFixed(fixed, loc);
   Formatter fmtTime(place.zone);
-  auto set = sunset(loc, today);
-  c.Sunrise = fmtTime(sunrise(loc, today));
+  auto [rise, set] = sunriseSunset(loc, today);
+  c.Sunrise = fmtTime(rise);
   c.Sunset = fmtTime(set);
   if (set && evening == CellEvening::CandleLighting)
     c.CandleLighting = fmtTime(candleLightingAt(*set, place.candleMinutes));
