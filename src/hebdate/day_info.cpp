@@ -20,6 +20,13 @@ Result<std::string> formatLong(const JewishDate& date) {
                      hebrewMonthName(date.year, date.month), yearLetters(date.year));
 }
 
+ViewSettings viewSettingsFor(std::string_view cityId, bool inIsrael, std::int64_t candleMin) {
+  auto location = cities::Location(cityId);
+  ViewSettings v{.inIsrael = inIsrael, .candleMinutes = candleMin, .zoneName = cities::zoneOf(location)};
+  if (location) v.location = std::move(*location);
+  return v;
+}
+
 Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month, std::int64_t day,
                                  const ViewSettings& view) {
   auto d = normalizeJewish(year, month, day);

@@ -41,17 +41,6 @@ std::int64_t monthsBeforeYear(std::int64_t year) { return floorDiv(235 * year - 
 
 std::int64_t monthsInYear(bool leap) { return leap ? 13 : 12; }
 
-std::int64_t monthPosition(std::int64_t month, bool leap) {
-  if (month >= 7) return month - 7;
-  return month + (leap ? 6 : 5);
-}
-
-std::int64_t monthAtPosition(std::int64_t position, bool leap) {
-  const std::int64_t tishreiToAdar = leap ? 7 : 6;
-  if (position < tishreiToAdar) return position + 7;
-  return position - tishreiToAdar + 1;
-}
-
 YearInfo yearInfo(std::int64_t year) {
   // Four elapsed-day counts serve both new years.
   const std::int64_t e0 = elapsedDays(year - 1), e1 = elapsedDays(year), e2 = elapsedDays(year + 1),
@@ -81,7 +70,8 @@ using namespace detail;
 
 std::int64_t weekdayOf(std::int64_t fixed) { return floorMod(fixed, 7); }
 
-bool isLeapYear(std::int64_t year) { return floorMod(7 * year + 1, 19) < 7; }
+// Reduced modulo 19 first, so that no year, however far out, overflows.
+bool isLeapYear(std::int64_t year) { return floorMod(7 * floorMod(year, 19) + 1, 19) < 7; }
 
 std::int64_t newYearFixed(std::int64_t year) {
   return newYearFrom(elapsedDays(year - 1), elapsedDays(year), elapsedDays(year + 1));
