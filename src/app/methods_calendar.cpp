@@ -9,8 +9,7 @@ namespace app {
 namespace cities = hebdate::cities;
 
 Result<hebdate::JewishDate> App::Today() {
-  auto loc = cities::Location(currentSettings().cityId);
-  return hebdate::TodayJewish(loc ? loc->Timezone : "Asia/Jerusalem");
+  return hebdate::TodayJewish(cities::zoneFor(currentSettings().cityId));
 }
 
 Result<hebdate::GregorianDate> App::JewishToGregorian(std::int64_t year, std::int64_t month,

@@ -33,8 +33,7 @@ Window windowOf(std::int64_t firstFixed, std::int64_t lastFixed, const date::tim
 }  // namespace
 
 const date::time_zone* App::meetingTZ() const {
-  auto loc = hebdate::cities::Location(currentSettings().cityId);
-  return hebdate::loadTZ(loc ? loc->Timezone : "Asia/Jerusalem");
+  return hebdate::loadTZ(hebdate::cities::zoneFor(currentSettings().cityId));
 }
 
 Result<notes::Meeting> App::UpsertMeeting(notes::Meeting m) {
@@ -83,6 +82,7 @@ notes::List<notes::Meeting> App::ListMeetingsForJewishMonth(std::int64_t year,
 
 notes::List<notes::Meeting> App::ListMeetingsForJewishYear(std::int64_t year) {
   if (auto st = requireStore(); !st) return std::unexpected(st.error());
+  if (auto ok = hebdate::checkHebrewYear(year); !ok) return std::unexpected(ok.error());
   const auto months = hebdate::MonthOrderForYear(year);
   if (months.empty()) return std::nullopt;
   auto n = hebdate::DaysInMonth(year, months.back());

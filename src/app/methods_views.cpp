@@ -11,13 +11,7 @@ namespace cities = hebdate::cities;
 namespace {
 
 hebdate::ViewSettings viewSettingsOf(const notes::Settings& s) {
-  hebdate::ViewSettings v{.inIsrael = s.inIsrael, .candleMinutes = s.candleMin,
-                          .zoneName = "Asia/Jerusalem"};
-  if (auto loc = cities::Location(s.cityId)) {
-    v.zoneName = loc->Timezone;
-    v.location = std::move(*loc);
-  }
-  return v;
+  return hebdate::viewSettingsFor(s.cityId, s.inIsrael, s.candleMin);
 }
 
 }  // namespace
