@@ -101,7 +101,9 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
   grid.GregorianTo = gregorianFromFixed(*first + n - 1);
   grid.CityName = view.location ? view.location->Name : "";
 
-  std::vector<MonthCell> cells(static_cast<size_t>(weekdayOf(*first)));  // leading blanks
+  std::vector<MonthCell> cells;
+  cells.reserve(42);  // six weeks: the cells are never moved for growth
+  cells.resize(static_cast<size_t>(weekdayOf(*first)));  // leading blanks
   for (std::int64_t j = 1; j <= n; ++j) {
     DayContext c{year, month, j, {d1->year, d1->month, j}, *first + j - 1, view, place, today};
     auto cell = buildCell(c, years, grid);
