@@ -83,47 +83,38 @@ std::pair<UChar32, UChar32> firstTwo(std::string_view s) {
   return {cp[0], cp[1]};
 }
 
-// The old rule, kept for every name it has always read: a name ending in
-// "1", "a", "א" or a letter and "i" (so "I" but not "II") is the first Adar.
-int adarBySuffix(std::string_view name) {
-  static const std::unique_ptr<icu::RegexPattern> pattern = [] {
+// A regular expression searched in a whole month name.
+class NamePattern {
+ public:
+  explicit NamePattern(const char* pattern) {
     UErrorCode status = U_ZERO_ERROR;
     UParseError pe;
-    return std::unique_ptr<icu::RegexPattern>(icu::RegexPattern::compile(
-        icu::UnicodeString::fromUTF8("(?i)(1|[^i]i|a|א)(׳?)$"), pe, status));
-  }();
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::RegexMatcher> m(
-      pattern->matcher(icu::UnicodeString::fromUTF8(name), status));
-  return (U_SUCCESS(status) && m->find()) ? 12 : 13;
-}
-
-// The word after "Adar" without a closing geresh or apostrophe, ASCII
-// letters lower-cased; empty for a name of one word.
-std::string adarQualifier(std::string_view name) {
-  const auto space = name.rfind(' ');
-  if (space == std::string_view::npos) return {};
-  std::string_view word = name.substr(space + 1);
-  for (std::string_view mark : {"׳", "'", "’"}) {
-    if (word.ends_with(mark)) {
-      word.remove_suffix(mark.size());
-      break;
-    }
+    pattern_.reset(icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern), pe, status));
   }
-  std::string out(word);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
+
+  bool foundIn(std::string_view name) const {
+    if (!pattern_) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> m(pattern_->matcher(icu::UnicodeString::fromUTF8(name), status));
+    return U_SUCCESS(status) && m->find();
+  }
+
+ private:
+  std::unique_ptr<icu::RegexPattern> pattern_;
+};
 
 int adarRule(std::string_view name) {
-  // "Sheni" ends like "I" but means the second; "א'" typed with an apostrophe
-  // means the first, as "א׳" does.
-  const std::string q = adarQualifier(name);
-  for (std::string_view second : {"sheni", "bet", "ii", "ב", "שני"})
-    if (q == second) return 13;
-  if (q == "א") return 12;
-  return adarBySuffix(name);
+  // "Sheni" ends like "I" but means the second Adar, as "Bet", "II", "ב׳"
+  // and "שני" do.
+  static const NamePattern second("(?i)\\s(sheni|bet|ii|ב|שני)[׳'’]?$");
+  // "א'" typed with an apostrophe means the first, as "א׳" does.
+  static const NamePattern firstWithApostrophe("\\sא['’]$");
+  // The rule every other name has always been read by: a name ending in "1",
+  // "a", "א" or a letter and "i" (so "I" but not "II") is the first Adar.
+  static const NamePattern first("(?i)(1|[^i]i|a|א)(׳?)$");
+  if (second.foundIn(name)) return 13;
+  if (firstWithApostrophe.foundIn(name) || first.foundIn(name)) return 12;
+  return 13;
 }
 
 // The month a name spells from its first two letters, or 0.
