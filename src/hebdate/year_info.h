@@ -66,6 +66,9 @@ inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
-inline std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - b * floorDiv(a, b); }
+inline std::int64_t floorMod(std::int64_t a, std::int64_t b) {
+  const std::int64_t r = a % b;  // from the remainder, so no operand overflows
+  return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
+}
 
 }  // namespace hebdate::detail
