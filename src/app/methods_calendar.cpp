@@ -11,8 +11,7 @@ namespace cities = hebdate::cities;
 Result<hebdate::JewishDate> App::Today() {
   auto s = currentSettings();
   if (!s) return std::unexpected(s.error());
-  auto loc = cities::Location(s->cityId);
-  return hebdate::TodayJewish(loc ? loc->Timezone : "Asia/Jerusalem");
+  return hebdate::TodayJewish(cities::zoneFor(s->cityId));
 }
 
 Result<hebdate::GregorianDate> App::JewishToGregorian(std::int64_t year, std::int64_t month,

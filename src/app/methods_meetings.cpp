@@ -12,13 +12,10 @@ namespace {
 
 using std::chrono::system_clock;
 
-// Fixed day 1 is 1 January of year 1; day 719163 is 1 January 1970.
-constexpr std::int64_t kUnixEpochFixed = 719163;
-
 // Local midnight of a fixed day in the zone. A midnight skipped by a clock
 // change starts at the change.
 std::chrono::sys_seconds midnightOf(std::int64_t fixed, const date::time_zone* zone) {
-  const date::local_days day{date::days{fixed - kUnixEpochFixed}};
+  const date::local_days day{date::days{fixed - hebdate::kUnixEpochFixed}};
   if (!zone) return date::sys_days{day.time_since_epoch()};
   return zone->to_sys(day, date::choose::earliest);
 }
@@ -38,8 +35,7 @@ Window windowOf(std::int64_t firstFixed, std::int64_t lastFixed, const date::tim
 Result<const date::time_zone*> App::meetingTZ() const {
   auto s = currentSettings();
   if (!s) return std::unexpected(s.error());
-  auto loc = hebdate::cities::Location(s->cityId);
-  return hebdate::loadTZ(loc ? loc->Timezone : "Asia/Jerusalem");
+  return hebdate::loadTZ(hebdate::cities::zoneFor(s->cityId));
 }
 
 Result<notes::Meeting> App::UpsertMeeting(notes::Meeting m) {
@@ -90,6 +86,7 @@ notes::List<notes::Meeting> App::ListMeetingsForJewishMonth(std::int64_t year,
 
 notes::List<notes::Meeting> App::ListMeetingsForJewishYear(std::int64_t year) {
   if (auto st = requireStore(); !st) return std::unexpected(st.error());
+  if (auto ok = hebdate::checkHebrewYear(year); !ok) return std::unexpected(ok.error());
   const auto months = hebdate::MonthOrderForYear(year);
   if (months.empty()) return std::nullopt;
   auto n = hebdate::DaysInMonth(year, months.back());

@@ -14,14 +14,7 @@ namespace {
 
 hebdate::ViewSettings viewSettingsOf(const notes::Settings& s) {
   // A value stored before the limit was checked is held to it here.
-  hebdate::ViewSettings v{.inIsrael = s.inIsrael,
-                          .candleMinutes = std::min(s.candleMin, notes::kMaxCandleMin),
-                          .zoneName = "Asia/Jerusalem"};
-  if (auto loc = cities::Location(s.cityId)) {
-    v.zoneName = loc->Timezone;
-    v.location = std::move(*loc);
-  }
-  return v;
+  return hebdate::viewSettingsFor(s.cityId, s.inIsrael, std::min(s.candleMin, notes::kMaxCandleMin));
 }
 
 }  // namespace

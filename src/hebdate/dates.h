@@ -54,6 +54,9 @@ void to_json(nlohmann::json& j, const YearMonth& d);
 // Weekday index 0 = Sunday ... 6 = Saturday.
 std::int64_t weekdayOf(std::int64_t fixed);
 
+// The fixed day of 1 January 1970, from which the clock libraries count days.
+inline constexpr std::int64_t kUnixEpochFixed = 719163;
+
 // Hebrew side. The unchecked helpers take a year >= 1.
 bool isLeapYear(std::int64_t year);
 std::int64_t newYearFixed(std::int64_t year);  // fixed day of 1 Tishrei

@@ -20,6 +20,13 @@ Result<std::string> formatLong(const JewishDate& date) {
                      hebrewMonthName(date.year, date.month), yearLetters(date.year));
 }
 
+ViewSettings viewSettingsFor(std::string_view cityId, bool inIsrael, std::int64_t candleMin) {
+  auto location = cities::Location(cityId);
+  ViewSettings v{.inIsrael = inIsrael, .candleMinutes = candleMin, .zoneName = cities::zoneOf(location)};
+  if (location) v.location = std::move(*location);
+  return v;
+}
+
 Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month, std::int64_t day,
                                  const ViewSettings& view) {
   auto d = normalizeJewish(year, month, day);
@@ -61,11 +68,7 @@ Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month, std::int
   info.Parsha = std::move(*parsha);
   info.ChanukahDay = *chanukah;
 
-  if (view.location) {
-    auto z = ComputeZmanim(*view.location, g.year, g.month, g.day, view.candleMinutes);
-    if (!z) return std::unexpected(z.error());
-    info.Zmanim = std::move(*z);
-  }
+  if (view.location) info.Zmanim = zmanimOn(placeOf(*view.location, view.candleMinutes), *fixed);
   return info;
 }
 

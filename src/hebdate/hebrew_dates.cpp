@@ -22,21 +22,31 @@ Result<std::int64_t> checkHebrewYear(std::int64_t year) {
   return year;
 }
 
-Result<JewishDate> normalizeJewish(std::int64_t year, std::int64_t month, std::int64_t day) {
-  if (auto ok = checkHebrewYear(year); !ok) return std::unexpected(ok.error());
+namespace {
+
+// Validates and normalises a date whose year is already valid, within the
+// shape of that year.
+Result<JewishDate> normalizeIn(const YearInfo& info, std::int64_t month, std::int64_t day) {
   if (month < 1 || month > 14) return tamrivo::Fail(fmt::format("invalid Hebrew Month %!HMonth({})", month));
-  const YearInfo info = yearInfo(year);
   if (month == 14) month = 1;
   if (month == 13 && !info.leap) month = 12;
   if (day < 1 || day > monthLengthIn(info, month))
     return tamrivo::Fail(fmt::format("invalid Hebrew day {}", day));
-  return JewishDate{year, month, day};
+  return JewishDate{info.year, month, day};
+}
+
+}  // namespace
+
+Result<JewishDate> normalizeJewish(std::int64_t year, std::int64_t month, std::int64_t day) {
+  if (auto ok = checkHebrewYear(year); !ok) return std::unexpected(ok.error());
+  return normalizeIn(yearInfo(year), month, day);
 }
 
 Result<std::int64_t> fixedFromJewish(std::int64_t year, std::int64_t month, std::int64_t day) {
-  auto date = normalizeJewish(year, month, day);
+  if (auto ok = checkHebrewYear(year); !ok) return std::unexpected(ok.error());
+  const YearInfo info = yearInfo(year);
+  auto date = normalizeIn(info, month, day);
   if (!date) return std::unexpected(date.error());
-  const YearInfo info = yearInfo(date->year);
   std::int64_t fixed = info.newYear + date->day - 1;
   const std::int64_t position = monthPosition(date->month, info.leap);
   for (std::int64_t p = 0; p < position; ++p) fixed += monthLengthIn(info, monthAtPosition(p, info.leap));

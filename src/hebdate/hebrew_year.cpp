@@ -22,15 +22,17 @@ std::int64_t elapsedDays(std::int64_t year) {
   return floorMod(3 * (days + 1), 7) < 3 ? days + 1 : days;
 }
 
-// Keeps every year length in the six allowed values (the GaTaRaD and
-// BeTU'TaKPaT rules): 356 days would be too long, 382 too short.
-std::int64_t lengthCorrection(std::int64_t year) {
-  const std::int64_t ny0 = elapsedDays(year - 1);
-  const std::int64_t ny1 = elapsedDays(year);
-  const std::int64_t ny2 = elapsedDays(year + 1);
-  if (ny2 - ny1 == 356) return 2;
-  if (ny1 - ny0 == 382) return 1;
-  return 0;
+// 1 Tishrei from the elapsed days of the year before, the year and the year
+// after. The correction keeps every year length in the six allowed values
+// (the GaTaRaD and BeTU'TaKPaT rules): 356 days would be too long, 382 too short.
+std::int64_t newYearFrom(std::int64_t before, std::int64_t current, std::int64_t after) {
+  std::int64_t correction = 0;
+  if (after - current == 356) {
+    correction = 2;
+  } else if (current - before == 382) {
+    correction = 1;
+  }
+  return kHebrewEpoch + current + correction;
 }
 
 }  // namespace
@@ -39,20 +41,12 @@ std::int64_t monthsBeforeYear(std::int64_t year) { return floorDiv(235 * year - 
 
 std::int64_t monthsInYear(bool leap) { return leap ? 13 : 12; }
 
-std::int64_t monthPosition(std::int64_t month, bool leap) {
-  if (month >= 7) return month - 7;
-  return month + (leap ? 6 : 5);
-}
-
-std::int64_t monthAtPosition(std::int64_t position, bool leap) {
-  const std::int64_t tishreiToAdar = leap ? 7 : 6;
-  if (position < tishreiToAdar) return position + 7;
-  return position - tishreiToAdar + 1;
-}
-
 YearInfo yearInfo(std::int64_t year) {
-  const std::int64_t start = newYearFixed(year);
-  return YearInfo{year, start, newYearFixed(year + 1) - start, isLeapYear(year)};
+  // Four elapsed-day counts serve both new years.
+  const std::int64_t e0 = elapsedDays(year - 1), e1 = elapsedDays(year), e2 = elapsedDays(year + 1),
+                     e3 = elapsedDays(year + 2);
+  const std::int64_t start = newYearFrom(e0, e1, e2);
+  return YearInfo{year, start, newYearFrom(e1, e2, e3) - start, isLeapYear(year)};
 }
 
 std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month) {
@@ -76,10 +70,11 @@ using namespace detail;
 
 std::int64_t weekdayOf(std::int64_t fixed) { return floorMod(fixed, 7); }
 
-bool isLeapYear(std::int64_t year) { return floorMod(7 * year + 1, 19) < 7; }
+// Reduced modulo 19 first, so that no year, however far out, overflows.
+bool isLeapYear(std::int64_t year) { return floorMod(7 * floorMod(year, 19) + 1, 19) < 7; }
 
 std::int64_t newYearFixed(std::int64_t year) {
-  return kHebrewEpoch + elapsedDays(year) + lengthCorrection(year);
+  return newYearFrom(elapsedDays(year - 1), elapsedDays(year), elapsedDays(year + 1));
 }
 
 std::int64_t daysInYear(std::int64_t year) { return newYearFixed(year + 1) - newYearFixed(year); }

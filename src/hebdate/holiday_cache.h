@@ -30,4 +30,9 @@ YearObservances buildYearObservances(std::int64_t year, bool inIsrael);
 // From the cache, building and inserting the year on first use.
 std::shared_ptr<const YearObservances> observancesOf(std::int64_t year, bool inIsrael);
 
+// The kept holidays of one fixed day of the year, in source order.
+std::vector<Holiday> holidaysOn(const YearObservances& year, std::int64_t fixed);
+// 1 on 25 Kislev up to 8 on the last day of Chanukah, else 0.
+std::int64_t chanukahDayOn(const YearObservances& year, std::int64_t fixed);
+
 }  // namespace hebdate::observance

@@ -1,21 +1,9 @@
 #include "hebdate/holiday_year.h"
 
 #include "hebdate/dates.h"
+#include "hebdate/year_info.h"
 
 namespace hebdate::observance {
-
-namespace {
-
-// Tishrei first: the order in which a Hebrew year's months follow each other.
-constexpr std::array<std::int64_t, 13> kLeapOrder{7, 8, 9, 10, 11, 12, 13, 1, 2, 3, 4, 5, 6};
-constexpr std::array<std::int64_t, 12> kCommonOrder{7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6};
-
-std::int64_t floorMod7(std::int64_t x) {
-  std::int64_t r = x % 7;
-  return r < 0 ? r + 7 : r;
-}
-
-}  // namespace
 
 YearCalendar::YearCalendar(std::int64_t year)
     : year_(year), leap_(isLeapYear(year)), nextNewYear_(newYearFixed(year + 1)) {
@@ -25,11 +13,7 @@ YearCalendar::YearCalendar(std::int64_t year)
     length_[month] = hebdate::monthLength(year, month);
     day += length_[month];
   };
-  if (leap_) {
-    for (auto m : kLeapOrder) place(m);
-  } else {
-    for (auto m : kCommonOrder) place(m);
-  }
+  for (auto m : detail::monthOrder(leap_)) place(m);
 }
 
 std::int64_t YearCalendar::normalMonth(std::int64_t month) const {
@@ -44,7 +28,7 @@ std::int64_t YearCalendar::monthLength(std::int64_t month) const {
   return length_[normalMonth(month)];
 }
 
-std::int64_t saturdayOnOrBefore(std::int64_t fixed) { return fixed - floorMod7(fixed - kSaturday); }
+std::int64_t saturdayOnOrBefore(std::int64_t fixed) { return fixed - detail::floorMod(fixed - kSaturday, 7); }
 
 std::int64_t saturdayOnOrAfter(std::int64_t fixed) { return saturdayOnOrBefore(fixed + 6); }
 

@@ -45,27 +45,33 @@ std::string kindOf(const HolidayEvent& event) {
   return "other";
 }
 
-Result<std::vector<Holiday>> holidaysFor(const JewishDate& date, bool inIsrael) {
-  auto day = fixedFromJewish(date.year, date.month, date.day);
-  if (!day) return tamrivo::Fail(day.error().message);
-  const auto year = observance::observancesOf(date.year, inIsrael);
-  auto [first, last] = std::equal_range(year->shown.begin(), year->shown.end(), *day, ByDay{});
+std::vector<Holiday> observance::holidaysOn(const YearObservances& year, std::int64_t fixed) {
+  auto [first, last] = std::equal_range(year.shown.begin(), year.shown.end(), fixed, ByDay{});
   std::vector<Holiday> out;
   out.reserve(static_cast<std::size_t>(last - first));
   for (auto it = first; it != last; ++it) out.push_back(it->holiday);
   return out;
 }
 
-Result<std::int64_t> chanukahDayFor(const JewishDate& date) {
-  auto day = fixedFromJewish(date.year, date.month, date.day);
-  if (!day) return tamrivo::Fail(day.error().message);
-  // Chanukah is the same everywhere; the Israel list serves both.
-  const auto year = observance::observancesOf(date.year, true);
-  auto [first, last] = std::equal_range(year->events.begin(), year->events.end(), *day, ByDay{});
+std::int64_t observance::chanukahDayOn(const YearObservances& year, std::int64_t fixed) {
+  auto [first, last] = std::equal_range(year.events.begin(), year.events.end(), fixed, ByDay{});
   for (auto it = first; it != last; ++it) {
     if (it->chanukahDay >= 1) return it->chanukahDay;
   }
   return 0;
+}
+
+Result<std::vector<Holiday>> holidaysFor(const JewishDate& date, bool inIsrael) {
+  auto day = fixedFromJewish(date.year, date.month, date.day);
+  if (!day) return tamrivo::Fail(day.error().message);
+  return observance::holidaysOn(*observance::observancesOf(date.year, inIsrael), *day);
+}
+
+Result<std::int64_t> chanukahDayFor(const JewishDate& date) {
+  auto day = fixedFromJewish(date.year, date.month, date.day);
+  if (!day) return tamrivo::Fail(day.error().message);
+  // Chanukah is the same everywhere; the Israel list serves both.
+  return observance::chanukahDayOn(*observance::observancesOf(date.year, true), *day);
 }
 
 void to_json(nlohmann::json& j, const Holiday& h) {

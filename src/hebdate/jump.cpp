@@ -12,6 +12,7 @@
 
 #include "common/integer_text.h"
 #include "common/white_space.h"
+#include "hebdate/hebrew_points.h"
 
 namespace hebdate {
 namespace {
@@ -68,22 +69,42 @@ std::pair<UChar32, UChar32> firstTwo(std::string_view s) {
   return {cp[0], cp[1]};
 }
 
-int adarRule(std::string_view name) {
-  static const std::unique_ptr<icu::RegexPattern> pattern = [] {
+// A regular expression searched in a whole month name.
+class NamePattern {
+ public:
+  explicit NamePattern(const char* pattern) {
     UErrorCode status = U_ZERO_ERROR;
     UParseError pe;
-    return std::unique_ptr<icu::RegexPattern>(icu::RegexPattern::compile(
-        icu::UnicodeString::fromUTF8("(?i)(1|[^i]i|a|א)(׳?)$"), pe, status));
-  }();
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::RegexMatcher> m(
-      pattern->matcher(icu::UnicodeString::fromUTF8(name), status));
-  return (U_SUCCESS(status) && m->find()) ? 12 : 13;
+    pattern_.reset(icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern), pe, status));
+  }
+
+  bool foundIn(std::string_view name) const {
+    if (!pattern_) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> m(pattern_->matcher(icu::UnicodeString::fromUTF8(name), status));
+    return U_SUCCESS(status) && m->find();
+  }
+
+ private:
+  std::unique_ptr<icu::RegexPattern> pattern_;
+};
+
+int adarRule(std::string_view name) {
+  // "Sheni" ends like "I" but means the second Adar, as "Bet", "II", "ב׳"
+  // and "שני" do.
+  static const NamePattern second("(?i)\\s(sheni|bet|ii|ב|שני)[׳'’]?$");
+  // "א'" typed with an apostrophe means the first, as "א׳" does.
+  static const NamePattern firstWithApostrophe("\\sא['’]$");
+  // The rule every other name has always been read by: a name ending in "1",
+  // "a", "א" or a letter and "i" (so "I" but not "II") is the first Adar.
+  static const NamePattern first("(?i)(1|[^i]i|a|א)(׳?)$");
+  if (second.foundIn(name)) return 13;
+  if (firstWithApostrophe.foundIn(name) || first.foundIn(name)) return 12;
+  return 13;
 }
 
-}  // namespace
-
-int monthFromName(std::string_view name) {
+// The month a name spells from its first two letters, or 0.
+int monthFromSpelling(std::string_view name) {
   auto [a, b] = firstTwo(name);
   switch (a) {
     case 'a': return b == 'd' ? adarRule(name) : b == 'v' ? 5 : 0;
@@ -103,6 +124,20 @@ int monthFromName(std::string_view name) {
     case U'ת': return b == U'מ' ? 4 : b == U'ש' ? 7 : 0;
     default: return 0;
   }
+}
+
+constexpr std::string_view kInPrefix = "ב";
+
+}  // namespace
+
+int monthFromName(std::string_view name) {
+  // Points are dropped first: "אֲדָר" is read as "אדר".
+  const std::string bare = withoutHebrewPoints(name);
+  if (int m = monthFromSpelling(bare)) return m;
+  // "בניסן": the month with the prefix "in", as a date is written in Hebrew.
+  // No month's name starts with that letter, so nothing else is read anew.
+  if (bare.starts_with(kInPrefix)) return monthFromSpelling(std::string_view(bare).substr(kInPrefix.size()));
+  return 0;
 }
 
 namespace {

@@ -13,7 +13,9 @@ namespace hebdate {
 // month are returned as typed; later calendar calls check them.
 [[nodiscard]] Result<JewishDate> ParseJump(std::string_view text);
 
-// 12 or 13 by the Adar rule, or 0 when the name is not a month name.
+// The month (1..13) a month name means, read from its first two letters
+// without Hebrew points and without a leading "ב"; Adar is 12 or 13 by the
+// word that follows it. 0 when the name is not a month name.
 int monthFromName(std::string_view name);
 
 }  // namespace hebdate

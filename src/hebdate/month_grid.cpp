@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hebdate/holiday_cache.h"
 #include "hebdate/week_rows.h"
 
 namespace hebdate {
@@ -23,10 +24,24 @@ struct DayContext {
   JewishDate date;  // normalised
   std::int64_t fixed;
   const ViewSettings& view;
+  const std::optional<ZmanimPlace>& place;
   const Result<JewishDate>& today;
 };
 
-Result<MonthCell> buildCell(const DayContext& c, MonthGrid& grid) {
+// The month's holiday lists, fetched once for all its days: the place's, and
+// Israel's for the Chanukah days, which are the same everywhere.
+struct MonthObservances {
+  std::shared_ptr<const observance::YearObservances> place, chanukah;
+  std::int64_t omerCountStart;
+};
+
+CellEvening eveningOf(std::int64_t weekday) {
+  if (weekday == 5) return CellEvening::CandleLighting;
+  if (weekday == 6) return CellEvening::Havdalah;
+  return CellEvening::Plain;
+}
+
+Result<MonthCell> buildCell(const DayContext& c, const MonthObservances& years, MonthGrid& grid) {
   MonthCell cell;
   std::int64_t w = weekdayOf(c.fixed);
   GregorianDate g = gregorianFromFixed(c.fixed);
@@ -38,32 +53,27 @@ Result<MonthCell> buildCell(const DayContext& c, MonthGrid& grid) {
       addOnce(grid.Parshiot, cell.ParshaHe);
     }
   }
-  auto holidays = holidaysFor(c.date, c.view.inIsrael);
-  if (!holidays) return std::unexpected(holidays.error());
-  for (const auto& h : *holidays)
+  std::vector<Holiday> holidays = observance::holidaysOn(*years.place, c.fixed);
+  for (const auto& h : holidays)
     if (namedInHeader(h)) addOnce(grid.HolidayNames, h.name);
-  auto omer = omerFor(c.date, c.view.inIsrael);
-  auto chanukah = chanukahDayFor(c.date);
-  if (!omer) return std::unexpected(omer.error());
-  if (!chanukah) return std::unexpected(chanukah.error());
-  cell.OmerDay = *omer ? (*omer)->Day : 0;
-  cell.ChanukahDay = *chanukah;
+  cell.OmerDay = omerDayOn(years.omerCountStart, c.fixed);
+  cell.ChanukahDay = observance::chanukahDayOn(*years.chanukah, c.fixed);
   cell.IsToday = c.today && *c.today == JewishDate{c.year, c.month, c.day};
   cell.DayLetters = hebrewNumeral(c.day);
-  if (c.view.location) {
-    auto z = ComputeZmanim(*c.view.location, g.year, g.month, g.day, c.view.candleMinutes);
-    if (!z) return std::unexpected(z.error());
-    cell.Sunrise = z->Sunrise;
-    cell.Sunset = z->Sunset;
-    if (w == 5) cell.CandleLighting = z->CandleLighting;
-    if (w == 6) cell.Havdalah45 = z->Havdalah45;
+  if (c.place) {
+    // Only the four times a cell shows, not the whole day's zmanim.
+    CellZmanim z = cellZmanimOn(*c.place, c.fixed, eveningOf(w));
+    cell.Sunrise = std::move(z.Sunrise);
+    cell.Sunset = std::move(z.Sunset);
+    cell.CandleLighting = std::move(z.CandleLighting);
+    cell.Havdalah45 = std::move(z.Havdalah45);
   }
   cell.InMonth = true;
   cell.IsShabbat = w == 6;
   cell.IsErevShabbat = w == 5;
   cell.Jewish = {c.year, c.month, c.day};
   cell.Gregorian = g;
-  cell.Holidays = std::move(*holidays);
+  cell.Holidays = std::move(holidays);
   return cell;
 }
 
@@ -76,6 +86,10 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
   if (!first) return std::unexpected(first.error());
   std::int64_t n = monthLength(d1->year, d1->month);
   auto today = TodayJewish(view.zoneName);
+  std::optional<ZmanimPlace> place;
+  if (view.location) place = placeOf(*view.location, view.candleMinutes);
+  MonthObservances years{observance::observancesOf(d1->year, view.inIsrael),
+                         observance::observancesOf(d1->year, true), omerCountStart(d1->year)};
 
   MonthGrid grid;
   grid.Year = year;
@@ -87,10 +101,12 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
   grid.GregorianTo = gregorianFromFixed(*first + n - 1);
   grid.CityName = view.location ? view.location->Name : "";
 
-  std::vector<MonthCell> cells(static_cast<size_t>(weekdayOf(*first)));  // leading blanks
+  std::vector<MonthCell> cells;
+  cells.reserve(42);  // six weeks: the cells are never moved for growth
+  cells.resize(static_cast<size_t>(weekdayOf(*first)));  // leading blanks
   for (std::int64_t j = 1; j <= n; ++j) {
-    DayContext c{year, month, j, {d1->year, d1->month, j}, *first + j - 1, view, today};
-    auto cell = buildCell(c, grid);
+    DayContext c{year, month, j, {d1->year, d1->month, j}, *first + j - 1, view, place, today};
+    auto cell = buildCell(c, years, grid);
     if (!cell) return std::unexpected(cell.error());
     cells.push_back(std::move(*cell));
   }

@@ -47,8 +47,8 @@ Result<YearMonth> ShiftMonths(std::int64_t year, std::int64_t month, std::int64_
 }
 
 std::vector<std::int64_t> MonthOrderForYear(std::int64_t year) {
-  if (isLeapYear(year)) return {7, 8, 9, 10, 11, 12, 13, 1, 2, 3, 4, 5, 6};
-  return {7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6};
+  const auto order = monthOrder(isLeapYear(year));
+  return {order.begin(), order.end()};
 }
 
 }  // namespace hebdate

@@ -85,14 +85,21 @@ std::string omerSentence(std::int64_t day) {
   return out + std::string(kOfTheOmer);
 }
 
+std::int64_t omerCountStart(std::int64_t year) {
+  return *fixedFromJewish(year, 1, kFirstDayOfCount);  // every year has 16 Nisan
+}
+
+std::int64_t omerDayOn(std::int64_t countStart, std::int64_t fixed) {
+  const std::int64_t d = fixed - countStart;
+  return (d < 0 || d >= kDaysOfCount) ? 0 : d + 1;
+}
+
 Result<std::optional<OmerInfo>> omerFor(const JewishDate& date, [[maybe_unused]] bool inIsrael) {
   auto day = fixedFromJewish(date.year, date.month, date.day);
   if (!day) return tamrivo::Fail(day.error().message);
-  auto start = fixedFromJewish(date.year, 1, kFirstDayOfCount);
-  if (!start) return tamrivo::Fail(start.error().message);
-  const std::int64_t d = *day - *start;
-  if (d < 0 || d >= kDaysOfCount) return std::nullopt;
-  const std::int64_t n = d + 1;
+  const std::int64_t n = omerDayOn(omerCountStart(date.year), *day);
+  if (n == 0) return std::nullopt;
+  const std::int64_t d = n - 1;
   return OmerInfo{n, d / 7 + 1, n % 7 == 0 ? 7 : n % 7, omerSentence(n)};
 }
 

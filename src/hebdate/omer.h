@@ -27,6 +27,11 @@ void from_json(const nlohmann::json& j, OmerInfo& o);
 // calendar lookups; the count does not depend on it.
 [[nodiscard]] Result<std::optional<OmerInfo>> omerFor(const JewishDate& date, bool inIsrael = true);
 
+// The fixed day of 16 Nisan of a valid year, the first day of its count.
+std::int64_t omerCountStart(std::int64_t year);
+// The omer day (1..49) of a fixed day of that year, else 0.
+std::int64_t omerDayOn(std::int64_t countStart, std::int64_t fixed);
+
 // The counting sentence of day 1..49.
 std::string omerSentence(std::int64_t day);
 

@@ -21,12 +21,36 @@ int dayOfCommonYear(int month, int day);
 // Julian day of 0h UTC of a proleptic Gregorian date.
 double julianDay(std::int64_t year, int month, int day);
 
-// Solar noon in minutes after 0h UTC of the date; every event of the day starts from it.
-double solarNoonMinutes(double julianDay0h, double longitude);
+// What every event needs of the Sun at one instant: its declination in
+// degrees and the equation of time in minutes.
+struct SunPosition {
+  double declination = 0;
+  double equationOfTime = 0;
+};
 
-// The event in hours after 0h UTC of the date, in [0, 24), or nothing when the
-// Sun does not reach the zenith that day. West is negative longitude.
-std::optional<double> eventHoursUTC(double julianDay0h, double noonMinutes, double latitude,
-                                    double longitude, double zenith, Event event);
+// One civil day: its Julian day at 0h UTC, solar noon in minutes after 0h UTC,
+// and the Sun at noon, where every event's first pass starts.
+struct SolarDay {
+  double julianDay = 0;
+  double noonMinutes = 0;
+  SunPosition atNoon;
+};
+
+SolarDay solarDayOf(double julianDay0h, double longitude);
+
+// One place and zenith, with the terms that do not change during a day
+// worked out once.
+struct Horizon {
+  double longitude = 0;  // west is negative
+  double cosZenith = 0;
+  double cosLatitude = 0;
+  double tanLatitude = 0;
+};
+
+Horizon horizonOf(double latitude, double longitude, double zenith);
+
+// The event in hours after 0h UTC of the day, in [0, 24), or nothing when the
+// Sun does not reach the zenith that day.
+std::optional<double> eventHoursUTC(const SolarDay& day, const Horizon& horizon, Event event);
 
 }  // namespace hebdate::solar

@@ -3,7 +3,9 @@
 // Internal helpers of the date core: the shape of one Hebrew year and the
 // position of each month inside it. Not part of the public header.
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 namespace hebdate::detail {
 
@@ -26,15 +28,47 @@ std::int64_t monthsInYear(bool leap);
 
 // Months elapsed from Tishrei of year 1 to Tishrei of `year`.
 std::int64_t monthsBeforeYear(std::int64_t year);
-// Position 0.. of a month in calendar order (Tishrei first), and back.
-std::int64_t monthPosition(std::int64_t month, bool leap);
-std::int64_t monthAtPosition(std::int64_t position, bool leap);
+
+// The order in which a year's months follow each other, Tishrei first.
+inline constexpr std::array<std::int64_t, 13> kLeapMonthOrder{7, 8, 9, 10, 11, 12, 13,
+                                                              1, 2, 3, 4,  5,  6};
+inline constexpr std::array<std::int64_t, 12> kCommonMonthOrder{7, 8, 9, 10, 11, 12,
+                                                                1, 2, 3, 4,  5,  6};
+
+constexpr std::span<const std::int64_t> monthOrder(bool leap) {
+  if (leap) return kLeapMonthOrder;
+  return kCommonMonthOrder;
+}
+
+// Position 0.. of a month in calendar order, and back. The position is
+// worked out rather than searched for; the check below holds it to the order.
+constexpr std::int64_t monthPosition(std::int64_t month, bool leap) {
+  if (month >= 7) return month - 7;
+  return month + (leap ? 6 : 5);
+}
+
+inline std::int64_t monthAtPosition(std::int64_t position, bool leap) {
+  return monthOrder(leap)[static_cast<std::size_t>(position)];
+}
+
+constexpr bool positionsFollowTheOrder() {
+  for (bool leap : {false, true}) {
+    const auto order = monthOrder(leap);
+    for (std::size_t i = 0; i < order.size(); ++i)
+      if (monthPosition(order[i], leap) != static_cast<std::int64_t>(i)) return false;
+  }
+  return true;
+}
+static_assert(positionsFollowTheOrder());
 
 // Floor division and modulus for negative operands.
 inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
-inline std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - b * floorDiv(a, b); }
+inline std::int64_t floorMod(std::int64_t a, std::int64_t b) {
+  const std::int64_t r = a % b;  // from the remainder, so no operand overflows
+  return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
+}
 
 }  // namespace hebdate::detail

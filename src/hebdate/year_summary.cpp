@@ -6,6 +6,7 @@
 
 #include "common/ascii.h"
 #include "common/white_space.h"
+#include "hebdate/hebrew_points.h"
 #include "hebdate/week_rows.h"
 
 namespace hebdate {
@@ -42,6 +43,24 @@ Result<YearMonthSummary> summarizeMonth(std::int64_t year, std::int64_t month,
 // Lower-cases ASCII letters only, as the holiday names are matched.
 std::string lowerAscii(std::string_view s) { return tamrivo::asciiLower(s); }
 
+// A query matches the lower-cased name or base name as typed, or the name
+// with its points removed against the query with its points removed, so
+// unpointed Hebrew ("חנוכה") finds the pointed names.
+struct HolidayQuery {
+  std::string text;  // lower-cased
+  std::string bare;  // lower-cased, without Hebrew points
+
+  explicit HolidayQuery(std::string_view query)
+      : text(lowerAscii(tamrivo::trimSpace(query))), bare(withoutHebrewPoints(text)) {}
+
+  bool matches(const Holiday& h) const {
+    if (text.empty()) return true;
+    if (lowerAscii(h.name).find(text) != std::string::npos) return true;
+    if (lowerAscii(h.id).find(text) != std::string::npos) return true;
+    return !bare.empty() && withoutHebrewPoints(lowerAscii(h.name)).find(bare) != std::string::npos;
+  }
+};
+
 }  // namespace
 
 Result<std::vector<YearMonthSummary>> YearSummary(std::int64_t year, std::string_view zoneName) {
@@ -60,7 +79,7 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
                                                                     bool inIsrael,
                                                                     std::string_view query) {
   if (auto y = checkHebrewYear(year); !y) return std::unexpected(y.error());
-  std::string q = lowerAscii(tamrivo::trimSpace(query));
+  const HolidayQuery q(query);
   std::vector<HolidayHit> hits;
   std::unordered_set<std::string> keys;
   for (std::int64_t m : MonthOrderForYear(year)) {
@@ -72,9 +91,7 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
         std::string key = h.id + "-" + std::to_string(year) + "-" + std::to_string(m) + "-" +
                           std::to_string(d);
         if (keys.contains(key)) continue;
-        bool match = q.empty() || lowerAscii(h.name).find(q) != std::string::npos ||
-                     lowerAscii(h.id).find(q) != std::string::npos;
-        if (!match) continue;
+        if (!q.matches(h)) continue;
         keys.insert(std::move(key));
         auto fixed = fixedFromJewish(year, m, d);
         hits.push_back({h.id, h.name, h.kind, {year, m, d}, gregorianFromFixed(*fixed)});

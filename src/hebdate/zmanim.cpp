@@ -5,7 +5,6 @@
 #include <optional>
 
 #include <date/tz.h>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "hebdate/dates.h"
@@ -20,32 +19,30 @@ using namespace std::chrono;
 // nanosecond instants would not reach years before 1678 or after 2262.
 using Instant = sys_seconds;
 
-// Days of the astronomical calendar the time-zone library handles.
+// The time-zone library counts years up to 32767; days beyond this reach
+// have no times.
 constexpr std::int64_t kFixedLimit = 10'000'000;
 
-// Fixed day 1 is 1 January of year 1 of the proleptic Gregorian calendar.
-constexpr std::int64_t kFixedOfUnixEpoch = 719163;
+bool withinReach(std::int64_t fixed) { return fixed > -kFixedLimit && fixed < kFixedLimit; }
 
 struct Day {
   date::year_month_day ymd;  // proleptic Gregorian, as the astronomy counts
   sys_days utcMidnight;
-  double julianDay;
-  double noonMinutes;  // shared by every event of the day
+  solar::SolarDay sky;  // noon and the Sun at noon, shared by every event of the day
 };
 
 Day dayOfFixed(std::int64_t fixed, const cities::GeoLocation& loc) {
-  sys_days d{days{fixed - kFixedOfUnixEpoch}};
+  sys_days d{days{fixed - kUnixEpochFixed}};
   date::year_month_day ymd{d};
   double jd = solar::julianDay(static_cast<int>(ymd.year()),
                                static_cast<int>(static_cast<unsigned>(ymd.month())),
                                static_cast<int>(static_cast<unsigned>(ymd.day())));
-  return {ymd, d, jd, solar::solarNoonMinutes(jd, loc.Longitude)};
+  return {ymd, d, solar::solarDayOf(jd, loc.Longitude)};
 }
 
-std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day, double zenith,
-                                  solar::Event event) {
-  auto h = solar::eventHoursUTC(day.julianDay, day.noonMinutes, loc.Latitude, loc.Longitude,
-                                zenith, event);
+std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day,
+                                  const solar::Horizon& horizon, solar::Event event) {
+  auto h = solar::eventHoursUTC(day.sky, horizon, event);
   if (!h) return std::nullopt;
   sys_days base = day.utcMidnight;
   double solarHour = loc.Longitude / 15.0 + *h;
@@ -56,17 +53,33 @@ std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day
   return Instant{base} + seconds{ns / 1'000'000'000};
 }
 
-double sunZenith(const Day& day) {
-  int doy = solar::dayOfCommonYear(static_cast<int>(static_cast<unsigned>(day.ymd.month())),
-                                   static_cast<int>(static_cast<unsigned>(day.ymd.day())));
-  return 90.0 + solar::apparentRadius(doy) + solar::kRefraction;
+// A dawn or nightfall angle below the horizon, with nothing added.
+std::optional<Instant> belowHorizon(const cities::GeoLocation& loc, const Day& day, double angle,
+                                    solar::Event event) {
+  return solarEvent(loc, day, solar::horizonOf(loc.Latitude, loc.Longitude, 90.0 + angle), event);
 }
 
-std::optional<Instant> sunrise(const cities::GeoLocation& loc, const Day& d) {
-  return solarEvent(loc, d, sunZenith(d), solar::Event::Morning);
+// Sunrise and sunset share the day's zenith: the Sun's apparent radius and
+// the refraction.
+solar::Horizon sunHorizon(const cities::GeoLocation& loc, const Day& day) {
+  int doy = solar::dayOfCommonYear(static_cast<int>(static_cast<unsigned>(day.ymd.month())),
+                                   static_cast<int>(static_cast<unsigned>(day.ymd.day())));
+  return solar::horizonOf(loc.Latitude, loc.Longitude,
+                          90.0 + solar::apparentRadius(doy) + solar::kRefraction);
 }
-std::optional<Instant> sunset(const cities::GeoLocation& loc, const Day& d) {
-  return solarEvent(loc, d, sunZenith(d), solar::Event::Evening);
+
+struct SunriseSunset {
+  std::optional<Instant> rise, set;
+};
+
+SunriseSunset sunriseSunset(const cities::GeoLocation& loc, const Day& day) {
+  const solar::Horizon horizon = sunHorizon(loc, day);
+  return {solarEvent(loc, day, horizon, solar::Event::Morning),
+          solarEvent(loc, day, horizon, solar::Event::Evening)};
+}
+
+std::optional<Instant> sunset(const cities::GeoLocation& loc, const Day& day) {
+  return solarEvent(loc, day, sunHorizon(loc, day), solar::Event::Evening);
 }
 
 // R + trunc(parts * (S - R) / 12), in whole seconds.
@@ -76,7 +89,8 @@ Instant hoursAfter(Instant start, Instant end, double parts) {
 }
 
 // Writes instants as the zone's "HH:MM"; the zone's offset is looked up once
-// for the run of instants it covers, as a day's times share it.
+// for the run of instants it covers, as a day's times share it. Without a
+// zone the times are UTC.
 class Formatter {
  public:
   explicit Formatter(const date::time_zone* zone) : zone_(zone) {}
@@ -88,12 +102,12 @@ class Formatter {
   template <class Duration>
   std::string operator()(sys_time<Duration> t) const {
     auto utc = floor<seconds>(t);
-    if (utc < info_.begin || utc >= info_.end) info_ = zone_->get_info(utc);
+    if (zone_ && (utc < info_.begin || utc >= info_.end)) info_ = zone_->get_info(utc);
     auto local = utc.time_since_epoch() + info_.offset;
-    auto sinceMidnight = local - floor<days>(local);
-    auto hh = duration_cast<hours>(sinceMidnight);
-    auto mm = duration_cast<minutes>(sinceMidnight - hh);
-    return fmt::format("{:02}:{:02}", hh.count(), mm.count());
+    auto minute = duration_cast<minutes>(local - floor<days>(local)).count();
+    const auto hh = minute / 60, mm = minute % 60;
+    return {static_cast<char>('0' + hh / 10), static_cast<char>('0' + hh % 10), ':',
+            static_cast<char>('0' + mm / 10), static_cast<char>('0' + mm % 10)};
   }
 
  private:
@@ -139,33 +153,56 @@ std::int64_t candleMinutesFor(const cities::GeoLocation& loc, std::int64_t candl
   return inIsraelBox ? 40 : 18;
 }
 
-tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::int64_t year,
-                                         std::int64_t month, std::int64_t day,
-                                         std::int64_t candleMin) {
-  auto fixed = fixedFromGregorian(year, month, day);
-  if (!fixed) return std::unexpected(fixed.error());
-  if (*fixed <= -kFixedLimit || *fixed >= kFixedLimit) return tamrivo::Fail("zmanim: date out of range");
-  Day today = dayOfFixed(*fixed, loc);
-  Formatter fmtTime(loadTZ(loc.Timezone));
+ZmanimPlace placeOf(const cities::GeoLocation& loc, std::int64_t candleMin) {
+  return {loc, loadTZ(loc.Timezone), candleMinutesFor(loc, candleMin)};
+}
 
+ZmanimInfo zmanimOn(const ZmanimPlace& place, std::int64_t fixed) {
+  const cities::GeoLocation& loc = place.location;
   ZmanimInfo z;
   z.CityName = loc.Name;
   z.Timezone = loc.Timezone;
-  z.CandleMinutes = candleMinutesFor(loc, candleMin);
+  z.CandleMinutes = place.candleMinutes;
+  if (!withinReach(fixed)) return z;
 
-  auto rise = sunrise(loc, today);
-  auto set = sunset(loc, today);
-  auto tzeit = solarEvent(loc, today, 90.0 + 7.083, solar::Event::Evening);
-  z.AlotHaShachar = fmtTime(solarEvent(loc, today, 90.0 + 16.1, solar::Event::Morning));
-  z.Misheyakir = fmtTime(solarEvent(loc, today, 90.0 + 11.5, solar::Event::Morning));
+  Day today = dayOfFixed(fixed, loc);
+  Formatter fmtTime(place.zone);
+  auto [rise, set] = sunriseSunset(loc, today);
+  auto tzeit = belowHorizon(loc, today, 7.083, solar::Event::Evening);
+  z.AlotHaShachar = fmtTime(belowHorizon(loc, today, 16.1, solar::Event::Morning));
+  z.Misheyakir = fmtTime(belowHorizon(loc, today, 11.5, solar::Event::Morning));
   z.Sunrise = fmtTime(rise);
   z.Sunset = fmtTime(set);
   z.Tzeit = fmtTime(tzeit);
   if (tzeit) z.BeinHashmashos = fmtTime(*tzeit - seconds{13 * 60 + 30});
   fillDayHours(z, fmtTime, rise, set);
   fillSunsetTimes(z, fmtTime, set);
-  z.ChatzotNight = chatzotNight(fmtTime, sunset(loc, dayOfFixed(*fixed - 1, loc)), rise);
+  if (withinReach(fixed - 1))
+    z.ChatzotNight = chatzotNight(fmtTime, sunset(loc, dayOfFixed(fixed - 1, loc)), rise);
   return z;
+}
+
+CellZmanim cellZmanimOn(const ZmanimPlace& place, std::int64_t fixed, CellEvening evening) {
+  CellZmanim c;
+  if (!withinReach(fixed)) return c;
+  const cities::GeoLocation& loc = place.location;
+  Day today = dayOfFixed(fixed, loc);
+  Formatter fmtTime(place.zone);
+  auto [rise, set] = sunriseSunset(loc, today);
+  c.Sunrise = fmtTime(rise);
+  c.Sunset = fmtTime(set);
+  if (set && evening == CellEvening::CandleLighting)
+    c.CandleLighting = fmtTime(candleLightingAt(*set, place.candleMinutes));
+  if (set && evening == CellEvening::Havdalah) c.Havdalah45 = fmtTime(havdalahAt(*set, 45));
+  return c;
+}
+
+tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::int64_t year,
+                                         std::int64_t month, std::int64_t day,
+                                         std::int64_t candleMin) {
+  auto fixed = fixedFromGregorian(year, month, day);
+  if (!fixed) return std::unexpected(fixed.error());
+  return zmanimOn(placeOf(loc, candleMin), *fixed);
 }
 
 void to_json(nlohmann::json& j, const ZmanimInfo& z) {

@@ -10,6 +10,10 @@
 #include "common/result.h"
 #include "hebdate/cities/cities.h"
 
+namespace date {
+class time_zone;
+}
+
 namespace hebdate {
 
 // Every time is "HH:MM" in the place's zone, or empty when it does not occur.
@@ -43,9 +47,39 @@ void to_json(nlohmann::json& j, const ZmanimInfo& z);
 // The setting's minutes when 1 or more; else 40 inside the Israel box, 18 elsewhere.
 std::int64_t candleMinutesFor(const cities::GeoLocation& loc, std::int64_t candleMin);
 
-// `year`, `month`, `day` form a civil date of the British calendar.
+// `year`, `month`, `day` form a civil date of the British calendar. A day
+// the time-zone library cannot place (beyond about the year 27,000) has every
+// time empty.
 [[nodiscard]] tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc,
                                                        std::int64_t year, std::int64_t month,
                                                        std::int64_t day, std::int64_t candleMin);
+
+// A location with its zone resolved and its candle-lighting minutes chosen,
+// for computing many days at one place.
+struct ZmanimPlace {
+  cities::GeoLocation location;
+  const date::time_zone* zone = nullptr;  // UTC when no zone could be loaded
+  std::int64_t candleMinutes = 0;
+};
+
+ZmanimPlace placeOf(const cities::GeoLocation& loc, std::int64_t candleMin);
+
+// ComputeZmanim for a fixed day number (day 1 is 1 January of year 1).
+ZmanimInfo zmanimOn(const ZmanimPlace& place, std::int64_t fixed);
+
+// What a calendar cell shows of a day: sunrise and sunset always, the candle
+// lighting and the havdalah only when asked. Each text equals the field of
+// the same name in zmanimOn, at a fraction of its cost.
+enum class CellEvening { Plain, CandleLighting, Havdalah };
+
+struct CellZmanim {
+  std::string Sunrise;
+  std::string Sunset;
+  std::string CandleLighting;
+  std::string Havdalah45;
+  bool operator==(const CellZmanim&) const = default;
+};
+
+CellZmanim cellZmanimOn(const ZmanimPlace& place, std::int64_t fixed, CellEvening evening);
 
 }  // namespace hebdate

@@ -102,6 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "StepMonth: argument 2: expected integer, got number", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every date the converters accept has its views, far past the years the
+// time-zone library can place (its times are then empty).
+TEST_F(CalendarMethods, FarFutureDatesGiveTheirViews) {
+  auto jumped = call("JumpToDate", {"14 Tishrei 31140"});
+  ASSERT_TRUE(jumped) << jumped.error().message;
+  auto day = call("GetDayInfo", {(*jumped)["year"], (*jumped)["month"], (*jumped)["day"]});
+  ASSERT_TRUE(day) << day.error().message;
+  EXPECT_EQ((*day)["zmanim"]["sunset"], "");
+  auto week = call("GetWeekDays", {31140, 7, 14});
+  ASSERT_TRUE(week) << week.error().message;
+  EXPECT_EQ(week->size(), 7u);
+  EXPECT_TRUE(call("GetMonthGrid", {31140, 7}));
+  auto far = call("GetDayInfo", {40000, 7, 1});
+  ASSERT_TRUE(far) << far.error().message;
+  EXPECT_EQ((*far)["jewish"], (json{{"year", 40000}, {"month", 7}, {"day", 1}}));
+}
+
 TEST(CalendarWithoutStore, ReadsDefaultsAndCannotSave) {
   shell::HeadlessContext ctx;
   auto app = app::NewApp();

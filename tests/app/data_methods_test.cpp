@@ -1,6 +1,7 @@
 // Notes, reminders, meetings and the unified search through the dispatcher,
 // on a real database file.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,11 @@ TEST_F(DataMethods, ReminderOnADayTheCivilCalendarLacksIsRefused) {
   EXPECT_EQ(failure("CreateReminder", {{{"title", "r"}, {"fireAt", "0000-01-01T10:00:00Z"}}}),
             "Error: There was no year 0");
   EXPECT_EQ(ok("ListReminders"), nullptr);
+}
+
+TEST_F(DataMethods, MeetingYearsAtTheEndsOfTheIntegersAreRefused) {
+  for (std::int64_t year : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+    EXPECT_EQ(failure("ListMeetingsForJewishYear", {year}), "invalid Hebrew year " + std::to_string(year));
 }
 
 TEST_F(DataMethods, MeetingsFarFromTodayAreCheckedAndListed) {

@@ -265,5 +265,46 @@ TEST(HolidayCache, ConcurrentReadersSeeTheColdBuild) {
   EXPECT_EQ(std::count(failures.begin(), failures.end(), 0), 8);
 }
 
+TEST(HolidayCache, KeepsYearsInUseAndDropsTheLeastRecentlyUsed) {
+  const auto inUse = observance::observancesOf(5786, true);
+  const auto idle = observance::observancesOf(5700, true);
+  for (std::int64_t y = 6000; y < 6100; ++y) {
+    (void)observance::observancesOf(y, y % 2 == 0);
+    (void)observance::observancesOf(5786, true);
+  }
+  EXPECT_EQ(observance::observancesOf(5786, true), inUse);  // the same list, not rebuilt
+  EXPECT_NE(observance::observancesOf(5700, true), idle);   // dropped, built anew
+}
+
+// Many threads over more years than the cache holds: evictions and rebuilds
+// race with readers, and every answer still equals a cold build.
+TEST(HolidayCache, EvictionUnderConcurrentUseKeepsAnswersRight) {
+  constexpr std::int64_t kFirstYear = 6200, kYears = 60;
+  std::vector<std::vector<Holiday>> expected;  // Rosh Hashana, by year and place
+  for (std::int64_t y = kFirstYear; y < kFirstYear + kYears; ++y) {
+    for (bool israel : {true, false}) {
+      const auto cold = observance::buildYearObservances(y, israel);
+      std::vector<Holiday> list;
+      for (const auto& h : cold.shown)
+        if (h.fixed == newYearFixed(y)) list.push_back(h.holiday);
+      expected.push_back(std::move(list));
+    }
+  }
+  std::vector<std::thread> threads;
+  std::vector<int> failures(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (std::size_t i = static_cast<std::size_t>(t) * 7; i < expected.size() * 3; ++i) {
+        const std::size_t k = i % expected.size();
+        const std::int64_t year = kFirstYear + static_cast<std::int64_t>(k / 2);
+        auto got = holidaysFor({year, 7, 1}, k % 2 == 0);
+        if (!got || *got != expected[k]) ++failures[static_cast<std::size_t>(t)];
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(std::count(failures.begin(), failures.end(), 0), 4);
+}
+
 }  // namespace
 }  // namespace hebdate

@@ -43,7 +43,24 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"10 Shvat 5786", {5786, 11, 10}}, JumpCase{"6 Sivan 5786", {5786, 3, 6}},
         JumpCase{"1 Tishrei 5786", kRoshHashana5786}, JumpCase{"1 תשרי 5786", kRoshHashana5786},
         JumpCase{"25 כסלו 5786", {5786, 9, 25}}, JumpCase{"14 Iyar 5785", {5785, 2, 14}},
-        JumpCase{"31 Tishrei 5786", {5786, 7, 31}}));
+        JumpCase{"31 Tishrei 5786", {5786, 7, 31}}, JumpCase{"1 אדר 5784", {5784, 13, 1}},
+        JumpCase{"1 אדר ב' 5784", {5784, 13, 1}}, JumpCase{"1 Adar Beth 5784", {5784, 13, 1}},
+        JumpCase{"1 AdarI 5784", {5784, 12, 1}}));
+
+// Names the jump misread or refused: the second Adar by its Hebrew and
+// English words, pointed names, the prefix "ב", the apostrophe for a geresh.
+INSTANTIATE_TEST_SUITE_P(
+    Mended, Jump,
+    testing::Values(
+        JumpCase{"1 Adar Sheni 5784", {5784, 13, 1}}, JumpCase{"1 adar SHENI 5784", {5784, 13, 1}},
+        JumpCase{"1 Adar Bet 5784", {5784, 13, 1}}, JumpCase{"1 Adar II 5784", {5784, 13, 1}},
+        JumpCase{"1 אדר ב׳ 5784", {5784, 13, 1}}, JumpCase{"1 אדר שני 5784", {5784, 13, 1}},
+        JumpCase{"1 אֲדָר 5784", {5784, 13, 1}}, JumpCase{"1 אֲדָר א׳ 5784", {5784, 12, 1}},
+        JumpCase{"1 אֲדָר שֵׁנִי 5784", {5784, 13, 1}}, JumpCase{"15 נִיסָן 5785", {5785, 1, 15}},
+        JumpCase{"1 תִּשְׁרֵי 5786", kRoshHashana5786}, JumpCase{"15 בניסן 5785", {5785, 1, 15}},
+        JumpCase{"15 בְּנִיסָן 5785", {5785, 1, 15}}, JumpCase{"10 בטבת 5786", {5786, 10, 10}},
+        JumpCase{"14 באדר 5784", {5784, 13, 14}}, JumpCase{"1 אדר א' 5784", {5784, 12, 1}},
+        JumpCase{"1 אדר א’ 5784", {5784, 12, 1}}, JumpCase{"1 Adar Sheni 5785", {5785, 13, 1}}));
 
 struct RefusedCase {
   const char* text;
@@ -67,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"5 Heshvan 5785", "unrecognized date: 5 Heshvan 5785"},
                     RefusedCase{"5 Marcheshvan 5785", "unrecognized date: 5 Marcheshvan 5785"},
                     RefusedCase{"1 November 5785", "unrecognized date: 1 November 5785"},
+                    RefusedCase{"1 ב 5785", "unrecognized date: 1 ב 5785"},
+                    RefusedCase{"1 בבוקר 5785", "unrecognized date: 1 בבוקר 5785"},
                     RefusedCase{"99999999999999999999/1/2025",
                                 "unrecognized date: 99999999999999999999/1/2025"},
                     RefusedCase{"5/9/1752",

@@ -1,10 +1,14 @@
 // Stepping through Hebrew months.
 
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "hebdate/dates.h"
+#include "hebdate/day_info.h"
+#include "hebdate/month_grid.h"
+#include "hebdate/year_summary.h"
 
 namespace hebdate {
 namespace {
@@ -96,6 +100,41 @@ TEST(MonthOrderForYear, ListsTishreiFirst) {
   const std::vector<std::int64_t> common{7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6};
   EXPECT_EQ(MonthOrderForYear(5784), leap);
   EXPECT_EQ(MonthOrderForYear(5785), common);
+}
+
+}  // namespace
+}  // namespace hebdate
+
+namespace hebdate {
+namespace {
+
+// Years at the ends of the integers reach every engine entry point; under the
+// undefined-behaviour sanitizer any arithmetic done before the year is
+// checked would stop the test.
+TEST(ExtremeYears, FailWithTheYearMessageOrAnswer) {
+  for (std::int64_t year : {std::numeric_limits<std::int64_t>::max(),
+                            std::numeric_limits<std::int64_t>::min(), std::int64_t{0}}) {
+    const std::string message = "invalid Hebrew year " + std::to_string(year);
+    EXPECT_EQ(IsLeapYear(year).error().message, message);
+    EXPECT_EQ(DaysInMonth(year, 7).error().message, message);
+    EXPECT_EQ(JewishToGregorian(year, 7, 1).error().message, message);
+    EXPECT_EQ(StepMonth(year, 7, 1).error().message, message);
+    EXPECT_EQ(ShiftMonths(year, 7, -1).error().message, message);
+    EXPECT_FALSE(GregorianToJewish(year, 1, 1));
+    EXPECT_FALSE(YearSummary(year, "UTC"));
+    EXPECT_FALSE(SearchHolidaysInYear(year, true, ""));
+    EXPECT_FALSE(BuildMonthGrid(year, 7, {}));
+    EXPECT_FALSE(InfoForJewishDay(year, 7, 1, {}));
+    EXPECT_FALSE(weekOf(year, 7, 1));
+    EXPECT_FALSE(holidaysFor({year, 7, 1}, true));
+    EXPECT_FALSE(parshaFor({year, 7, 1}, true));
+    EXPECT_FALSE(omerFor({year, 1, 20}, true));
+    EXPECT_FALSE(chanukahDayFor({year, 9, 25}));
+    // The unchecked helpers that take any year.
+    EXPECT_GE(MonthOrderForYear(year).size(), 12u);
+    (void)hebrewMonthName(year, 12);
+    EXPECT_EQ(yearLetters(year), "");
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -196,6 +198,48 @@ TEST(MonthGrid, FridaysAndSaturdaysCarryTheirTimes) {
   }
 }
 
+// The grid computes only the times it shows; each must equal the full
+// zmanim's field for the cell's civil day.
+TEST(MonthGrid, TimesEqualTheFullZmanimOfEachDay) {
+  for (auto [city, inIsrael, candleMin] : {std::tuple{"jerusalem", true, 0}, {"new-york", false, 0},
+                                           {"london", false, 25}, {"buenos-aires", false, 0}}) {
+    auto view = at(city, inIsrael, candleMin);
+    for (auto [y, m] : {std::pair{5785, 1}, {5786, 7}, {5786, 4}, {5800, 13}, {5500, 8}}) {
+      auto g = *hebdate::BuildMonthGrid(y, m, view);
+      for (const auto& row : g.Weeks) {
+        for (const auto& cell : row) {
+          if (!cell.InMonth) continue;
+          auto z = *hebdate::ComputeZmanim(*view.location, cell.Gregorian.year, cell.Gregorian.month,
+                                           cell.Gregorian.day, candleMin);
+          EXPECT_EQ(cell.Sunrise, z.Sunrise) << city << " " << y << "/" << m << "/" << cell.Jewish.day;
+          EXPECT_EQ(cell.Sunset, z.Sunset) << city << " " << y << "/" << m << "/" << cell.Jewish.day;
+          EXPECT_EQ(cell.CandleLighting, cell.IsErevShabbat ? z.CandleLighting : "");
+          EXPECT_EQ(cell.Havdalah45, cell.IsShabbat ? z.Havdalah45 : "");
+        }
+      }
+    }
+  }
+}
+
+// Dates past the time-zone library's calendar still have their views, with
+// the times left empty.
+TEST(FarFuture, ViewsAnswerWithEmptyTimes) {
+  auto view = at("jerusalem");
+  auto day = dayJson(40000, 7, 1, view);
+  EXPECT_EQ(day["jewish"], (json{{"year", 40000}, {"month", 7}, {"day", 1}}));
+  EXPECT_EQ(day["zmanim"]["sunrise"], "");
+  EXPECT_EQ(day["zmanim"]["cityName"], "Jerusalem");
+  EXPECT_FALSE(day["holidays"].empty());
+  auto week = *hebdate::weekOf(31140, 7, 14);
+  for (const auto& d : week) EXPECT_TRUE(hebdate::InfoForJewishDay(d.year, d.month, d.day, view));
+  for (std::int64_t y : {31140, 1'000'000'000}) {
+    auto grid = gridJson(y, 7, view);
+    EXPECT_EQ(grid["weeks"][2][3]["sunset"], "") << y;
+    EXPECT_EQ(grid["weeks"][2][3]["inMonth"], true) << y;
+  }
+  EXPECT_NE(gridJson(31139, 7, view)["weeks"][1][3]["sunset"], "");
+}
+
 TEST(MonthGrid, AdarAskedAsThirteenInACommonYear) {
   auto g = gridJson(5785, 13, at("jerusalem"));
   EXPECT_EQ(g["month"], 13);
@@ -262,6 +306,25 @@ TEST(HolidaySearch, FindsByBaseNameInCalendarOrder) {
   EXPECT_FALSE(herzl->has_value());
   EXPECT_GT(search(5786, false, "").size(), search(5786, false, "pesach").size());
   EXPECT_FALSE(hebdate::SearchHolidaysInYear(0, true, "x"));
+}
+
+TEST(HolidaySearch, UnpointedHebrewFindsThePointedNames) {
+  auto chanukah = search(5786, true, "חנוכה");
+  EXPECT_EQ(chanukah, search(5786, true, "chanukah"));  // the eve and the eight days
+  ASSERT_EQ(chanukah.size(), 9u);
+  EXPECT_EQ(chanukah[1].jewish, (JewishDate{5786, 9, 25}));
+  auto pesach = search(5785, false, "פסח");
+  EXPECT_EQ(pesach, search(5785, false, " פֶּסַח "));  // pointed as the names are, as before
+  ASSERT_FALSE(pesach.empty());
+  EXPECT_TRUE(std::all_of(pesach.begin(), pesach.end(),
+                          [](const auto& h) { return h.id.find("Pesach") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(pesach.begin(), pesach.end(),
+                          [](const auto& h) { return h.jewish == JewishDate{5785, 1, 22}; }));
+  EXPECT_FALSE(search(5786, true, "חוה").empty());
+  // A query of points alone is not an empty query: it finds only names holding them.
+  auto pointsOnly = hebdate::SearchHolidaysInYear(5786, true, "\u05C7");  // qamats qatan
+  ASSERT_TRUE(pointsOnly);
+  EXPECT_FALSE(pointsOnly->has_value());
 }
 
 TEST(HolidaySearch, BothDaysOfTwoDayNewMoons) {

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "hebdate/dates.h"
 #include "hebdate/solar.h"
 #include "hebdate/zmanim_rules.h"
 
@@ -160,7 +162,40 @@ TEST(Zmanim, YearsFarFromTodayKeepTheirTimes) {
   auto now = zmanim("jerusalem", 2025, 6, 21), past = zmanim("jerusalem", 1025, 6, 21);
   EXPECT_NEAR(minutesOf(now.Sunrise) - 39, minutesOf(past.Sunrise), 4);
   EXPECT_NE(zmanim("london", 1, 1, 1).ChatzotNight, "");
-  EXPECT_FALSE(ComputeZmanim(place("london"), 100000, 1, 1, 0));
+}
+
+TEST(Zmanim, DaysTheZoneLibraryCannotPlaceHaveEmptyTimes) {
+  // Year 100000 lies past the time-zone library's calendar: the record still
+  // answers, with its place and minutes and no times.
+  ZmanimInfo far = zmanim("london", 100000, 1, 1);
+  EXPECT_EQ(far, (ZmanimInfo{.CandleMinutes = 18, .CityName = "London", .Timezone = "Europe/London"}));
+  EXPECT_NE(zmanim("london", 27000, 1, 1).Sunrise, "");
+}
+
+// The calendar cell computes four times on its own; each must be the full
+// record's field, on ordinary, daylight-saving and midsummer days, north and
+// south, with automatic and set candle minutes.
+TEST(Zmanim, CellTimesEqualTheFullRecord) {
+  using hebdate::CellEvening;
+  for (const char* city : {"jerusalem", "new-york", "moscow", "buenos-aires", "london", "eilat"}) {
+    for (int candleMin : {0, 22}) {
+      auto at = hebdate::placeOf(place(city), candleMin);
+      for (auto [y, m, d] : {std::tuple{2025, 3, 28}, {2025, 3, 30}, {2025, 6, 21}, {2025, 10, 26},
+                             {2026, 11, 1}, {1900, 12, 31}, {2300, 2, 28}, {1000, 7, 4}}) {
+        const std::int64_t fixed = *hebdate::fixedFromGregorian(y, m, d);
+        const ZmanimInfo full = zmanim(city, y, m, d, candleMin);
+        EXPECT_EQ(hebdate::zmanimOn(at, fixed), full);
+        auto plain = hebdate::cellZmanimOn(at, fixed, CellEvening::Plain);
+        auto friday = hebdate::cellZmanimOn(at, fixed, CellEvening::CandleLighting);
+        auto saturday = hebdate::cellZmanimOn(at, fixed, CellEvening::Havdalah);
+        const std::string where = std::string(city) + " " + std::to_string(y) + "-" +
+                                  std::to_string(m) + "-" + std::to_string(d);
+        EXPECT_EQ(plain, (hebdate::CellZmanim{full.Sunrise, full.Sunset, "", ""})) << where;
+        EXPECT_EQ(friday, (hebdate::CellZmanim{full.Sunrise, full.Sunset, full.CandleLighting, ""})) << where;
+        EXPECT_EQ(saturday, (hebdate::CellZmanim{full.Sunrise, full.Sunset, "", full.Havdalah45})) << where;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -56,4 +56,9 @@ std::optional<City> Get(std::string_view id);
 // Jerusalem when the id is unknown.
 [[nodiscard]] tamrivo::Result<GeoLocation> Location(std::string_view id);
 
+// The zone a city's views and meetings use: its location's, or Jerusalem's
+// when there is no location.
+std::string zoneOf(const tamrivo::Result<GeoLocation>& location);
+std::string zoneFor(std::string_view id);
+
 }  // namespace hebdate::cities

@@ -17,4 +17,10 @@ tamrivo::Result<GeoLocation> Location(std::string_view id) {
   return locationOf(*Get("jerusalem"));
 }
 
+std::string zoneOf(const tamrivo::Result<GeoLocation>& location) {
+  return location ? location->Timezone : "Asia/Jerusalem";
+}
+
+std::string zoneFor(std::string_view id) { return zoneOf(Location(id)); }
+
 }  // namespace hebdate::cities
