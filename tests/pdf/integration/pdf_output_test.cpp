@@ -13,52 +13,16 @@
 
 #include <fmt/format.h>
 
+#include "support/pdf_probe.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-  pclose(pipe);
-  return out;
-}
-
-std::string quote(const fs::path& p) { return "'" + p.string() + "'"; }
-
-struct Image {
-  int width = 0, height = 0;
-  std::string pixels;  // RGB
-  std::array<int, 3> at(int x, int y) const {
-    size_t i = (static_cast<size_t>(y) * width + x) * 3;
-    return {static_cast<unsigned char>(pixels[i]), static_cast<unsigned char>(pixels[i + 1]),
-            static_cast<unsigned char>(pixels[i + 2])};
-  }
-  bool near(int x, int y, int rgb, int tolerance = 6) const {
-    auto p = at(x, y);
-    return std::abs(p[0] - (rgb >> 16 & 255)) <= tolerance && std::abs(p[1] - (rgb >> 8 & 255)) <= tolerance &&
-           std::abs(p[2] - (rgb & 255)) <= tolerance;
-  }
-};
-
-// Page `page` as an image at `dpi` (pdftoppm writes binary PPM).
-Image rasterize(const fs::path& pdf, int page, int dpi) {
-  std::string ppm = run(fmt::format("pdftoppm -r {} -f {} -l {} {}", dpi, page, page, quote(pdf)));
-  Image img;
-  std::istringstream in(ppm);
-  std::string magic;
-  int max = 0;
-  in >> magic >> img.width >> img.height >> max;
-  in.get();
-  img.pixels.assign(std::istreambuf_iterator<char>(in), {});
-  EXPECT_EQ(magic, "P6");
-  EXPECT_EQ(img.pixels.size(), static_cast<size_t>(img.width) * img.height * 3);
-  return img;
-}
+using testsupport::Image;
+using testsupport::quote;
+using testsupport::rasterize;
+using testsupport::run;
 
 class PdfOutput : public ::testing::Test {
  protected:
@@ -109,6 +73,7 @@ TEST_F(PdfOutput, MonthPageShowsDarkHeaderTintedShabbatAndHairlines) {
   const int dpi = 144;
   const double scale = dpi / 72.0;
   const Image img = rasterize(pdf, 1, dpi);
+  ASSERT_TRUE(img.complete());
   ASSERT_EQ(img.width, static_cast<int>(841.89 * scale + 0.5));
 
   // The weekday header: a dark band across the middle of the page...
@@ -204,6 +169,7 @@ TEST_F(PdfOutput, HeadingNeverEndsAPageAlone) {
 
 TEST_F(PdfOutput, RoundedBoxPaintsEachSideInItsOwnColour) {
   const Image img = rasterize(html2pdf("radius_sides.html", ""), 1, 72);
+  ASSERT_TRUE(img.complete());
   struct Side {
     const char* name;
     int rgb;

@@ -8,6 +8,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "support/pdf_probe.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -21,16 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-  pclose(pipe);
-  return out;
-}
+using testsupport::Image;
+using testsupport::rasterize;
+using testsupport::run;
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -96,24 +91,6 @@ Inventory inventory(const std::string& utf8) {
   return inv;
 }
 
-struct Image {
-  int width = 0, height = 0;
-  std::string pixels;  // RGB
-};
-
-Image rasterize(const fs::path& pdf, int page, int dpi) {
-  const std::string ppm =
-      run(fmt::format("pdftoppm -r {} -f {} -l {} '{}'", dpi, page, page, pdf.string()));
-  Image img;
-  std::istringstream in(ppm);
-  std::string magic;
-  int max = 0;
-  in >> magic >> img.width >> img.height >> max;
-  in.get();
-  img.pixels.assign(std::istreambuf_iterator<char>(in), {});
-  return img;
-}
-
 struct Sample {
   const char* fixture;
   bool landscape;
@@ -168,7 +145,7 @@ TEST_P(TextCompleteness, NoInkOnTheMargins) {
   const int margin = static_cast<int>(12 / 25.4 * kDpi) - 1;
   for (int page = 1; page <= pages; ++page) {
     const Image img = rasterize(pdf, page, kDpi);
-    ASSERT_EQ(img.pixels.size(), static_cast<size_t>(img.width) * img.height * 3);
+    ASSERT_TRUE(img.complete());
     int inked = 0;
     for (int y = 0; y < img.height; ++y) {
       for (int x = 0; x < img.width; ++x) {
