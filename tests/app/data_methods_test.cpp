@@ -12,6 +12,7 @@
 #include "hebdate/year_summary.h"
 #include "shell/headless_context.h"
 #include "support/sqlite_file.h"
+#include "app_fixture.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -19,42 +20,28 @@ using testsupport::queryRows;
 
 namespace {
 
-class DataMethods : public testing::Test {
+class DataMethods : public AppWithStore {
  protected:
-  void SetUp() override {
-    app = app::NewApp(dir.path());
-    app->startup(&ctx);
-    ASSERT_NE(app->store.load(), nullptr);
-  }
-  void TearDown() override { app->shutdown(); }
-  tamrivo::Result<json> call(const std::string& method, json args = json::array()) {
-    return app::Dispatch(*app, method, args);
-  }
-  json ok(const std::string& method, json args = json::array()) {
+  nlohmann::json ok(const std::string& method, nlohmann::json args = nlohmann::json::array()) {
     auto r = call(method, std::move(args));
     EXPECT_TRUE(r) << method << ": " << r.error().message;
-    return r ? *r : json();
+    return r ? *r : nlohmann::json();
   }
-  std::string failure(const std::string& method, json args) {
+  std::string failure(const std::string& method, nlohmann::json args) {
     auto r = call(method, std::move(args));
     return r ? "no failure" : r.error().message;
   }
-  std::filesystem::path db() const { return dir.path() / "Tamrivo" / "tamrivo.db"; }
   // The Hebrew date of a Gregorian day, as [y, m, d] arguments.
-  static json hebrew(int y, int m, int d) {
+  static nlohmann::json hebrew(int y, int m, int d) {
     auto j = hebdate::GregorianToJewish(y, m, d);
     return {j->year, j->month, j->day};
   }
-  static std::vector<std::string> titles(const json& list) {
+  static std::vector<std::string> titles(const nlohmann::json& list) {
     std::vector<std::string> out;
     if (list.is_array())
       for (const auto& e : list) out.push_back(e["title"]);
     return out;
   }
-
-  testsupport::TempDir dir;
-  shell::HeadlessContext ctx;
-  std::unique_ptr<app::App> app;
 };
 
 TEST_F(DataMethods, NoteWithOnlyItsHebrewDateComesBackComplete) {

@@ -7,25 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "shell/headless_context.h"
+#include "app_fixture.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
 
 namespace {
 
-class WithStore : public testing::Test {
- protected:
-  void SetUp() override {
-    app = app::NewApp(dir.path());
-    app->startup(&ctx);
-    ASSERT_NE(app->store.load(), nullptr);
-  }
-  void TearDown() override { app->shutdown(); }
-
-  testsupport::TempDir dir;
-  shell::HeadlessContext ctx;
-  std::unique_ptr<app::App> app;
-};
+using WithStore = AppWithStore;
 
 struct BadCall {
   const char* name;

@@ -15,6 +15,7 @@
 #include "shell/headless_context.h"
 #include "shell/worker_pool.h"
 #include "support/sqlite_file.h"
+#include "app_fixture.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -23,23 +24,7 @@ using testsupport::queryRows;
 
 namespace {
 
-class StoreMethods : public testing::Test {
- protected:
-  void SetUp() override {
-    app = app::NewApp(dir.path());
-    app->startup(&ctx);
-    ASSERT_NE(app->store.load(), nullptr);
-  }
-  void TearDown() override { app->shutdown(); }
-  tamrivo::Result<json> call(const std::string& method, json args = json::array()) {
-    return app::Dispatch(*app, method, args);
-  }
-  std::filesystem::path db() const { return dir.path() / "Tamrivo" / "tamrivo.db"; }
-
-  testsupport::TempDir dir;
-  shell::HeadlessContext ctx;
-  std::unique_ptr<app::App> app;
-};
+using StoreMethods = AppWithStore;
 
 TEST_F(StoreMethods, SaveSettingsRefusesCandleMinutesAboveTwoHours) {
   json saved = *call("GetSettings");
