@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace devserver {
@@ -24,12 +25,18 @@ class ConnectionThreads : public httplib::TaskQueue {
     std::unique_lock lock(mu_);
     cv_.wait(lock, [this] { return active_ < limit_; });
     ++active_;
-    std::thread([this, fn = std::move(fn)] {
+    try {
+      std::thread([this, fn] {
+        fn();
+        release();
+      }).detach();
+    } catch (const std::system_error&) {
+      // No thread to be had: serve the connection here rather than drop it
+      // (its socket is closed only by the task) or let the error end the server.
+      lock.unlock();
       fn();
-      std::lock_guard done(mu_);
-      --active_;
-      cv_.notify_all();
-    }).detach();
+      release();
+    }
   }
 
   // Waits until every connection has ended (the server has stopped accepting).
@@ -39,6 +46,12 @@ class ConnectionThreads : public httplib::TaskQueue {
   }
 
  private:
+  void release() {
+    std::lock_guard done(mu_);
+    --active_;
+    cv_.notify_all();
+  }
+
   std::size_t limit_;
   std::size_t active_ = 0;
   std::mutex mu_;

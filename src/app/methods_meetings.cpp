@@ -1,6 +1,8 @@
 // Bound methods over meetings: validation, and the Hebrew day, month and year
 // windows in the chosen city's zone.
 
+#include <algorithm>
+
 #include <date/tz.h>
 
 #include "app/app.h"
@@ -29,6 +31,13 @@ struct Window {
 Window windowOf(std::int64_t firstFixed, std::int64_t lastFixed, const date::time_zone* zone) {
   return {midnightOf(firstFixed, zone), midnightOf(lastFixed, zone) + std::chrono::hours(24)};
 }
+
+// Stored meeting times lie in the years 0000-9999 (four-digit RFC 3339 years),
+// so windows are cut to those days with a day to spare for offsets: the day
+// arithmetic and the zone library then never see the far years a Hebrew date
+// can name.
+constexpr std::int64_t kFirstStorableFixed = -365 - 1;   // 0000-01-01, less a day
+constexpr std::int64_t kLastStorableFixed = 3652059 + 1;  // 9999-12-31, and a day
 
 }  // namespace
 
@@ -60,7 +69,9 @@ notes::List<notes::Meeting> App::meetingsBetweenDays(std::int64_t firstFixed,
   if (!st) return std::unexpected(st.error());
   auto zone = meetingTZ();
   if (!zone) return std::unexpected(zone.error());
-  auto w = windowOf(firstFixed, lastFixed, *zone);
+  if (lastFixed < kFirstStorableFixed || firstFixed > kLastStorableFixed) return std::nullopt;
+  auto w = windowOf(std::max(firstFixed, kFirstStorableFixed),
+                    std::min(lastFixed, kLastStorableFixed), *zone);
   return (*st)->ListMeetingsOverlapping(w.from, w.to);
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kSelect =
     "SELECT id,note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,created_at FROM reminders ";
 // fire_at as an instant, whatever its offset (the expression of the indexes).
-constexpr const char* kFireAt = "julianday(fire_at)";
+constexpr const char* kFireAt =
+    "julianday(CASE WHEN length(fire_at) > 3 THEN fire_at END)";
 // Not yet fired: the rows of the pending index.
 constexpr const char* kPending = "enabled=1 AND fired=0";
 

@@ -57,14 +57,18 @@ inline constexpr const char* kReminderDateColumns[] = {"hy", "hm", "hd"};
 // with them stays readable and writable by a program that knows only the tables.
 // Times are compared as instants: julianday() of the stored text reads its
 // offset, and only SQLite's own functions appear, so any SQLite can keep the
-// indexes up to date. The notes' date index also carries title and body: a
+// indexes up to date. A fire_at of "now" (stored by older versions, which took
+// any text) is kept away from julianday(): SQLite reads it as the clock and
+// refuses it in an index. Texts of three characters or fewer are never a
+// time, so the guard is their length, a form the query planner still matches
+// to the indexes (a LIKE test is not). The notes' date index also carries title and body: a
 // search walks it in the listing's order without reading the rows, and stops
 // at its limit.
 inline constexpr const char* kIndexes = R"sql(
 CREATE INDEX IF NOT EXISTS notes_by_date ON notes(hy, hm, hd, id, title, body);
-CREATE INDEX IF NOT EXISTS reminders_by_date ON reminders(hy, hm, hd, julianday(fire_at));
-CREATE INDEX IF NOT EXISTS reminders_by_time ON reminders(julianday(fire_at));
-CREATE INDEX IF NOT EXISTS reminders_pending ON reminders(julianday(fire_at))
+CREATE INDEX IF NOT EXISTS reminders_by_date ON reminders(hy, hm, hd, julianday(CASE WHEN length(fire_at) > 3 THEN fire_at END));
+CREATE INDEX IF NOT EXISTS reminders_by_time ON reminders(julianday(CASE WHEN length(fire_at) > 3 THEN fire_at END));
+CREATE INDEX IF NOT EXISTS reminders_pending ON reminders(julianday(CASE WHEN length(fire_at) > 3 THEN fire_at END))
   WHERE enabled=1 AND fired=0;
 CREATE INDEX IF NOT EXISTS meetings_by_start ON meetings(julianday(start_at));
 CREATE INDEX IF NOT EXISTS meetings_by_length ON meetings(julianday(end_at) - julianday(start_at));

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/callback_guard.h"
 #include "tray/tray.h"
@@ -92,6 +93,12 @@ void makeIndicator(Tray* t) {
 
 // Whether the tray host lists an item of ours: hosts name each item by its
 // owner's bus name and object path. A host that cannot say counts as yes.
+// Hosts list an item as its bus name, or the name followed by its object
+// path: ":1.4" must not be taken for ":1.45/...".
+bool isOurItem(std::string_view item, std::string_view ourName) {
+  return item.starts_with(ourName) && (item.size() == ourName.size() || item[ourName.size()] == '/');
+}
+
 bool listsOurItem(GVariant* reply, const char* ourName) {
   if (!reply) return true;
   GVariant* boxed = nullptr;
@@ -99,7 +106,7 @@ bool listsOurItem(GVariant* reply, const char* ourName) {
   bool found = !boxed || !g_variant_is_of_type(boxed, G_VARIANT_TYPE_STRING_ARRAY);
   if (!found) {
     g_autofree const gchar** items = g_variant_get_strv(boxed, nullptr);
-    for (const gchar** i = items; *i && !found; ++i) found = g_str_has_prefix(*i, ourName);
+    for (const gchar** i = items; *i && !found; ++i) found = isOurItem(*i, ourName);
   }
   if (boxed) g_variant_unref(boxed);
   return found;

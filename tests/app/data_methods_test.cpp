@@ -320,4 +320,13 @@ TEST_F(DataMethods, MeetingsFarFromTodayAreCheckedAndListed) {
             std::vector<std::string>{"long"});
 }
 
+// 2^32 days after 11 March 2025 a 32-bit day count wraps back onto that day.
+TEST_F(DataMethods, DaysBeyondAnyStorableTimeListNoMeetings) {
+  ok("UpsertMeeting", {{{"title", "m"}, {"startAt", "2025-03-11T10:00:00Z"},
+                        {"endAt", "2025-03-11T11:00:00Z"}}});
+  EXPECT_EQ(ok("ListMeetingsForJewishDay", hebrew(11761246, 3, 31)), nullptr);
+  EXPECT_EQ(ok("ListMeetingsForJewishYear", {999999999}), nullptr);
+  EXPECT_EQ(titles(ok("ListMeetingsForJewishDay", hebrew(2025, 3, 11))), std::vector<std::string>{"m"});
+}
+
 }  // namespace

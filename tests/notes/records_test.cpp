@@ -70,6 +70,8 @@ TEST(Rfc3339, ReadsInstantAndTheDateInItsOwnOffset) {
            {"2024-02-29T00:00:00Z", utc(2024, 2, 29, 0, 0, 0), 2024, 2, 29},
            {"1000-01-01T00:00:00Z", utc(1000, 1, 1, 0, 0, 0), 1000, 1, 1},
            {"2300-06-01T12:00:00.5+02:00", utc(2300, 6, 1, 10, 0, 0, 500000000), 2300, 6, 1},
+           {"2025-03-09T23:00:00+14:59", utc(2025, 3, 9, 8, 1, 0), 2025, 3, 9},
+           {"9999-12-31T23:59:59.9994Z", utc(9999, 12, 31, 23, 59, 59, 999400000), 9999, 12, 31},
        }) {
     auto t = notes::parseRfc3339(c.text);
     ASSERT_TRUE(t) << c.text;
@@ -86,9 +88,13 @@ TEST(Rfc3339, RefusesWhatIsNotOne) {
         "2025-02-29T00:00:00Z", "2025-13-01T00:00:00Z", "2025-03-09T24:00:00Z",
         "2025-03-09T14:60:00Z", "2025-03-09T14:05:00.Z", "2025-03-09T14:05:00Zjunk",
         "2025-03-09T14:05:00+0200", "2025-03-09T14:05:00+24:00", "2025-3-09T14:05:00Z",
-        "+025-03-09T14:05:00Z", "9999-12-31T23:00:00-05:00" /* after year 9999 in UTC */}) {
+        "+025-03-09T14:05:00Z", "9999-12-31T23:00:00-05:00" /* after year 9999 in UTC */,
+        // SQLite reads neither: stored, they would never be found by a time query.
+        "2025-03-09T14:05:00+15:00", "9999-12-31T23:59:59.9995Z"}) {
     EXPECT_FALSE(notes::parseRfc3339(text)) << text;
   }
+  // A fraction of any length is read without recursing per digit.
+  EXPECT_FALSE(notes::parseRfc3339("2025-03-09T14:05:00." + std::string(200000, '1') + "Z"));
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ INSERT INTO notes(hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at)
   VALUES(5785, 12, 9, 2025, 3, 9, 'kept', '', '2025-03-01T00:00:00Z', '2025-03-01T00:00:00Z');
 INSERT INTO reminders(title, fire_at, hy, hm, hd, created_at) VALUES
   ('offset', '2025-03-09T16:00:00+03:00', 5785, 12, 9, '2025-03-01T00:00:00Z'),
-  ('unreadable', 'tomorrow', 5785, 12, 9, '2025-03-01T00:00:00Z');
+  ('unreadable', 'tomorrow', 5785, 12, 9, '2025-03-01T00:00:00Z'),
+  ('the current moment to SQLite', 'Now', 5785, 12, 9, '2025-03-01T00:00:00Z');
 INSERT INTO meetings(title, start_at, end_at, created_at, updated_at) VALUES
   ('m', '2025-03-09T10:00:00.000Z', '2025-03-09T11:00:00.000Z', '2025-03-01T00:00:00Z',
    '2025-03-01T00:00:00Z');
@@ -108,7 +109,8 @@ TEST_F(StoreFile, FileOfThePreviousSchemaIsUpgradedAndKeepsWorking) {
   ASSERT_TRUE(notesOfDay && *notesOfDay);
   EXPECT_EQ((**notesOfDay)[0].Title, "kept");
   // 16:00 at +03:00 is 13:00 UTC: due at 13:00, not before. The unreadable
-  // text is never due, yet still listed under its day.
+  // texts are never due, yet still listed under their day ("now" among them,
+  // which SQLite would read as the clock and refuse in an index).
   const auto at = [](int h) {
     return std::chrono::sys_days{std::chrono::year{2025} / 3 / 9} + std::chrono::hours(h);
   };
@@ -120,7 +122,7 @@ TEST_F(StoreFile, FileOfThePreviousSchemaIsUpgradedAndKeepsWorking) {
   EXPECT_EQ((**due)[0].Title, "offset");
   auto ofDay = store->ListRemindersForDay(5785, 12, 9);
   ASSERT_TRUE(ofDay && *ofDay);
-  EXPECT_EQ((*ofDay)->size(), 2u);
+  EXPECT_EQ((*ofDay)->size(), 3u);
   auto meetings = store->ListMeetingsOverlapping(at(0), at(24));
   ASSERT_TRUE(meetings && *meetings);
   store.reset();
