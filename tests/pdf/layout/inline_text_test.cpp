@@ -139,6 +139,14 @@ TEST_F(FontsTest, LigatureKeepsItsLettersAsText) {
   EXPECT_EQ(text, "office");
 }
 
+TEST_F(FontsTest, LongWordWithoutABreakKeepsOneClusterPerLetter) {
+  const std::string word(200000, 'a');
+  const auto& shaped = fonts.shape(word, false);
+  ASSERT_EQ(shaped.runs.size(), 1u);
+  ASSERT_EQ(shaped.runs[0].clusters.size(), word.size());
+  EXPECT_EQ(shaped.runs[0].clusters.back().byteStart, word.size() - 1);
+}
+
 TEST_F(FontsTest, CharactersTheNotoFacesLackComeFromTheMachine) {
   for (const char* c : {"✓", "★", "→", "م"}) {
     const auto& shaped = fonts.shape(c, false);

@@ -226,7 +226,6 @@ void FontSet::shapeRun(std::string_view text, unsigned start, unsigned end, int 
   std::vector<unsigned> sorted = values;
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  bool contiguous = true;
   for (unsigned g = 0; g < count; ++g) {
     if (g > 0 && values[g] == values[g - 1]) {
       ++run.clusters.back().glyphCount;
@@ -234,9 +233,11 @@ void FontSet::shapeRun(std::string_view text, unsigned start, unsigned end, int 
     }
     auto it = std::upper_bound(sorted.begin(), sorted.end(), values[g]);
     const unsigned next = it == sorted.end() ? end : *it;
-    for (const auto& c : run.clusters) contiguous &= c.byteStart != values[g];
     run.clusters.push_back({values[g], next - values[g], 1});
   }
+  // One group per distinct value, or some value came back after another:
+  // the glyphs are not in cluster order and cannot be split between them.
+  const bool contiguous = run.clusters.size() == sorted.size();
   if (!contiguous || sorted.empty() || sorted.front() != start) run.clusters.clear();
   out.runs.push_back(std::move(run));
 }
