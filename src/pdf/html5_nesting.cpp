@@ -19,11 +19,11 @@ bool among(std::string_view name, const std::array<std::string_view, N>& names) 
 
 // Void elements, and those the parser closes by itself when a sibling starts.
 bool uncounted(std::string_view name) {
-  static constexpr std::array<std::string_view, 38> kNames = {
+  static constexpr std::array<std::string_view, 36> kNames = {
       "area", "base",  "br",       "col",   "embed", "hr",    "img",   "input",  "keygen",   "link",
       "meta", "param", "source",   "track", "wbr",   "basefont", "bgsound", "frame", "image", "html",
       "head", "body",  "p",        "li",    "dt",    "dd",    "option", "optgroup", "tr",     "td",
-      "th",   "thead", "tbody",    "tfoot", "colgroup", "caption", "rt", "rp"};
+      "th",   "thead", "tbody",    "tfoot", "colgroup", "caption"};
   return among(name, kNames);
 }
 
@@ -75,7 +75,26 @@ Tag readTag(std::string_view html, size_t i) {
 struct Open {
   std::string name;
   bool kept;
+  bool foreign;  // its children are svg or MathML, where "/>" closes a tag
 };
+
+// Elements of svg and MathML whose children are HTML again.
+bool htmlInside(std::string_view name) {
+  static constexpr std::array<std::string_view, 9> kNames = {"foreignobject", "desc", "title", "mi", "mo",
+                                                            "mn", "ms", "mtext", "annotation-xml"};
+  return among(name, kNames);
+}
+
+// HTML tags that end svg or MathML content where they appear; "/>" on them
+// closes nothing.
+bool breaksOutOfForeign(std::string_view name) {
+  static constexpr std::array<std::string_view, 45> kNames = {
+      "b",  "big", "blockquote", "body", "br", "center", "code",  "dd",   "div",    "dl",     "dt",  "em",
+      "embed", "h1", "h2", "h3", "h4", "h5", "h6", "head", "hr", "i", "img", "li", "listing", "menu", "meta",
+      "nobr", "ol", "p", "pre", "ruby", "s", "small", "span", "strong", "strike", "sub", "sup", "table", "tt",
+      "u", "ul", "var", "font"};
+  return among(name, kNames);
+}
 
 // How far down the stack an end tag looks for its element: misnested
 // markup is rare, and an unbounded search would make the scan quadratic.
@@ -98,7 +117,8 @@ std::optional<std::string> FlattenDeepNesting(std::string_view html, int maxDept
   while (i != std::string_view::npos && i + 1 < html.size()) {
     size_t next = i + 1;
     if (html.compare(i, 4, "<!--") == 0) {
-      const size_t close = html.find("-->", i + 4);
+      // "<!-->" and "<!--->" are whole, empty comments.
+      const size_t close = html.find("-->", i + 2);
       next = close == std::string_view::npos ? html.size() : close + 3;
     } else if (html[i + 1] == '!' || html[i + 1] == '?') {
       const size_t close = html.find('>', i);
@@ -121,9 +141,16 @@ std::optional<std::string> FlattenDeepNesting(std::string_view html, int maxDept
         next = close == std::string_view::npos ? html.size() : close;
       } else if (t.name == "plaintext") {
         break;
-      } else if (!t.selfClosing && !uncounted(t.name)) {
+      } else if (!uncounted(t.name)) {
+        const bool inForeign = !stack.empty() && stack.back().foreign;
+        const bool foreign = (t.name == "svg" || t.name == "math" || inForeign) && !breaksOutOfForeign(t.name);
+        // "/>" closes only in svg and MathML; an HTML element stays open.
+        if (t.selfClosing && foreign) {
+          i = html.find('<', next);
+          continue;
+        }
         const bool kept = static_cast<int>(stack.size()) < maxDepth;
-        stack.push_back({t.name, kept});
+        stack.push_back({t.name, kept, foreign && !htmlInside(t.name)});
         if (!kept) drop(i, t.end);
       }
     }
