@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         NestingCase{"script_text_is_no_markup", "<div><div><script>'<div><div><div>'</script><div>x</div></div></div>",
                     std::nullopt},
         NestingCase{"comments_skipped", "<div><!-- <div><div><div><div> --><div>x</div></div>", std::nullopt},
+        // However deep the span runs, </div> closes it: what follows is not deeper.
+        NestingCase{"end_tag_closes_everything_inside", "<div>" + repeat("<span>", 20) + "</div><div><div>x</div></div>",
+                    "<div><span><span></div><div><div>x</div></div>"},
+        // The parser ignores </span> above a div: the div stays open.
+        NestingCase{"end_tag_ignored_above_a_block", "<span><div></span><div><div>x", "<span><div></span><div>x"},
         NestingCase{"empty_comments_end_at_once", "<!--><!---><div><div><div><div>x", "<!--><!---><div><div><div>x"}),
     [](const auto& info) { return info.param.name; });
 
@@ -71,7 +76,8 @@ TEST(Parse, HundredThousandNestedListsParseFlattened) {
 }
 
 TEST(Parse, DeepNestingHiddenFromTheCountParsesFlattened) {
-  for (const std::string& html : {repeat("<div/>", 100000) + "x", "<!-->" + repeat("<div>", 100000) + "x"}) {
+  for (const std::string& html : {repeat("<div/>", 100000) + "x", "<!-->" + repeat("<div>", 100000) + "x",
+                                  repeat("<span>" + repeat("<div>", 15) + "</span>", 7000) + "x"}) {
     auto parsed = Parsed::parse(html);
     ASSERT_TRUE(parsed.has_value());
     EXPECT_LE(depthOf(parsed->root()), kMaxNesting + 4) << html.substr(0, 12);
