@@ -9,9 +9,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "pdf/html5.h"
+#include "pdf/html5_nesting.h"
 #include "pdf/render.h"
 #include "tool_options.h"
 
@@ -26,35 +29,46 @@ struct Arguments {
   pdf::RenderOptions options;
 };
 
-// The text of every <style> element, and where each element stands in the source.
-void collectStyles(const GumboNode* node, std::string& css, std::vector<std::pair<size_t, size_t>>& spans) {
-  if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_DOCUMENT) return;
-  const GumboVector& children =
-      node->type == GUMBO_NODE_ELEMENT ? node->v.element.children : node->v.document.children;
-  if (node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == GUMBO_TAG_STYLE) {
-    for (unsigned i = 0; i < children.length; ++i) {
-      const auto* text = static_cast<const GumboNode*>(children.data[i]);
-      if (text->type == GUMBO_NODE_TEXT || text->type == GUMBO_NODE_WHITESPACE) css += text->v.text.text;
+// The text of every <style> element, and where each element stands in
+// `html`, the text gumbo parsed. An explicit stack: the tree may be deep.
+void collectStyles(const GumboNode* root, std::string_view html, std::string& css,
+                   std::vector<std::pair<size_t, size_t>>& spans) {
+  std::vector<const GumboNode*> todo{root};
+  while (!todo.empty()) {
+    const GumboNode* node = todo.back();
+    todo.pop_back();
+    if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_DOCUMENT) continue;
+    const GumboVector& children =
+        node->type == GUMBO_NODE_ELEMENT ? node->v.element.children : node->v.document.children;
+    if (node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == GUMBO_TAG_STYLE) {
+      for (unsigned i = 0; i < children.length; ++i) {
+        const auto* text = static_cast<const GumboNode*>(children.data[i]);
+        if (text->type == GUMBO_NODE_TEXT || text->type == GUMBO_NODE_WHITESPACE) css += text->v.text.text;
+      }
+      css += "\n";
+      const GumboElement& e = node->v.element;
+      const std::string_view tag(e.original_tag.data, e.original_tag.length);
+      if (!tag.empty() && html.substr(e.start_pos.offset, tag.size()) == tag)
+        spans.emplace_back(e.start_pos.offset, e.end_pos.offset + e.original_end_tag.length);
+      continue;
     }
-    css += "\n";
-    const GumboElement& e = node->v.element;
-    if (e.original_tag.length > 0)
-      spans.emplace_back(e.start_pos.offset, e.end_pos.offset + e.original_end_tag.length);
-    return;
+    // Last child first on the stack, so styles come in document order.
+    for (unsigned i = children.length; i > 0; --i) todo.push_back(static_cast<const GumboNode*>(children.data[i - 1]));
   }
-  for (unsigned i = 0; i < children.length; ++i)
-    collectStyles(static_cast<const GumboNode*>(children.data[i]), css, spans);
 }
 
 // Style elements of the input become the document's extra stylesheet, as
 // the calendar export passes its print stylesheet; left in the body, their
 // CSS text would count as Latin letters when the direction is detected.
+// Nesting too deep is flattened first, as rendering would, so that the
+// positions gumbo reports are positions in `html`.
 std::string takeStyles(std::string& html) {
-  GumboOutput* parsed = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+  if (auto flat = pdf::html5::FlattenDeepNesting(html)) html = std::move(*flat);
+  auto parsed = pdf::html5::Parsed::parse(html);
+  if (!parsed) return {};
   std::string css;
   std::vector<std::pair<size_t, size_t>> spans;
-  collectStyles(parsed->document, css, spans);
-  gumbo_destroy_output(&kGumboDefaultOptions, parsed);
+  collectStyles(parsed->root()->parent, html, css, spans);
   std::ranges::sort(spans);
   std::string kept;
   size_t pos = 0;

@@ -1,6 +1,8 @@
 #include "pdf/bookmarks.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include <fmt/format.h>
 #include <unicode/uchar.h>
@@ -63,11 +65,70 @@ struct heading {
   size_t next = 0;  // just after the closing tag
 };
 
-std::optional<heading> headingWithClose(std::string_view html, const headingTag& open) {
-  std::string_view after = html.substr(open.end);
-  auto close = findClosingHeading(after, open.level);
+// Where headings close, for all headings of a text from one pass over it.
+// A heading of level N closes at the first "</hN>" after it with as many
+// "<hN" as "</hN>" tags in between (nested headings of its level close
+// first): the first "</hN>" after it whose count of open "<hN" tags before
+// it equals that at the heading's end. Searching onwards from each heading
+// instead made a text of unclosed headings quadratic.
+class HeadingCloses {
+ public:
+  explicit HeadingCloses(std::string_view html) {
+    for (size_t i = html.find('<'); i != std::string_view::npos; i = html.find('<', i + 1)) {
+      if (int level = closeLevel(html, i)) {
+        auto& l = levels_[level - 1];
+        l.closesAt[l.balance].push_back(i);
+        l.tags.push_back(i);
+        l.balances.push_back(--l.balance);
+      } else if (int level = openLevel(html, i)) {
+        auto& l = levels_[level - 1];
+        l.tags.push_back(i);
+        l.balances.push_back(++l.balance);
+      }
+    }
+  }
+
+  // Position of the "</hN>" closing a heading whose tag ends at `from`.
+  std::optional<size_t> find(int level, size_t from) const {
+    const Level& l = levels_[level - 1];
+    const auto closes = l.closesAt.find(balanceBefore(l, from));
+    if (closes == l.closesAt.end()) return std::nullopt;
+    auto it = std::lower_bound(closes->second.begin(), closes->second.end(), from);
+    if (it == closes->second.end()) return std::nullopt;
+    return *it;
+  }
+
+ private:
+  struct Level {
+    std::vector<size_t> tags;   // positions of its tags, in order
+    std::vector<int> balances;  // after each tag
+    std::map<int, std::vector<size_t>> closesAt;  // by the balance before them
+    int balance = 0;
+  };
+  std::array<Level, 6> levels_;
+
+  static int balanceBefore(const Level& l, size_t at) {
+    auto it = std::lower_bound(l.tags.begin(), l.tags.end(), at);
+    return it == l.tags.begin() ? 0 : l.balances[it - l.tags.begin() - 1];
+  }
+  static int closeLevel(std::string_view html, size_t i) {
+    if (i + 5 > html.size() || html[i + 1] != '/' || lower(html[i + 2]) != 'h' || html[i + 4] != '>') return 0;
+    const char digit = html[i + 3];
+    return digit >= '1' && digit <= '6' ? digit - '0' : 0;
+  }
+  static int openLevel(std::string_view html, size_t i) {
+    if (i + 3 > html.size() || lower(html[i + 1]) != 'h') return 0;
+    const char digit = html[i + 2];
+    if (digit < '1' || digit > '6') return 0;
+    const size_t k = i + 3;
+    return k == html.size() || std::string_view("\t\n\r >").find(html[k]) != std::string_view::npos ? digit - '0' : 0;
+  }
+};
+
+std::optional<heading> headingWithClose(std::string_view html, const HeadingCloses& closes, const headingTag& open) {
+  auto close = closes.find(open.level, open.end);
   if (!close) return std::nullopt;
-  return heading{open, after.substr(0, *close), open.end + *close + 5};
+  return heading{open, html.substr(open.end, *close - open.end), *close + 5};
 }
 
 }  // namespace
@@ -80,24 +141,6 @@ std::optional<headingTag> findHeadingTag(std::string_view html, size_t from) {
     size_t close = html.find('>', i + 3);
     if (close == std::string_view::npos) return std::nullopt;
     return headingTag{i, close + 1, digit - '0', html.substr(i + 3, close - i - 3)};
-  }
-  return std::nullopt;
-}
-
-std::optional<size_t> findClosingHeading(std::string_view after, int level) {
-  const std::string closeTag = fmt::format("</h{}>", level);
-  const std::string openTag = fmt::format("<h{}", level);
-  int depth = 1;
-  for (size_t i = after.find('<'); i != std::string_view::npos; i = after.find('<', i + 1)) {
-    if (startsWithNoCase(after, i, closeTag)) {
-      if (depth == 1) return i;
-      --depth;
-      continue;
-    }
-    if (startsWithNoCase(after, i, openTag)) {
-      size_t k = i + openTag.size();
-      if (k == after.size() || std::string_view("\t\n\r >").find(after[k]) != std::string_view::npos) ++depth;
-    }
   }
   return std::nullopt;
 }
@@ -188,9 +231,10 @@ std::string decorateHeadings(std::string_view body, const std::vector<int>& leve
   out.reserve(body.size() + body.size() / 8);
   int counter = 0;
   size_t pos = 0;
+  const HeadingCloses closes(body);
   while (auto open = findHeadingTag(body, pos)) {
     out += body.substr(pos, open->start - pos);
-    auto h = headingWithClose(body, *open);
+    auto h = headingWithClose(body, closes, *open);
     if (!h) {
       out += body.substr(open->start, open->end - open->start);
       pos = open->end;
@@ -219,8 +263,9 @@ std::string decorateHeadings(std::string_view body, const std::vector<int>& leve
 std::vector<tocEntry> collectTOCEntries(std::string_view body, const std::vector<int>& levels) {
   std::vector<tocEntry> entries;
   size_t pos = 0;
+  const HeadingCloses closes(body);
   while (auto open = findHeadingTag(body, pos)) {
-    auto h = headingWithClose(body, *open);
+    auto h = headingWithClose(body, closes, *open);
     if (!h) {
       pos = open->end;
       continue;

@@ -20,9 +20,6 @@ struct headingTag {
 };
 
 std::optional<headingTag> findHeadingTag(std::string_view html, size_t from);
-// Position (relative to `after`) of the closing tag matching a heading of
-// `level`, honouring nested headings of the same level.
-std::optional<size_t> findClosingHeading(std::string_view after, int level);
 // Plain text of inner HTML, whitespace collapsed and trimmed.
 std::string headingPlainText(std::string_view innerHTML);
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pdf::html5 {
@@ -19,11 +22,11 @@ bool among(std::string_view name, const std::array<std::string_view, N>& names) 
 
 // Void elements, and those the parser closes by itself when a sibling starts.
 bool uncounted(std::string_view name) {
-  static constexpr std::array<std::string_view, 38> kNames = {
+  static constexpr std::array<std::string_view, 36> kNames = {
       "area", "base",  "br",       "col",   "embed", "hr",    "img",   "input",  "keygen",   "link",
       "meta", "param", "source",   "track", "wbr",   "basefont", "bgsound", "frame", "image", "html",
       "head", "body",  "p",        "li",    "dt",    "dd",    "option", "optgroup", "tr",     "td",
-      "th",   "thead", "tbody",    "tfoot", "colgroup", "caption", "rt", "rp"};
+      "th",   "thead", "tbody",    "tfoot", "colgroup", "caption"};
   return among(name, kNames);
 }
 
@@ -75,17 +78,99 @@ Tag readTag(std::string_view html, size_t i) {
 struct Open {
   std::string name;
   bool kept;
+  bool foreign;  // its children are svg or MathML, where "/>" closes a tag
 };
 
-// How far down the stack an end tag looks for its element: misnested
-// markup is rare, and an unbounded search would make the scan quadratic.
-constexpr size_t kEndTagReach = 16;
+// Elements of svg and MathML whose children are HTML again.
+bool htmlInside(std::string_view name) {
+  static constexpr std::array<std::string_view, 9> kNames = {"foreignobject", "desc", "title", "mi", "mo",
+                                                            "mn", "ms", "mtext", "annotation-xml"};
+  return among(name, kNames);
+}
+
+// HTML tags that end svg or MathML content where they appear; "/>" on them
+// closes nothing.
+bool breaksOutOfForeign(std::string_view name) {
+  static constexpr std::array<std::string_view, 45> kNames = {
+      "b",  "big", "blockquote", "body", "br", "center", "code",  "dd",   "div",    "dl",     "dt",  "em",
+      "embed", "h1", "h2", "h3", "h4", "h5", "h6", "head", "hr", "i", "img", "li", "listing", "menu", "meta",
+      "nobr", "ol", "p", "pre", "ruby", "s", "small", "span", "strong", "strike", "sub", "sup", "table", "tt",
+      "u", "ul", "var", "font"};
+  return among(name, kNames);
+}
+
+// Elements whose end tag closes everything opened inside them, up to a
+// scope boundary.
+bool closesInScope(std::string_view name) {
+  static constexpr std::array<std::string_view, 40> kNames = {
+      "address", "article", "aside",    "blockquote", "button",  "center", "details",  "dialog", "dir",
+      "div",     "dl",      "fieldset", "figcaption", "figure",  "footer", "header",   "hgroup", "listing",
+      "main",    "menu",    "nav",      "ol",         "pre",     "search", "section",  "summary", "ul",
+      "table",   "select",  "form",     "applet",     "marquee", "object", "template", "h1",     "h2",
+      "h3",      "h4",      "h5",       "h6"};
+  return among(name, kNames);
+}
+
+// Where an end tag of the first kind stops looking for its element.
+bool scopeBoundary(std::string_view name) {
+  static constexpr std::array<std::string_view, 13> kNames = {
+      "applet", "table", "marquee", "object", "template", "foreignobject", "desc",
+      "mi",     "mo",    "mn",      "ms",     "mtext",    "annotation-xml"};
+  return among(name, kNames);
+}
+
+// Other end tags close their element only if no element of these lies
+// above it: the parser ignores them instead.
+bool special(std::string_view name) { return closesInScope(name) || scopeBoundary(name) || name == "noscript"; }
+
+// The open elements, with where each name and each kind of element stands,
+// so that an end tag finds its element at once however deep it lies.
+class OpenElements {
+ public:
+  size_t depth() const { return stack_.size(); }
+  bool inForeign() const { return !stack_.empty() && stack_.back().foreign; }
+
+  void push(Open e) {
+    at_[e.name].push_back(stack_.size());
+    if (special(e.name)) specials_.push_back(stack_.size());
+    if (scopeBoundary(e.name)) boundaries_.push_back(stack_.size());
+    stack_.push_back(std::move(e));
+  }
+
+  // The element the end tag `name` closes, or nothing when the parser would
+  // ignore it.
+  std::optional<size_t> closedBy(const std::string& name) const {
+    auto it = at_.find(name);
+    if (it == at_.end() || it->second.empty()) return std::nullopt;
+    const size_t match = it->second.back();
+    const auto& above = closesInScope(name) ? boundaries_ : specials_;
+    if (!above.empty() && above.back() > match) return std::nullopt;
+    return match;
+  }
+
+  const Open& operator[](size_t k) const { return stack_[k]; }
+
+  void popTo(size_t k) {
+    while (stack_.size() > k) {
+      const Open& e = stack_.back();
+      at_[e.name].pop_back();
+      if (!specials_.empty() && specials_.back() == stack_.size() - 1) specials_.pop_back();
+      if (!boundaries_.empty() && boundaries_.back() == stack_.size() - 1) boundaries_.pop_back();
+      stack_.pop_back();
+    }
+  }
+
+ private:
+  std::vector<Open> stack_;
+  std::unordered_map<std::string, std::vector<size_t>> at_;
+  std::vector<size_t> specials_, boundaries_;
+};
 
 }  // namespace
 
 std::optional<std::string> FlattenDeepNesting(std::string_view html, int maxDepth) {
   std::string out;
-  std::vector<Open> stack;
+  OpenElements stack;
   bool dropped = false;
   size_t copied = 0;  // html[copied, ...) is not yet in `out`
   auto drop = [&](size_t from, size_t to) {
@@ -98,7 +183,8 @@ std::optional<std::string> FlattenDeepNesting(std::string_view html, int maxDept
   while (i != std::string_view::npos && i + 1 < html.size()) {
     size_t next = i + 1;
     if (html.compare(i, 4, "<!--") == 0) {
-      const size_t close = html.find("-->", i + 4);
+      // "<!-->" and "<!--->" are whole, empty comments.
+      const size_t close = html.find("-->", i + 2);
       next = close == std::string_view::npos ? html.size() : close + 3;
     } else if (html[i + 1] == '!' || html[i + 1] == '?') {
       const size_t close = html.find('>', i);
@@ -106,12 +192,9 @@ std::optional<std::string> FlattenDeepNesting(std::string_view html, int maxDept
     } else if (html[i + 1] == '/' && i + 2 < html.size() && isAlpha(html[i + 2])) {
       const Tag t = readTag(html, i + 2);
       next = t.end;
-      const size_t reach = std::min(stack.size(), kEndTagReach);
-      for (size_t k = 1; k <= reach; ++k) {
-        if (stack[stack.size() - k].name != t.name) continue;
-        if (!stack[stack.size() - k].kept) drop(i, t.end);
-        stack.resize(stack.size() - k);
-        break;
+      if (auto k = stack.closedBy(t.name)) {
+        if (!stack[*k].kept) drop(i, t.end);
+        stack.popTo(*k);
       }
     } else if (isAlpha(html[i + 1])) {
       const Tag t = readTag(html, i + 1);
@@ -121,9 +204,16 @@ std::optional<std::string> FlattenDeepNesting(std::string_view html, int maxDept
         next = close == std::string_view::npos ? html.size() : close;
       } else if (t.name == "plaintext") {
         break;
-      } else if (!t.selfClosing && !uncounted(t.name)) {
-        const bool kept = static_cast<int>(stack.size()) < maxDepth;
-        stack.push_back({t.name, kept});
+      } else if (!uncounted(t.name)) {
+        const bool inForeign = stack.inForeign();
+        const bool foreign = (t.name == "svg" || t.name == "math" || inForeign) && !breaksOutOfForeign(t.name);
+        // "/>" closes only in svg and MathML; an HTML element stays open.
+        if (t.selfClosing && foreign) {
+          i = html.find('<', next);
+          continue;
+        }
+        const bool kept = static_cast<int>(stack.depth()) < maxDepth;
+        stack.push({t.name, kept, foreign && !htmlInside(t.name)});
         if (!kept) drop(i, t.end);
       }
     }

@@ -102,6 +102,13 @@ TEST(PrepareBodyHTML, HeadingWithAHugeAttributeGetsItsBookmark) {
   EXPECT_NE(out.find("href=\"#xpdf-h-1\""), std::string::npos);
 }
 
+TEST(PrepareBodyHTML, ManyUnclosedHeadingsLeaveAllButTheClosedOneAlone) {
+  std::string unclosed;
+  for (int i = 0; i < 100000; ++i) unclosed += "<h1>x";
+  const std::string out = PrepareBodyHTML(unclosed + "<h1>last</h1>", outlined());
+  EXPECT_EQ(out, unclosed + R"(<h1 id="xpdf-h-1" style="bookmark-level:1;">last</h1>)");
+}
+
 TEST(PrepareBodyHTML, UnchangedWithoutOutlineOrTOC) {
   EXPECT_EQ(PrepareBodyHTML("<h1>x</h1>", NormalizeOptions({})), "<h1>x</h1>");
 }

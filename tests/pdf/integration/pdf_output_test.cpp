@@ -36,9 +36,12 @@ class PdfOutput : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   fs::path html2pdf(const std::string& fixture, const std::string& flags) {
-    const fs::path out = dir / (fixture + ".pdf");
-    const std::string cmd = fmt::format("{}/tamrivo-html2pdf {}/{} {} {} 2>&1", TAMRIVO_BUILD_DIR, TAMRIVO_PDF_FIXTURES,
-                                        fixture, quote(out), flags);
+    return html2pdfFile(fs::path(TAMRIVO_PDF_FIXTURES) / fixture, flags);
+  }
+  fs::path html2pdfFile(const fs::path& in, const std::string& flags) {
+    const fs::path out = dir / (in.filename().string() + ".pdf");
+    const std::string cmd =
+        fmt::format("{}/tamrivo-html2pdf {} {} {} 2>&1", TAMRIVO_BUILD_DIR, quote(in), quote(out), flags);
     EXPECT_EQ(run(cmd), "");
     EXPECT_TRUE(fs::exists(out)) << cmd;
     return out;
@@ -202,6 +205,23 @@ TEST_F(PdfOutput, RoundedBoxPaintsEachSideInItsOwnColour) {
 TEST_F(PdfOutput, MissingFontFileStillShowsHebrew) {
   const fs::path pdf = html2pdf("headings.html", "--font-file /no/such/font.ttf");
   EXPECT_NE(run("pdffonts " + quote(pdf)).find("NotoSansHebrew"), std::string::npos);
+}
+
+TEST_F(PdfOutput, DeepMarkupRendersWithItsStylesheet) {
+  // "<div/>" closes nothing in HTML: this nests a hundred thousand deep.
+  std::string html = "<style>p{background:#ff0000}</style><p>top</p>";
+  for (int i = 0; i < 100000; ++i) html += "<div/>";
+  html += "deep";
+  const fs::path in = dir / "deep.html";
+  std::ofstream(in) << html;
+  const fs::path pdf = html2pdfFile(in, "");
+  EXPECT_NE(run("pdftotext " + quote(pdf) + " -").find("deep"), std::string::npos);
+  const Image img = rasterize(pdf, 1, 72);
+  ASSERT_TRUE(img.complete());
+  int red = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) red += img.near(x, y, 0xff0000, 2);
+  EXPECT_GT(red, 20) << "the stylesheet did not apply";
 }
 
 }  // namespace

@@ -139,6 +139,14 @@ TEST_F(FontsTest, LigatureKeepsItsLettersAsText) {
   EXPECT_EQ(text, "office");
 }
 
+TEST_F(FontsTest, LongWordWithoutABreakKeepsOneClusterPerLetter) {
+  const std::string word(200000, 'a');
+  const auto& shaped = fonts.shape(word, false);
+  ASSERT_EQ(shaped.runs.size(), 1u);
+  ASSERT_EQ(shaped.runs[0].clusters.size(), word.size());
+  EXPECT_EQ(shaped.runs[0].clusters.back().byteStart, word.size() - 1);
+}
+
 TEST_F(FontsTest, CharactersTheNotoFacesLackComeFromTheMachine) {
   for (const char* c : {"✓", "★", "→", "م"}) {
     const auto& shaped = fonts.shape(c, false);
@@ -149,6 +157,37 @@ TEST_F(FontsTest, CharactersTheNotoFacesLackComeFromTheMachine) {
   // Hebrew and Latin stay with the Noto faces.
   EXPECT_EQ(fonts.shape("ש", false).runs[0].face, text::PrimaryRegular);
   EXPECT_EQ(fonts.shape("S", false).runs[0].face, text::LatinRegular);
+}
+
+std::string utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+TEST_F(FontsTest, RareCharactersSearchTheMachineABoundedNumberOfTimes) {
+  // Private use, unassigned and noncharacters mean nothing a machine font could draw.
+  std::string meaningless;
+  for (char32_t c : {0xE000u, 0xF8FFu, 0xF0000u, 0x0378u, 0xFDD0u, 0xFFFFu}) meaningless += utf8(c);
+  EXPECT_EQ(fonts.shape(meaningless, false).runs.at(0).face, text::PrimaryRegular);
+  EXPECT_EQ(fonts.systemLookups(), 0);
+  // A character from every few blocks, of far more scripts than the limit.
+  for (char32_t c = 0x0800; c < 0x20000; c += 0x80) fonts.shape(utf8(c), false);
+  EXPECT_LE(fonts.systemLookups(), text::FontSet::kMaxSystemLookups);
 }
 
 TEST(InlineText, WordOfTwoFacesPaintsEveryPart) {

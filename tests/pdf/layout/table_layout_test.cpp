@@ -180,5 +180,21 @@ TEST(TableLayout, RowTallerThanAPageBreaksBetweenLinesUnderTheHeader) {
   EXPECT_NEAR(byId(l, "after").y, page * (lastPage + 1) + 20, 0.01);
 }
 
+TEST(TableLayout, RowOfMillionsOfPagesIsRefusedWithoutNotingEachPage) {
+  // Each div spans some 1.4 million pages: a header repeat for each would
+  // take gigabytes before the page limit is checked.
+  std::string divs;
+  for (int i = 0; i < 100; ++i) divs += R"(<div style="height:1e9pt"></div>)";
+  HTMLSetup setup;
+  setup.contentWidth = 300;
+  setup.contentHeight = 700;
+  setup.files = fonts::EmbeddedFile;
+  setup.fallbackFontFile = std::string(fonts::kEmbeddedHebrewPath);
+  auto out = LayOut("<table><thead><tr><th>h</th></tr></thead><tbody><tr><td>" + divs + "</td></tr></tbody></table>",
+                    setup);
+  ASSERT_FALSE(out.has_value());
+  EXPECT_EQ(out.error().message, fmt::format("the document runs to more than {} pages", kMaxPages));
+}
+
 }  // namespace
 }  // namespace pdf::layout

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "pdf/layout/engine.h"
 #include "pdf/layout/flow/state.h"
 
 namespace pdf::layout::flow {
@@ -395,7 +396,10 @@ class TableLayout {
     ctx_.pager.reserve = saved;
     if (grid_.headerGroup >= 0) {
       const int last = ctx_.pager.pageOf(y + height - 2 * paginate::Pager::kEpsilon);
-      for (int page = ctx_.pager.pageOf(y) + 1; page <= last; ++page) {
+      // Past the page limit the document is refused anyway; a hostile height
+      // must not make us note a repeat for each of millions of pages.
+      const int stop = std::min(last, kMaxPages + 1);
+      for (int page = ctx_.pager.pageOf(y) + 1; page <= stop; ++page) {
         ctx_.used(in_.box).headerRepeats.push_back(page * ctx_.pager.pageHeight);
       }
     }

@@ -156,6 +156,26 @@ bool FontSet::hasGlyph(int slot, char32_t c) const {
   return hb_font_get_nominal_glyph(faces_[slot]->hb.get(), c, &glyph);
 }
 
+namespace {
+
+// Controls and spaces that no face draws, and characters no font can mean
+// the same as another: private use, unassigned, surrogates, noncharacters.
+bool worthASystemFace(char32_t c) {
+  const auto u = static_cast<UChar32>(c);
+  switch (u_charType(u)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+      return false;
+    default:
+      return !U_IS_UNICODE_NONCHAR(u);
+  }
+}
+
+}  // namespace
+
 // A face of the machine, loaded once per file; a file that cannot be used
 // is remembered as missing.
 int FontSet::fallbackFace(char32_t c, bool bold) {
@@ -165,6 +185,10 @@ int FontSet::fallbackFace(char32_t c, bool bold) {
   for (int slot : loaded) {
     if (hasGlyph(slot, c)) return known[c] = slot;
   }
+  // Each search costs milliseconds: a document of many rare characters
+  // gets its first few from the machine and the rest from its own face.
+  if (systemLookups_ >= kMaxSystemLookups) return known[c] = -1;
+  ++systemLookups_;
   int slot = -1;
   if (auto found = FindSystemFace(c, bold)) {
     const bool synthetic = bold && !found->bold;
@@ -191,10 +215,7 @@ int FontSet::faceFor(char32_t c, bool bold) {
   const int latin = bold ? LatinBold : LatinRegular;
   if (hasGlyph(primary, c)) return primary;
   if (hasGlyph(latin, c)) return latin;
-  // Controls and spaces that no face draws need no face of the machine.
-  if (u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR || u_charType(static_cast<UChar32>(c)) == U_FORMAT_CHAR) {
-    return primary;
-  }
+  if (!worthASystemFace(c)) return primary;
   const int fallback = fallbackFace(c, bold);
   return fallback >= 0 ? fallback : primary;
 }
@@ -226,7 +247,6 @@ void FontSet::shapeRun(std::string_view text, unsigned start, unsigned end, int 
   std::vector<unsigned> sorted = values;
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  bool contiguous = true;
   for (unsigned g = 0; g < count; ++g) {
     if (g > 0 && values[g] == values[g - 1]) {
       ++run.clusters.back().glyphCount;
@@ -234,9 +254,11 @@ void FontSet::shapeRun(std::string_view text, unsigned start, unsigned end, int 
     }
     auto it = std::upper_bound(sorted.begin(), sorted.end(), values[g]);
     const unsigned next = it == sorted.end() ? end : *it;
-    for (const auto& c : run.clusters) contiguous &= c.byteStart != values[g];
     run.clusters.push_back({values[g], next - values[g], 1});
   }
+  // One group per distinct value, or some value came back after another:
+  // the glyphs are not in cluster order and cannot be split between them.
+  const bool contiguous = run.clusters.size() == sorted.size();
   if (!contiguous || sorted.empty() || sorted.front() != start) run.clusters.clear();
   out.runs.push_back(std::move(run));
 }

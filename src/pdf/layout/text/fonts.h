@@ -81,6 +81,10 @@ class FontSet {
   double descent() const { return descent_; }  // em, positive
   cairo_font_face_t* cairoFace(int slot) const;
   bool syntheticBold(int slot) const;
+  // How many times the machine's fonts were searched: at most
+  // kMaxSystemLookups, whatever the text.
+  int systemLookups() const { return systemLookups_; }
+  static constexpr int kMaxSystemLookups = 64;
 
   struct Face;
 
@@ -93,6 +97,7 @@ class FontSet {
   std::map<std::tuple<std::string, int, bool>, int> fallbackSlots_;
   std::vector<int> fallbackLoaded_[2];
   std::unordered_map<char32_t, int> fallbackFor_[2];
+  int systemLookups_ = 0;
   double ascent_ = 0.8;
   double descent_ = 0.2;
   std::shared_ptr<const std::string> keepAlive_;
