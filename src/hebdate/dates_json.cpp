@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_fields.h"
+#include "common/json_object.h"
 #include "hebdate/dates.h"
 
 namespace hebdate {
@@ -11,7 +12,7 @@ namespace {
 
 template <class Date>
 void writeDate(nlohmann::json& j, const Date& d) {
-  j = nlohmann::json{{"year", d.year}, {"month", d.month}, {"day", d.day}};
+  tamrivo::json::ObjectWriter(j).add("year", d.year).add("month", d.month).add("day", d.day);
 }
 
 template <class Date>

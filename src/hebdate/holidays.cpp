@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_fields.h"
+#include "common/json_object.h"
 #include "hebdate/holiday_cache.h"
 #include "hebdate/holiday_names.h"
 
@@ -75,7 +76,7 @@ Result<std::int64_t> chanukahDayFor(const JewishDate& date) {
 }
 
 void to_json(nlohmann::json& j, const Holiday& h) {
-  j = nlohmann::json{{"id", h.id}, {"name", h.name}, {"kind", h.kind}};
+  tamrivo::json::ObjectWriter(j).add("id", h.id).add("name", h.name).add("kind", h.kind);
 }
 
 void from_json(const nlohmann::json& j, Holiday& h) {

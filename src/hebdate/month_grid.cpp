@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/json_object.h"
 #include "hebdate/holiday_cache.h"
 #include "hebdate/week_rows.h"
 
@@ -123,35 +124,37 @@ nlohmann::json listOrNull(const std::optional<std::vector<std::string>>& v) {
 void to_json(nlohmann::json& j, const MonthCell& c) {
   nlohmann::json holidays = nullptr;
   if (c.Holidays) holidays = c.Holidays->empty() ? nlohmann::json::array() : nlohmann::json(*c.Holidays);
-  j = nlohmann::json{{"jewish", c.Jewish},
-                     {"gregorian", c.Gregorian},
-                     {"inMonth", c.InMonth},
-                     {"isToday", c.IsToday},
-                     {"isShabbat", c.IsShabbat},
-                     {"isErevShabbat", c.IsErevShabbat},
-                     {"holidays", holidays},
-                     {"dayLetters", c.DayLetters},
-                     {"parshaHe", c.ParshaHe},
-                     {"omerDay", c.OmerDay},
-                     {"chanukahDay", c.ChanukahDay},
-                     {"sunrise", c.Sunrise},
-                     {"sunset", c.Sunset},
-                     {"candleLighting", c.CandleLighting},
-                     {"havdalah45", c.Havdalah45}};
+  tamrivo::json::ObjectWriter(j)
+      .add("jewish", c.Jewish)
+      .add("gregorian", c.Gregorian)
+      .add("inMonth", c.InMonth)
+      .add("isToday", c.IsToday)
+      .add("isShabbat", c.IsShabbat)
+      .add("isErevShabbat", c.IsErevShabbat)
+      .add("holidays", std::move(holidays))
+      .add("dayLetters", c.DayLetters)
+      .add("parshaHe", c.ParshaHe)
+      .add("omerDay", c.OmerDay)
+      .add("chanukahDay", c.ChanukahDay)
+      .add("sunrise", c.Sunrise)
+      .add("sunset", c.Sunset)
+      .add("candleLighting", c.CandleLighting)
+      .add("havdalah45", c.Havdalah45);
 }
 
 void to_json(nlohmann::json& j, const MonthGrid& g) {
-  j = nlohmann::json{{"year", g.Year},
-                     {"month", g.Month},
-                     {"monthNameHe", g.MonthNameHe},
-                     {"yearLetters", g.YearLetters},
-                     {"daysInMonth", g.DaysInMonth},
-                     {"gregorianFrom", g.GregorianFrom},
-                     {"gregorianTo", g.GregorianTo},
-                     {"cityName", g.CityName},
-                     {"parshiot", listOrNull(g.Parshiot)},
-                     {"holidayNames", listOrNull(g.HolidayNames)},
-                     {"weeks", g.Weeks}};
+  tamrivo::json::ObjectWriter(j)
+      .add("year", g.Year)
+      .add("month", g.Month)
+      .add("monthNameHe", g.MonthNameHe)
+      .add("yearLetters", g.YearLetters)
+      .add("daysInMonth", g.DaysInMonth)
+      .add("gregorianFrom", g.GregorianFrom)
+      .add("gregorianTo", g.GregorianTo)
+      .add("cityName", g.CityName)
+      .add("parshiot", listOrNull(g.Parshiot))
+      .add("holidayNames", listOrNull(g.HolidayNames))
+      .add("weeks", g.Weeks);
 }
 
 }  // namespace hebdate

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/ascii.h"
+#include "common/json_object.h"
 #include "common/white_space.h"
 #include "hebdate/hebrew_points.h"
 #include "hebdate/week_rows.h"
@@ -103,18 +104,24 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
 }
 
 void to_json(nlohmann::json& j, const YearDayCell& c) {
-  j = nlohmann::json{{"day", c.Day},         {"dayLetters", c.DayLetters}, {"gregDay", c.GregDay},
-                     {"gregMonth", c.GregMonth}, {"inMonth", c.InMonth},   {"isToday", c.IsToday},
-                     {"isShabbat", c.IsShabbat}};
+  tamrivo::json::ObjectWriter(j)
+      .add("day", c.Day)
+      .add("dayLetters", c.DayLetters)
+      .add("gregDay", c.GregDay)
+      .add("gregMonth", c.GregMonth)
+      .add("inMonth", c.InMonth)
+      .add("isToday", c.IsToday)
+      .add("isShabbat", c.IsShabbat);
 }
 
 void to_json(nlohmann::json& j, const YearMonthSummary& m) {
-  j = nlohmann::json{{"month", m.Month},
-                     {"monthNameHe", m.MonthNameHe},
-                     {"days", m.Days},
-                     {"gregorianFrom", m.GregorianFrom},
-                     {"gregorianTo", m.GregorianTo},
-                     {"weeks", m.Weeks}};
+  tamrivo::json::ObjectWriter(j)
+      .add("month", m.Month)
+      .add("monthNameHe", m.MonthNameHe)
+      .add("days", m.Days)
+      .add("gregorianFrom", m.GregorianFrom)
+      .add("gregorianTo", m.GregorianTo)
+      .add("weeks", m.Weeks);
 }
 
 void to_json(nlohmann::json& j, const HolidayHit& h) {
