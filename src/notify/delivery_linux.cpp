@@ -8,6 +8,7 @@
 
 #include <libnotify/notify.h>
 
+#include "common/free_with.h"
 #include "notify/delivery.h"
 
 namespace notify {
@@ -20,9 +21,7 @@ std::string absolute(std::string_view path) {
   return ec ? std::string(path) : abs.string();
 }
 
-struct GErrorFree {
-  void operator()(GError* e) const { g_error_free(e); }
-};
+using GErrorFree = tamrivo::FreeWith<g_error_free>;
 
 }  // namespace
 

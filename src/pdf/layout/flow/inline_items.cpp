@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "common/free_with.h"
+
 namespace pdf::layout::flow {
 
 namespace {
@@ -15,9 +17,7 @@ constexpr int32_t kAnywhereChunk = 32;  // UTF-16 units
 
 bool isCollapsible(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-struct UBiDiFree {
-  void operator()(UBiDi* b) const { ubidi_close(b); }
-};
+using UBiDiFree = tamrivo::FreeWith<ubidi_close>;
 
 // A stretch of the paragraph's text that belongs to one box.
 struct Segment {

@@ -14,17 +14,14 @@
 #include <fmt/format.h>
 
 #include "common/callback_guard.h"
+#include "common/free_with.h"
 
 namespace pdf::layout::paint {
 
 namespace {
 
-struct SurfaceFree {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextFree {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
+using SurfaceFree = tamrivo::FreeWith<cairo_surface_destroy>;
+using ContextFree = tamrivo::FreeWith<cairo_destroy>;
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   return tamrivo::GuardCallback("pdf: write", CAIRO_STATUS_WRITE_ERROR, [&] {

@@ -12,18 +12,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/free_with.h"
 #include "pdf/layout/text/system_fonts.h"
 
 namespace pdf::layout::text {
 
 namespace {
 
-struct HbFontFree {
-  void operator()(hb_font_t* f) const { hb_font_destroy(f); }
-};
-struct HbBufferFree {
-  void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
-};
+using HbFontFree = tamrivo::FreeWith<hb_font_destroy>;
+using HbBufferFree = tamrivo::FreeWith<hb_buffer_destroy>;
 
 // Keeps a FreeType face, with a library of its own, alive for as long as
 // cairo holds the font face made from it: cairo may keep it cached after we

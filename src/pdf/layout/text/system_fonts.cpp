@@ -4,19 +4,15 @@
 
 #include <memory>
 
+#include "common/free_with.h"
+
 namespace pdf::layout::text {
 
 namespace {
 
-struct PatternFree {
-  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-struct CharSetFree {
-  void operator()(FcCharSet* c) const { FcCharSetDestroy(c); }
-};
-struct FontSetFree {
-  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
-};
+using PatternFree = tamrivo::FreeWith<FcPatternDestroy>;
+using CharSetFree = tamrivo::FreeWith<FcCharSetDestroy>;
+using FontSetFree = tamrivo::FreeWith<FcFontSetDestroy>;
 
 }  // namespace
 
