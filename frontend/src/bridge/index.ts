@@ -2,7 +2,7 @@ import type { Args, EventName, Events, MethodName, ResultOf } from './methods';
 import { pickTransport, type PageGlobals } from './pick';
 import type { Transport } from './transport';
 
-export type { Settings, ReminderEvent } from './records';
+export type * from './records';
 export type { MethodName, Methods, EventName, Events } from './methods';
 
 let transport: Transport | null = null;
@@ -20,8 +20,13 @@ export function onEvent<E extends EventName>(name: E, cb: (data: Events[E]) => v
   return current().onEvent(name, cb as (data: unknown) => void);
 }
 
-export const GetSettings = () => call('GetSettings');
-export const SaveSettings = (...a: Args<'SaveSettings'>) => call('SaveSettings', ...a);
+export type Api = { [M in MethodName]: (...args: Args<M>) => Promise<ResultOf<M>> };
+
+// One typed function per bound method: `api.GetMonthGrid(5787, 4)`.
+export const api: Api = new Proxy({} as Api, {
+  get: (_target, method: string) =>
+    (...args: unknown[]) => current().call(method, args),
+});
 
 // The bridge on `window.tamrivo`, for the developer console and browser tests.
 export function exposeForConsole(): void {

@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react';
-import { GetSettings, type Settings } from '../bridge';
+import { api, type Settings } from '../bridge';
 import { Header } from './Header';
 import { applyThemeClass } from './theme';
 
@@ -22,7 +22,7 @@ export function PageShell() {
   const [state, setState] = useState<Loaded>({ kind: 'loading' });
 
   useEffect(() => {
-    GetSettings().then(
+    api.GetSettings().then(
       (settings) => {
         applyThemeClass(settings.theme || 'dark');
         setState({ kind: 'ready', settings });
