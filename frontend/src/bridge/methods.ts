@@ -62,6 +62,7 @@ export interface Methods {
   WindowSetDarkTheme: { args: []; result: null };
   WindowSetLightTheme: { args: []; result: null };
   WindowSetSystemDefaultTheme: { args: []; result: null };
+  ReportPageDrawn: { args: []; result: null };
 }
 
 export type MethodName = keyof Methods;
@@ -71,6 +72,7 @@ export type ResultOf<M extends MethodName> = Methods[M]['result'];
 // Every event the backend sends, with its data.
 export interface Events {
   reminder: ReminderEvent;
+  print: null;
 }
 
 export type EventName = keyof Events;

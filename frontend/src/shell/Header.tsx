@@ -1,17 +1,30 @@
-import { Settings as Gear } from 'lucide-react';
+import { CircleHelp, Settings as Gear } from 'lucide-react';
+import type { City } from '../bridge';
+import { CityPicker } from '../settings/CityPicker';
+import { button } from './buttons';
 
-// The header: program icon, title, and (for now) the settings button alone.
-export function Header() {
+export interface HeaderProps {
+  cities: City[];
+  cityId: string;
+  lang: string;
+  t: (key: string) => string;
+  onCity(id: string): void;
+  onHelp(): void;
+  onSettings(): void;
+}
+
+export function Header(p: HeaderProps) {
+  const { t } = p;
   return (
-    <header className="flex shrink-0 items-center gap-3 border-b border-border bg-panel px-4 py-2.5">
+    <header className="app-header flex shrink-0 items-center gap-3 border-b border-border bg-panel px-4 py-2.5">
       <img src="/appicon.png" alt="" width={32} height={32} className="h-8 w-8 rounded-lg" />
-      <h1 className="text-lg font-semibold">Tamrivo</h1>
+      <h1 className="text-lg font-semibold">{t('Tamrivo')}</h1>
       <div className="flex-1" />
-      <button
-        type="button"
-        title="Settings"
-        className="rounded-md border border-border p-1.5 text-muted hover:bg-track hover:text-text"
-      >
+      <CityPicker cities={p.cities} cityId={p.cityId} lang={p.lang} onSelect={p.onCity} t={t} />
+      <button type="button" className={`${button.icon} help-menu`} title={t('Help')} aria-label={t('Help')} onClick={p.onHelp}>
+        <CircleHelp size={18} />
+      </button>
+      <button type="button" className={button.icon} title={t('Settings')} aria-label={t('Settings')} onClick={p.onSettings}>
         <Gear size={18} />
       </button>
     </header>

@@ -1,49 +1,175 @@
-import { useEffect, useState } from 'react';
-import { api, type Settings } from '../bridge';
+import { useCallback, useMemo, useRef, useSyncExternalStore } from 'react';
+import { api, type JewishDate, type Meeting, type Note, type Settings } from '../bridge';
+import { createPageTranslator } from '../i18n';
+import { SettingsDialog } from '../settings/SettingsDialog';
+import { createStore } from '../state/store';
+import { sameDate } from '../state/types';
+import { DayView } from '../views/day/DayView';
+import { ItemsView } from '../views/items/ItemsView';
+import { MonthView } from '../views/month/MonthView';
+import type { Bar } from '../views/shared/barLayout';
+import { WeekView } from '../views/week/WeekView';
+import { YearView } from '../views/year/YearView';
+import { createController } from './controller';
 import { Header } from './Header';
-import { applyThemeClass } from './theme';
+import { NotesListDialog } from './NotesListDialog';
+import { StandInDialog } from './StandInDialogs';
+import { toolbarTitle } from './texts';
+import { Toolbar } from './Toolbar';
+import { UpcomingPanel } from './UpcomingPanel';
+import { useShellEffects } from './useShellEffects';
+import { usePageDrawnReport } from './usePageDrawnReport';
 
-type Loaded = { kind: 'loading' } | { kind: 'ready'; settings: Settings } | { kind: 'failed'; message: string };
-
-function settingsLine(s: Settings): string {
-  return [
-    `language ${s.language}`,
-    `theme ${s.theme}`,
-    `city ${s.cityId}`,
-    `inIsrael ${s.inIsrael}`,
-    `candleMin ${s.candleMin}`,
-    `defaultView ${s.defaultView}`,
-  ].join(' · ');
-}
-
-// The page's root until the views arrive: the header and the settings as read
-// through the bridge.
+// The page's root: owns the state, turns user actions into controller calls,
+// and lays out header, toolbar, workspace and dialogs.
 export function PageShell() {
-  const [state, setState] = useState<Loaded>({ kind: 'loading' });
+  const translator = useMemo(() => createPageTranslator(), []);
+  const store = useMemo(() => createStore(), []);
+  const c = useMemo(
+    () =>
+      createController({
+        api,
+        store,
+        applyLanguage: translator.applyLanguage,
+        t: translator.t,
+        alert: (m) => window.alert(m),
+        log: (...a) => console.error(...a),
+        prefersDark: () => window.matchMedia('(prefers-color-scheme: dark)').matches,
+        root: document.documentElement,
+      }),
+    [store, translator],
+  );
+  const s = useSyncExternalStore(store.subscribe, store.getState);
+  const rootRef = useRef<HTMLDivElement>(null);
+  const focusRoot = useCallback(() => rootRef.current?.focus(), []);
+  useShellEffects(c, store, focusRoot);
+  usePageDrawnReport(s.view === 'month' && s.monthGrid !== null && !s.loading);
 
-  useEffect(() => {
-    api.GetSettings().then(
-      (settings) => {
-        applyThemeClass(settings.theme || 'dark');
-        setState({ kind: 'ready', settings });
-      },
-      (err: Error) => {
-        console.error(err);
-        setState({ kind: 'failed', message: err.message });
-      },
-    );
-  }, []);
+  // Every text depends on the language revision, raised by each settings application.
+  const t = useMemo(() => {
+    void s.langRevision;
+    return (key: string) => translator.t(key);
+  }, [translator, s.langRevision]);
+
+  const dispatch = store.dispatch;
+  const timeZone = s.dayInfo?.zmanim?.timezone ?? '';
+  const title = toolbarTitle(s.view, s.dayInfo, s.monthGrid, s.cursor.year, t);
+
+  const selectCity = async (id: string) => {
+    await api.SetCity(id);
+    dispatch({ type: 'settingsApplied', settings: { ...store.getState().settings, cityId: id } });
+    await c.load();
+  };
+  const saveSettings = async () => {
+    const settings = store.getState().settings;
+    await api.SaveSettings(settings);
+    await c.applySettings(settings);
+    dispatch({ type: 'settingsDialogSet', open: false });
+    await c.load();
+  };
+  const editSettings = (settings: Settings) => dispatch({ type: 'settingsEdited', settings });
+  const goDay = (date: JewishDate) => void c.openDate(date);
+  const editNote = (_note: Note, e: React.MouseEvent) => {
+    e.preventDefault();
+    dispatch({ type: 'noteEditorSet', open: true });
+  };
+  const editMeeting = (_m: Bar | Meeting, e?: React.MouseEvent) => {
+    e?.preventDefault();
+    dispatch({ type: 'meetingEditorSet', open: true });
+  };
 
   return (
-    <div className="flex h-full flex-col bg-bg text-text" tabIndex={-1}>
-      <Header />
-      <main className="flex-1 overflow-auto p-4">
-        <p data-testid="settings-line" className="text-sm text-muted" dir="ltr">
-          {state.kind === 'loading' && '…'}
-          {state.kind === 'ready' && settingsLine(state.settings)}
-          {state.kind === 'failed' && state.message}
-        </p>
-      </main>
+    <div ref={rootRef} className="page-shell flex h-full flex-col bg-bg text-text outline-none" tabIndex={-1}>
+      <Header
+        cities={s.cities}
+        cityId={s.settings.cityId}
+        lang={s.settings.language}
+        t={t}
+        onCity={(id) => void selectCity(id).catch((err) => console.error(err))}
+        onHelp={() => dispatch({ type: 'helpSet', open: true })}
+        onSettings={() => dispatch({ type: 'settingsDialogSet', open: true })}
+      />
+      <Toolbar
+        view={s.view}
+        title={title}
+        atToday={sameDate(s.cursor, s.today)}
+        jumpText={s.jumpText}
+        t={t}
+        onView={(v) => void c.switchView(v)}
+        onPrevious={() => void c.prevNext(-1)}
+        onToday={() => void c.goToday()}
+        onNext={() => void c.prevNext(1)}
+        onAddNote={() => dispatch({ type: 'noteEditorSet', open: true })}
+        onAddMeeting={() => dispatch({ type: 'meetingEditorSet', open: true })}
+        onJumpText={(text) => dispatch({ type: 'jumpTextSet', text })}
+        onJump={() => void c.jump()}
+        onSearch={() => dispatch({ type: 'searchSet', open: true })}
+        onExport={() => void c.exportPdf()}
+        onNotes={() => dispatch({ type: 'notesListSet', open: true })}
+      />
+      <div className="workspace flex min-h-0 flex-1">
+        <main className="main-area min-w-0 flex-1 overflow-auto p-3" aria-busy={s.loading}>
+          {s.loading ? (
+            <div className="grid h-full place-items-center text-2xl text-muted">…</div>
+          ) : s.view === 'items' ? (
+            <ItemsView notes={s.allNotes} meetings={s.allMeetings} t={t} />
+          ) : s.view === 'month' && s.monthGrid ? (
+            <MonthView
+              monthGrid={s.monthGrid}
+              selected={s.cursor}
+              notes={s.notes}
+              reminders={s.reminders}
+              meetings={s.meetings}
+              timeZone={timeZone}
+              t={t}
+              onDayClick={(cell, e) => void c.activateDay(cell, e.detail)}
+              onEditNote={editNote}
+              onEditMeeting={editMeeting}
+            />
+          ) : s.view === 'week' ? (
+            <WeekView days={s.weekDays} selected={s.cursor} onDayClick={(d, e) => void c.activateDay(d, e.detail)} />
+          ) : s.view === 'year' ? (
+            <YearView months={s.yearMonths} selectedMonth={s.cursor.month} onMonthClick={(m, e) => void c.activateMonth(m, e.detail)} />
+          ) : s.dayInfo ? (
+            <DayView dayInfo={s.dayInfo} notes={s.notes} reminders={s.reminders} meetings={s.meetings} t={t} />
+          ) : null}
+        </main>
+        <UpcomingPanel
+          reminders={s.upcomingReminders}
+          meetings={s.upcomingMeetings}
+          open={s.upcomingOpen}
+          timeZone={timeZone}
+          t={t}
+          onToggle={() => dispatch({ type: 'upcomingToggled' })}
+          onOpenMeeting={(m) => editMeeting(m)}
+          onGoDay={goDay}
+        />
+      </div>
+
+      <SettingsDialog
+        open={s.settingsOpen}
+        settings={s.settings}
+        cities={s.cities}
+        t={t}
+        onChange={editSettings}
+        onSave={saveSettings}
+        onClose={() => dispatch({ type: 'settingsDialogSet', open: false })}
+      />
+      {s.notesListOpen && s.view !== 'day' && (
+        <NotesListDialog notes={s.notes} t={t} onClose={() => dispatch({ type: 'notesListSet', open: false })} />
+      )}
+      {s.search.open && (
+        <StandInDialog title={t('Search')} text={t('Type to search')} t={t} onClose={() => dispatch({ type: 'searchSet', open: false })} />
+      )}
+      {s.helpOpen && (
+        <StandInDialog title={t('Help')} text={t('shabbat.notice')} t={t} onClose={() => dispatch({ type: 'helpSet', open: false })} />
+      )}
+      {s.noteEditor.open && (
+        <StandInDialog title={t('Add note')} text="…" t={t} onClose={() => dispatch({ type: 'noteEditorSet', open: false })} />
+      )}
+      {s.meetingEditor.open && (
+        <StandInDialog title={t('Add meeting')} text="…" t={t} onClose={() => dispatch({ type: 'meetingEditorSet', open: false })} />
+      )}
     </div>
   );
 }

@@ -1,0 +1,31 @@
+import { StickyNote } from 'lucide-react';
+import type { Note } from '../bridge';
+import { Dialog } from './Dialog';
+
+export interface NotesListDialogProps {
+  notes: Note[];
+  t: (key: string) => string;
+  onClose(): void;
+}
+
+// The notes of the loaded period, each under its Hebrew date.
+export function NotesListDialog({ notes, t, onClose }: NotesListDialogProps) {
+  return (
+    <Dialog title={t('Notes')} icon={<StickyNote size={18} className="text-[#86efac]" />} onClose={onClose} closeLabel={t('Close')}>
+      {notes.length === 0 ? (
+        <p className="py-4 text-sm text-muted">{t('No notes this month')}</p>
+      ) : (
+        <ul className="divide-y divide-border">
+          {notes.map((n) => (
+            <li key={n.id} className="py-2">
+              <div className="font-medium">{n.title || t('Untitled')}</div>
+              <div className="text-xs text-muted" dir="ltr">
+                {[n.hd, n.hm, n.hy].join('/')}
+              </div>
+            </li>
+          ))}
+        </ul>
+      )}
+    </Dialog>
+  );
+}

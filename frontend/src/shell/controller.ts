@@ -1,0 +1,405 @@
+import type { Api, JewishDate, Meeting, Settings, ViewName } from '../bridge';
+import type { PeriodData } from '../state/actions';
+import { inDisplayedPeriod } from '../state/period';
+import type { Store } from '../state/store';
+import { sameDate } from '../state/types';
+import { applySettingsToPage } from './applySettings';
+
+export interface ControllerDeps {
+  api: Api;
+  store: Store;
+  applyLanguage(code: string): string;
+  t(key: string): string;
+  alert(message: string): void;
+  log(...args: unknown[]): void;
+  // The root of the document, for the theme class; the media query asked for "system".
+  prefersDark(): boolean;
+  root: HTMLElement;
+}
+
+const orEmpty = <T>(list: T[] | null | undefined): T[] => list ?? [];
+
+// Meetings of several lists, once each by id; records without one are dropped.
+export function uniqueById(lists: Meeting[][]): Meeting[] {
+  const seen = new Set<number>();
+  const out: Meeting[] = [];
+  for (const m of lists.flat()) {
+    if (!m.id || seen.has(m.id)) continue;
+    seen.add(m.id);
+    out.push(m);
+  }
+  return out;
+}
+
+export type Controller = ReturnType<typeof createController>;
+
+// The page's actions: each turns into bound calls, awaited one after another,
+// whose results reach the store. A load started later supersedes an earlier
+// one, whose results are then dropped, so the state ends showing the last
+// action however the answers interleave.
+export function createController(deps: ControllerDeps) {
+  const { api, store } = deps;
+  const state = () => store.getState();
+  let loadGeneration = 0;
+  let dayGeneration = 0;
+
+  async function fetchDayInfo(date: JewishDate): Promise<void> {
+    const mine = ++dayGeneration;
+    const info = await api.GetDayInfo(date.year, date.month, date.day);
+    if (mine === dayGeneration) store.dispatch({ type: 'dayInfoLoaded', dayInfo: info });
+  }
+
+  async function fetchPeriod(view: ViewName, c: JewishDate): Promise<PeriodData> {
+    switch (view) {
+      case 'items': {
+        const allNotes = orEmpty(await api.ListAllNotes());
+        const allMeetings = orEmpty(await api.ListAllMeetings());
+        return { view, allNotes, allMeetings };
+      }
+      case 'day': {
+        const notes = orEmpty(await api.ListNotesForDay(c.year, c.month, c.day));
+        const reminders = orEmpty(await api.ListRemindersForDay(c.year, c.month, c.day));
+        const meetings = orEmpty(await api.ListMeetingsForJewishDay(c.year, c.month, c.day));
+        return { view, notes, reminders, meetings };
+      }
+      case 'week':
+        return fetchWeek(c);
+      case 'month': {
+        const monthGrid = await api.GetMonthGrid(c.year, c.month);
+        const notes = orEmpty(await api.ListNotesForMonth(c.year, c.month));
+        const reminders = orEmpty(await api.ListRemindersForMonth(c.year, c.month));
+        const meetings = orEmpty(await api.ListMeetingsForJewishMonth(c.year, c.month));
+        return { view, monthGrid, notes, reminders, meetings };
+      }
+      case 'year': {
+        const yearMonths = orEmpty(await api.GetYearSummary(c.year));
+        const notes = orEmpty(await api.ListNotesForYear(c.year));
+        const reminders = orEmpty(await api.ListRemindersForYear(c.year));
+        const meetings = orEmpty(await api.ListMeetingsForJewishYear(c.year));
+        return { view, yearMonths, notes, reminders, meetings };
+      }
+    }
+  }
+
+  // A week can span two Hebrew months: the lists of each, a meeting once.
+  async function fetchWeek(c: JewishDate): Promise<PeriodData> {
+    const weekDays = orEmpty(await api.GetWeekDays(c.year, c.month, c.day));
+    const months: { year: number; month: number }[] = [];
+    for (const d of weekDays) {
+      if (!months.some((m) => m.year === d.jewish.year && m.month === d.jewish.month))
+        months.push({ year: d.jewish.year, month: d.jewish.month });
+    }
+    const notes = [];
+    const reminders = [];
+    const meetingLists: Meeting[][] = [];
+    for (const m of months) {
+      reminders.push(...orEmpty(await api.ListRemindersForMonth(m.year, m.month)));
+      notes.push(...orEmpty(await api.ListNotesForMonth(m.year, m.month)));
+      meetingLists.push(orEmpty(await api.ListMeetingsForJewishMonth(m.year, m.month)));
+    }
+    return { view: 'week', weekDays, notes, reminders, meetings: uniqueById(meetingLists) };
+  }
+
+  async function refreshUpcoming(): Promise<void> {
+    try {
+      const reminders = orEmpty(await api.ListUpcomingReminders(25));
+      const meetings = orEmpty(await api.ListUpcomingMeetings(25));
+      store.dispatch({ type: 'upcomingLoaded', reminders, meetings });
+    } catch {
+      store.dispatch({ type: 'upcomingLoaded', reminders: [], meetings: [] });
+    }
+  }
+
+  // Today, the cursor's day, the view's period, the upcoming lists. Answers
+  // whether the load ran to its end and is still the latest.
+  async function load(quiet = false): Promise<boolean> {
+    const mine = ++loadGeneration;
+    const current = () => mine === loadGeneration;
+    if (!quiet) store.dispatch({ type: 'loadingSet', loading: true });
+    const { view, cursor } = state();
+    try {
+      const today = await api.Today();
+      if (current()) store.dispatch({ type: 'todayLoaded', today });
+      await fetchDayInfo(cursor);
+      const data = await fetchPeriod(view, cursor);
+      if (!current()) return false;
+      store.dispatch({ type: 'periodLoaded', data });
+      await refreshUpcoming();
+      return current();
+    } catch (err) {
+      deps.log('load failed:', err);
+      return false;
+    } finally {
+      if (current()) store.dispatch({ type: 'loadingSet', loading: false });
+    }
+  }
+
+  async function reloadDayInfo(): Promise<void> {
+    try {
+      await fetchDayInfo(state().cursor);
+    } catch {
+      // The view keeps the day it showed.
+    }
+  }
+
+  // Moves the cursor; then, within the period the view shows, only the new
+  // day is fetched, else the period is loaded again.
+  async function moveCursor(date: JewishDate): Promise<void> {
+    const before = state().cursor;
+    rememberedDay = null;
+    store.dispatch({ type: 'cursorSet', cursor: date });
+    await afterMove(before, date);
+  }
+
+  async function afterMove(before: JewishDate, date: JewishDate): Promise<void> {
+    if (state().view !== 'day' && inDisplayedPeriod(state(), before, date)) await reloadDayInfo();
+    else await load(true);
+  }
+
+  const selectDate = moveCursor;
+
+  // Steps that compute the next cursor from the current one run one after
+  // another, so two quick clicks on Next move twice; their loads overlap.
+  let steps: Promise<unknown> = Promise.resolve();
+  function inTurn<R>(fn: () => Promise<R>): Promise<R> {
+    const run = steps.then(fn, fn);
+    steps = run.catch(() => {});
+    return run;
+  }
+  // The day a month step started from, kept while steps follow each other.
+  let rememberedDay: number | null = null;
+
+  async function daysInMonth(year: number, month: number): Promise<number> {
+    const info = state().dayInfo;
+    if (info && info.jewish.year === year && info.jewish.month === month && info.daysInMonth)
+      return info.daysInMonth;
+    return (await api.GetDayInfo(year, month, 1)).daysInMonth;
+  }
+
+  // Moves n days on the Hebrew calendar with the backend's month lengths, so
+  // the move agrees with the backend's own Gregorian dates (Julian before 1752).
+  async function shiftedDate(date: JewishDate, n: number): Promise<JewishDate> {
+    let { year, month } = date;
+    let day = date.day + n;
+    while (day < 1) {
+      ({ year, month } = await api.StepMonth(year, month, -1));
+      day += await daysInMonth(year, month);
+    }
+    for (let len = await daysInMonth(year, month); day > len; len = await daysInMonth(year, month)) {
+      day -= len;
+      ({ year, month } = await api.StepMonth(year, month, 1));
+    }
+    return { year, month, day };
+  }
+
+  async function shiftDays(n: number): Promise<void> {
+    try {
+      const moved = await inTurn(async () => {
+        const before = state().cursor;
+        const date = await shiftedDate(before, n);
+        rememberedDay = null;
+        store.dispatch({ type: 'cursorSet', cursor: date });
+        return { before, date };
+      });
+      await afterMove(moved.before, moved.date);
+    } catch (err) {
+      deps.log('day shift failed:', err);
+    }
+  }
+
+  async function stepMonth(n: number): Promise<void> {
+    try {
+      const { next, day } = await inTurn(async () => {
+        const { cursor } = state();
+        const day = rememberedDay ?? (cursor.day || 1);
+        const next = await api.StepMonth(cursor.year, cursor.month, n);
+        rememberedDay = day;
+        store.dispatch({ type: 'cursorSet', cursor: { year: next.year, month: next.month, day: 1 } });
+        return { next, day };
+      });
+      if (!(await load(true))) return;
+      rememberedDay = null;
+      const len = state().dayInfo?.daysInMonth || 30;
+      const fitted = Math.min(day, len);
+      store.dispatch({ type: 'cursorSet', cursor: { year: next.year, month: next.month, day: fitted } });
+      if (fitted !== 1) await reloadDayInfo();
+    } catch (err) {
+      deps.log('month step failed:', err);
+    }
+  }
+
+  // The same month and day in another year, held inside that year: Adar II
+  // becomes Adar in a common year, the 30th the 29th of a short month.
+  async function fitToYear(date: JewishDate): Promise<JewishDate> {
+    let { month } = date;
+    const first = await api.GetDayInfo(date.year, 7, 1);
+    if (month === 13 && !first.isLeapYear) month = 12;
+    const len = await daysInMonth(date.year, month);
+    return { year: date.year, month, day: Math.min(date.day || 1, len) };
+  }
+
+  async function stepYear(n: number): Promise<void> {
+    try {
+      await inTurn(async () => {
+        const { cursor } = state();
+        const date = await fitToYear({ ...cursor, year: cursor.year + n });
+        rememberedDay = null;
+        store.dispatch({ type: 'cursorSet', cursor: date });
+      });
+      await load(true);
+    } catch (err) {
+      deps.log('year step failed:', err);
+    }
+  }
+
+  async function prevNext(n: -1 | 1): Promise<void> {
+    switch (state().view) {
+      case 'day':
+        return shiftDays(n);
+      case 'week':
+        return shiftDays(7 * n);
+      case 'month':
+        return stepMonth(n);
+      case 'year':
+        return stepYear(n);
+      case 'items':
+        return;
+    }
+  }
+
+  async function goToday(): Promise<void> {
+    try {
+      const today = await api.Today();
+      store.dispatch({ type: 'todayLoaded', today });
+      rememberedDay = null;
+      store.dispatch({ type: 'cursorSet', cursor: today });
+    } catch (err) {
+      deps.log('today failed:', err);
+      return;
+    }
+    await load();
+  }
+
+  async function switchView(view: ViewName): Promise<void> {
+    store.dispatch({ type: 'viewSet', view });
+    await load();
+  }
+
+  async function openDate(date: JewishDate): Promise<void> {
+    rememberedDay = null;
+    store.dispatch({ type: 'cursorSet', cursor: date });
+    store.dispatch({ type: 'viewSet', view: 'day' });
+    await load();
+  }
+
+  // A click on a day of the month, week or year view; a double click opens it.
+  async function activateDay(
+    record: { jewish?: JewishDate; inMonth?: boolean } | JewishDate,
+    clicks: number,
+  ): Promise<void> {
+    if ('inMonth' in record && record.inMonth === false) return;
+    const date = 'year' in record ? (record as JewishDate) : (record as { jewish: JewishDate }).jewish;
+    if (!date) return;
+    const target = { year: date.year, month: date.month, day: date.day };
+    if (clicks >= 2) return openDate(target);
+    return selectDate(target);
+  }
+
+  async function activateMonth(month: number, clicks: number): Promise<void> {
+    const { cursor, yearMonths } = state();
+    const len = yearMonths.find((m) => m.month === month)?.days || 30;
+    const date = { year: cursor.year, month, day: Math.min(cursor.day || 1, len) };
+    if (clicks >= 2) {
+      rememberedDay = null;
+      store.dispatch({ type: 'cursorSet', cursor: date });
+      return switchView('month');
+    }
+    return selectDate(date);
+  }
+
+  // Enter: the year view opens the cursor's month, the others its day.
+  async function openCursor(): Promise<void> {
+    const { view, cursor } = state();
+    if (view === 'day' || view === 'items') return;
+    if (view === 'year') return activateMonth(cursor.month, 2);
+    return openDate(cursor);
+  }
+
+  async function exportPdf(): Promise<void> {
+    const { view, cursor } = state();
+    if (view === 'items') return;
+    try {
+      await api.ExportCalendarPDF(view, cursor.year, cursor.month, cursor.day);
+    } catch (err) {
+      const e = err as { message?: string } | string | undefined;
+      const text = (typeof e === 'object' && e?.message) || (typeof e === 'string' && e) || '';
+      deps.alert(text || deps.t('PDF export failed'));
+    }
+  }
+
+  // The typed date becomes the cursor in the current view; a text the
+  // backend cannot read is shown as its message and stays in the input.
+  async function jump(): Promise<void> {
+    let date: JewishDate;
+    try {
+      date = await api.JumpToDate(state().jumpText);
+    } catch (err) {
+      deps.alert((err as Error)?.message || String(err));
+      return;
+    }
+    rememberedDay = null;
+    store.dispatch({ type: 'cursorSet', cursor: date });
+    store.dispatch({ type: 'jumpTextSet', text: '' });
+    await load();
+  }
+
+  async function applySettings(s: Settings): Promise<void> {
+    const applied = await applySettingsToPage(s, deps);
+    store.dispatch({ type: 'settingsApplied', settings: applied });
+  }
+
+  // Settings, cities, today, the first load. Answers whether it all succeeded
+  // (then the caller subscribes to reminders).
+  async function start(): Promise<boolean> {
+    try {
+      const settings = await api.GetSettings();
+      await applySettings(settings);
+      const view = state().settings.defaultView;
+      if (view === 'day' || view === 'week' || view === 'month' || view === 'year')
+        store.dispatch({ type: 'viewSet', view });
+      store.dispatch({ type: 'citiesLoaded', cities: orEmpty(await api.ListCities()) });
+      const today = await api.Today();
+      store.dispatch({ type: 'todayLoaded', today });
+      store.dispatch({ type: 'cursorSet', cursor: today });
+    } catch (err) {
+      deps.log('start-up failed:', err);
+      store.dispatch({ type: 'loadingSet', loading: false });
+      return false;
+    }
+    return load();
+  }
+
+  const isToday = () => sameDate(state().cursor, state().today);
+
+  return {
+    start,
+    load,
+    applySettings,
+    selectDate,
+    shiftDays,
+    stepMonth,
+    stepYear,
+    prevNext,
+    goToday,
+    switchView,
+    openDate,
+    activateDay,
+    activateMonth,
+    openCursor,
+    exportPdf,
+    jump,
+    refreshUpcoming,
+    isToday,
+  };
+}
+

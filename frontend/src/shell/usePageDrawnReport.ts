@@ -1,0 +1,13 @@
+import { useEffect, useRef } from 'react';
+import { api } from '../bridge';
+
+// Tells the backend once, after the first month view is painted, so start-up
+// time can be measured in the real window.
+export function usePageDrawnReport(drawn: boolean): void {
+  const sent = useRef(false);
+  useEffect(() => {
+    if (!drawn || sent.current) return;
+    sent.current = true;
+    requestAnimationFrame(() => setTimeout(() => void api.ReportPageDrawn().catch(() => {}), 0));
+  }, [drawn]);
+}

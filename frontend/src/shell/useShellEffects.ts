@@ -1,0 +1,87 @@
+import { useEffect } from 'react';
+import { onEvent } from '../bridge';
+import { commandFor, type Command } from '../keyboard/keymap';
+import type { Store } from '../state/store';
+import { beep } from './beep';
+import type { Controller } from './controller';
+
+function overlayOpen(store: Store): boolean {
+  const s = store.getState();
+  return (
+    s.search.open ||
+    s.settingsOpen ||
+    (s.notesListOpen && s.view !== 'day') ||
+    s.noteEditor.open ||
+    s.meetingEditor.open ||
+    s.contextMenu.open ||
+    document.querySelector('[role="dialog"], [role="menu"]') !== null
+  );
+}
+
+function run(command: Command, c: Controller, store: Store): void {
+  switch (command) {
+    case 'openSearch':
+      return store.dispatch({ type: 'searchSet', open: true });
+    case 'exportPdf':
+      return void c.exportPdf();
+    case 'dayBack':
+      return void c.shiftDays(-1);
+    case 'dayForward':
+      return void c.shiftDays(1);
+    case 'weekBack':
+      return void c.shiftDays(-7);
+    case 'weekForward':
+      return void c.shiftDays(7);
+    case 'fourMonthsBack':
+      return void c.stepMonth(-4);
+    case 'fourMonthsForward':
+      return void c.stepMonth(4);
+    case 'openCursor':
+      return void c.openCursor();
+  }
+}
+
+// The window-wide handlers: keys, printing turned into the PDF export, and the
+// start-up sequence with its reminder subscription.
+export function useShellEffects(c: Controller, store: Store, focusRoot: () => void): void {
+  useEffect(() => {
+    // Bubbling, not capturing: a control or dialog that handles a key first
+    // marks it handled, and this handler then leaves it alone.
+    const onKey = (e: KeyboardEvent) => {
+      const command = commandFor(e, { view: store.getState().view, overlayOpen: overlayOpen(store) });
+      if (!command) return;
+      e.preventDefault();
+      run(command, c, store);
+    };
+    window.addEventListener('keydown', onKey);
+
+    // In a browser the page's own print function and the print event become
+    // the export; the window answers its print request the same way.
+    const originalPrint = window.print;
+    window.print = () => void c.exportPdf();
+    const onBeforePrint = (e: Event) => {
+      e.preventDefault();
+      e.stopImmediatePropagation();
+      void c.exportPdf();
+    };
+    window.addEventListener('beforeprint', onBeforePrint);
+    const stopPrintEvents = onEvent('print', () => void c.exportPdf());
+
+    let stopReminders: (() => void) | null = null;
+    let alive = true;
+    void c.start().then((ok) => {
+      if (!alive) return;
+      focusRoot();
+      if (ok) stopReminders = onEvent('reminder', (ev) => ev?.sound === true && beep());
+    });
+
+    return () => {
+      alive = false;
+      window.removeEventListener('keydown', onKey);
+      window.removeEventListener('beforeprint', onBeforePrint);
+      window.print = originalPrint;
+      stopPrintEvents();
+      stopReminders?.();
+    };
+  }, [c, store, focusRoot]);
+}

@@ -1,0 +1,43 @@
+import type {
+  City,
+  DayInfo,
+  JewishDate,
+  Meeting,
+  MonthGrid,
+  Note,
+  Reminder,
+  Settings,
+  ViewName,
+  YearMonthSummary,
+} from '../bridge';
+import type { ContextMenuState } from './types';
+
+// The period lists of one load; which of them a view fills.
+export type PeriodData =
+  | { view: 'items'; allNotes: Note[]; allMeetings: Meeting[] }
+  | { view: 'day'; notes: Note[]; reminders: Reminder[]; meetings: Meeting[] }
+  | { view: 'week'; weekDays: DayInfo[]; notes: Note[]; reminders: Reminder[]; meetings: Meeting[] }
+  | { view: 'month'; monthGrid: MonthGrid; notes: Note[]; reminders: Reminder[]; meetings: Meeting[] }
+  | { view: 'year'; yearMonths: YearMonthSummary[]; notes: Note[]; reminders: Reminder[]; meetings: Meeting[] };
+
+export type Action =
+  | { type: 'settingsApplied'; settings: Settings }
+  | { type: 'settingsEdited'; settings: Settings }
+  | { type: 'helpSet'; open: boolean }
+  | { type: 'citiesLoaded'; cities: City[] }
+  | { type: 'todayLoaded'; today: JewishDate }
+  | { type: 'cursorSet'; cursor: JewishDate }
+  | { type: 'viewSet'; view: ViewName }
+  | { type: 'loadingSet'; loading: boolean }
+  | { type: 'dayInfoLoaded'; dayInfo: DayInfo }
+  | { type: 'periodLoaded'; data: PeriodData }
+  | { type: 'upcomingLoaded'; reminders: Reminder[]; meetings: Meeting[] }
+  | { type: 'upcomingToggled' }
+  | { type: 'notesListSet'; open: boolean }
+  | { type: 'settingsDialogSet'; open: boolean }
+  | { type: 'searchSet'; open: boolean }
+  | { type: 'jumpTextSet'; text: string }
+  | { type: 'itemFilterSet'; text: string }
+  | { type: 'noteEditorSet'; open: boolean }
+  | { type: 'meetingEditorSet'; open: boolean }
+  | { type: 'contextMenuSet'; menu: ContextMenuState };
