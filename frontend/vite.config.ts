@@ -77,6 +77,9 @@ export function publisherTexts(
 
   return {
     name: 'tamrivo-publisher-texts',
+    // Checked at the start as well, so a bad file fails the build even
+    // before any page module imports the texts.
+    buildStart: () => void read(),
     resolveId: (source) => (source === id ? `\0${id}` : undefined),
     load(loaded) {
       if (loaded !== `\0${id}`) return undefined;
