@@ -29,11 +29,71 @@ function contentSecurityPolicy(): Plugin {
   };
 }
 
+// The About and License wording names whoever ships the program, so it is a
+// build input rather than part of the catalogues. TAMRIVO_PUBLISHER_TEXTS
+// names a replacement for the neutral publisher/texts.json; the page imports
+// the checked texts as `virtual:publisher-texts`.
+export function publisherTexts(
+  file = process.env.TAMRIVO_PUBLISHER_TEXTS || fileURLToPath(new URL('./publisher/texts.json', import.meta.url)),
+): Plugin {
+  const id = 'virtual:publisher-texts';
+  const keys = [
+    'about.built_by',
+    'about.pitch',
+    ...[1, 2, 3, 4].map((n) => `about.bullet${n}`),
+    ...[1, 2, 3, 4, 5, 6].map((n) => `license.p${n}`),
+  ];
+  const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null && !Array.isArray(v);
+
+  // Every problem at once, so one build tells the packager all that is wrong.
+  const read = () => {
+    let texts: unknown;
+    try {
+      texts = JSON.parse(readFileSync(file, 'utf8'));
+    } catch (err) {
+      throw new Error(`publisher texts ${file}: ${(err as Error).message}`);
+    }
+    const problems: string[] = [];
+    if (!isRecord(texts)) {
+      problems.push('expected an object with "he" and "en"');
+    } else {
+      for (const lang of Object.keys(texts)) if (lang !== 'he' && lang !== 'en') problems.push(`unexpected language "${lang}"`);
+      for (const lang of ['he', 'en']) {
+        const messages = texts[lang];
+        if (!isRecord(messages)) {
+          problems.push(`"${lang}" missing`);
+          continue;
+        }
+        for (const key of keys) {
+          const text = messages[key];
+          if (typeof text !== 'string' || text.trim() === '') problems.push(`${lang}: "${key}" missing or empty`);
+        }
+        for (const key of Object.keys(messages)) if (!keys.includes(key)) problems.push(`${lang}: unexpected key "${key}"`);
+      }
+    }
+    if (problems.length > 0) throw new Error(`publisher texts ${file}: ${problems.join('; ')}`);
+    return texts;
+  };
+
+  return {
+    name: 'tamrivo-publisher-texts',
+    // Checked at the start as well, so a bad file fails the build even
+    // before any page module imports the texts.
+    buildStart: () => void read(),
+    resolveId: (source) => (source === id ? `\0${id}` : undefined),
+    load(loaded) {
+      if (loaded !== `\0${id}`) return undefined;
+      this.addWatchFile(file);
+      return `export default ${JSON.stringify(read())};`;
+    },
+  };
+}
+
 // `npm run dev` sends bound calls and events to a running tamrivo-devserver.
 const backend = process.env.TAMRIVO_DEVSERVER ?? 'http://127.0.0.1:34115';
 
 export default defineConfig({
-  plugins: [react(), tailwindcss(), contentSecurityPolicy()],
+  plugins: [react(), tailwindcss(), contentSecurityPolicy(), publisherTexts()],
   base: '/',
   build: { assetsInlineLimit: 0, modulePreload: { polyfill: false } },
   server: {
