@@ -6,6 +6,10 @@ import type { CellFoot as Foot } from './cellContent';
 
 type Translate = (key: string) => string;
 
+// Titles are the user's own text, in either language: dir="auto" lets an
+// English title in the Hebrew interface keep its start and lose its end to the
+// ellipsis.
+
 // The shell opens its own context menu at the pointer; the cell must not see
 // the click either.
 function onRightClick<T>(item: T, handler: (item: T, event: MouseEvent) => void) {
@@ -35,8 +39,8 @@ export function MeetingStrip({ bar, onEdit }: { bar: Bar; onEdit: (bar: Bar, eve
       title={`${bar.title} · ${bar.labelStart}–${bar.labelEnd}`}
       onContextMenu={onRightClick(bar, onEdit)}
     >
-      <span className="month-item__text">
-        {bar.continuesBefore && '← '}
+      {bar.continuesBefore && <span aria-hidden="true">←</span>}
+      <span className="month-item__text" dir="auto">
         {bar.title}
       </span>
     </span>
@@ -51,7 +55,9 @@ export function NoteLine({ note, t, onEdit }: { note: Note; t: Translate; onEdit
       onContextMenu={onRightClick(note, onEdit)}
     >
       <StickyNote size={11} aria-hidden="true" />
-      <span className="month-item__text">{note.title || t('Untitled')}</span>
+      <span className="month-item__text" dir="auto">
+        {note.title || t('Untitled')}
+      </span>
     </span>
   );
 }
@@ -60,7 +66,9 @@ export function ReminderLine({ reminder }: { reminder: Reminder }) {
   return (
     <span className="month-line month-item month-item--reminder" title={reminder.title}>
       <Bell size={11} aria-hidden="true" />
-      <span className="month-item__text">{reminder.title}</span>
+      <span className="month-item__text" dir="auto">
+        {reminder.title}
+      </span>
     </span>
   );
 }

@@ -149,8 +149,11 @@ describe('MonthView day cell content', () => {
     // 22:00–02:00 in Jerusalem.
     const m = meeting(9, 'Late call', '2026-12-03T20:00:00Z', '2026-12-04T00:00:00Z');
     renderMonth({ meetings: [m] });
-    expect(within(dayCell(3)).getByTitle('Late call · 22:00–23:59').textContent).toBe('Late call');
-    expect(within(dayCell(4)).getByTitle('Late call · 00:00–02:00').textContent).toBe('← Late call');
+    const first = within(dayCell(3)).getByTitle('Late call · 22:00–23:59');
+    const second = within(dayCell(4)).getByTitle('Late call · 00:00–02:00');
+    expect([first.textContent, second.textContent]).toEqual(['Late call', '←Late call']);
+    expect([...first.classList].filter((c) => c.startsWith('is-'))).toEqual(['is-continued-after']);
+    expect([...second.classList].filter((c) => c.startsWith('is-'))).toEqual(['is-continued-before']);
     expect(within(dayCell(5)).queryByText(/Late call/)).toBeNull();
   });
 
