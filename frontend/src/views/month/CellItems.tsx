@@ -6,10 +6,6 @@ import type { CellFoot as Foot } from './cellContent';
 
 type Translate = (key: string) => string;
 
-// Titles are the user's own text, in either language: dir="auto" lets an
-// English title in the Hebrew interface keep its start and lose its end to the
-// ellipsis.
-
 // The shell opens its own context menu at the pointer; the cell must not see
 // the click either.
 function onRightClick<T>(item: T, handler: (item: T, event: MouseEvent) => void) {
@@ -18,6 +14,17 @@ function onRightClick<T>(item: T, handler: (item: T, event: MouseEvent) => void)
     event.stopPropagation();
     handler(item, event);
   };
+}
+
+// Titles are the user's own text, in either language: dir="auto" lets an
+// English title in the Hebrew interface keep its start and lose its end to the
+// ellipsis.
+function UserText({ text }: { text: string }) {
+  return (
+    <span className="month-item__text" dir="auto">
+      {text}
+    </span>
+  );
 }
 
 export function HolidayChip({ holiday }: { holiday: Holiday }) {
@@ -40,9 +47,7 @@ export function MeetingStrip({ bar, onEdit }: { bar: Bar; onEdit: (bar: Bar, eve
       onContextMenu={onRightClick(bar, onEdit)}
     >
       {bar.continuesBefore && <span aria-hidden="true">←</span>}
-      <span className="month-item__text" dir="auto">
-        {bar.title}
-      </span>
+      <UserText text={bar.title} />
     </span>
   );
 }
@@ -55,9 +60,7 @@ export function NoteLine({ note, t, onEdit }: { note: Note; t: Translate; onEdit
       onContextMenu={onRightClick(note, onEdit)}
     >
       <StickyNote size={11} aria-hidden="true" />
-      <span className="month-item__text" dir="auto">
-        {note.title || t('Untitled')}
-      </span>
+      <UserText text={note.title || t('Untitled')} />
     </span>
   );
 }
@@ -66,9 +69,7 @@ export function ReminderLine({ reminder }: { reminder: Reminder }) {
   return (
     <span className="month-line month-item month-item--reminder" title={reminder.title}>
       <Bell size={11} aria-hidden="true" />
-      <span className="month-item__text" dir="auto">
-        {reminder.title}
-      </span>
+      <UserText text={reminder.title} />
     </span>
   );
 }
