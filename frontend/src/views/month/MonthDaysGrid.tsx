@@ -1,0 +1,67 @@
+import type { MouseEvent } from 'react';
+import type { JewishDate, MonthCell, MonthGrid, Note, Reminder } from '../../bridge';
+import type { Bar } from '../shared/barLayout';
+import { DayCell } from './DayCell';
+import { isSameJewishDate } from './cellContent';
+import { dayCellLabel } from './monthText';
+
+const WEEKDAY_LETTERS = ['א׳', 'ב׳', 'ג׳', 'ד׳', 'ה׳', 'ו׳', 'ש׳'];
+const SHABBAT = 6;
+// A month without weeks keeps the usual shape; no month is drawn squatter than four rows.
+const DEFAULT_ROWS = 5;
+const MIN_ROWS = 4;
+
+const NO_ITEMS: never[] = [];
+
+export interface MonthDaysGridProps {
+  monthGrid: MonthGrid;
+  selected: JewishDate;
+  barsFor(cell: MonthCell): Bar[];
+  notesByDay: Map<number, Note[]>;
+  remindersByDay: Map<number, Reminder[]>;
+  t: (key: string) => string;
+  onDayClick(cell: MonthCell, event: MouseEvent): void;
+  onEditNote(note: Note, event: MouseEvent): void;
+  onEditMeeting(bar: Bar, event: MouseEvent): void;
+}
+
+export function MonthDaysGrid(props: MonthDaysGridProps) {
+  const { monthGrid, selected, barsFor, notesByDay, remindersByDay, t, onDayClick, onEditNote, onEditMeeting } = props;
+  const weeks = monthGrid.weeks ?? [];
+  const rowCount = Math.max(MIN_ROWS, weeks.length || DEFAULT_ROWS);
+  const rows = Array.from({ length: rowCount }, (_, i) => weeks[i] ?? []);
+
+  return (
+    <div className="month-grid">
+      <div className="month-row" aria-hidden="true">
+        {WEEKDAY_LETTERS.map((letter, i) => (
+          <span key={letter} className={i === SHABBAT ? 'month-weekday month-weekday--shabbat' : 'month-weekday'}>
+            {letter}
+          </span>
+        ))}
+      </div>
+      {rows.map((week, w) => (
+        <div key={w} className="month-row month-row--week" data-testid="week-row">
+          {week.map((cell, d) => {
+            const inMonth = cell.inMonth;
+            return (
+              <DayCell
+                key={d}
+                cell={cell}
+                label={inMonth ? dayCellLabel(cell, monthGrid.monthNameHe, monthGrid.yearLetters) : ''}
+                selected={inMonth && isSameJewishDate(selected, cell.jewish)}
+                bars={inMonth ? barsFor(cell) : NO_ITEMS}
+                notes={(inMonth && notesByDay.get(cell.jewish.day)) || NO_ITEMS}
+                reminders={(inMonth && remindersByDay.get(cell.jewish.day)) || NO_ITEMS}
+                t={t}
+                onClick={onDayClick}
+                onEditNote={onEditNote}
+                onEditMeeting={onEditMeeting}
+              />
+            );
+          })}
+        </div>
+      ))}
+    </div>
+  );
+}
