@@ -1,0 +1,192 @@
+import { useId, useRef, useState, type ReactNode } from 'react';
+import type { City, DefaultView, Language, Settings, Theme } from '../bridge';
+import { Dialog } from '../shell/Dialog';
+import { buttonClass } from '../shell/buttons';
+import { CityPicker } from './CityPicker';
+
+export interface SettingsDialogProps {
+  open: boolean;
+  settings: Settings;
+  cities: City[];
+  t(key: string): string;
+  /** Every control writes the whole record back with its one field changed. */
+  onChange(settings: Settings): void;
+  /** Stores and applies the settings and closes the dialog; on rejection the dialog stays open. */
+  onSave(): Promise<void>;
+  /** Cancel, the cross, Escape and the backdrop: close without saving. */
+  onClose(): void;
+}
+
+const themes: { value: Exclude<Theme, ''>; label: string }[] = [
+  { value: 'light', label: 'Light' },
+  { value: 'dark', label: 'Dark' },
+  { value: 'system', label: 'System' },
+];
+
+// Each language under its own name, whatever the interface language.
+const languages: { value: Exclude<Language, ''>; name: string }[] = [
+  { value: 'he', name: 'עברית' },
+  { value: 'en', name: 'English' },
+];
+
+// "items" is a view one reaches, not one to start in.
+const startViews: { value: Exclude<DefaultView, 'items' | ''>; label: string }[] = [
+  { value: 'day', label: 'Day' },
+  { value: 'week', label: 'Week' },
+  { value: 'month', label: 'Month' },
+  { value: 'year', label: 'Year' },
+];
+
+// Empty settings mean the page's defaults; show those rather than a blank select.
+function shownOrDefault<T extends string>(value: string, offered: { value: T }[], fallback: T): T {
+  return offered.some((o) => o.value === value) ? (value as T) : fallback;
+}
+
+const labelLook = 'mb-1 block text-sm text-muted';
+const selectLook =
+  'w-full rounded-lg border border-border bg-bg px-3 py-2 text-sm text-text focus-visible:outline-2 focus-visible:outline-accent';
+
+function Field({ id, label, children }: { id: string; label: string; children: ReactNode }) {
+  return (
+    <div>
+      <label htmlFor={id} className={labelLook}>
+        {label}
+      </label>
+      {children}
+    </div>
+  );
+}
+
+// For a control that is no single form element: the label names the group around it.
+function Group({ id, label, children }: { id: string; label: string; children: ReactNode }) {
+  return (
+    <div role="group" aria-labelledby={id}>
+      <div id={id} className={labelLook}>
+        {label}
+      </div>
+      {children}
+    </div>
+  );
+}
+
+function CheckRow({ id, label, checked, onChange }: { id: string; label: string; checked: boolean; onChange(on: boolean): void }) {
+  return (
+    <div className="flex items-center gap-2">
+      <input
+        id={id}
+        type="checkbox"
+        checked={checked}
+        onChange={(e) => onChange(e.target.checked)}
+        className="size-4 accent-accent"
+      />
+      <label htmlFor={id} className="text-sm">
+        {label}
+      </label>
+    </div>
+  );
+}
+
+export function SettingsDialog({ open, settings, cities, t, onChange, onSave, onClose }: SettingsDialogProps) {
+  const [saving, setSaving] = useState(false);
+  const firstControl = useRef<HTMLSelectElement>(null);
+  const id = useId();
+  if (!open) return null;
+
+  const set = <K extends keyof Settings>(key: K, value: Settings[K]) => onChange({ ...settings, [key]: value });
+
+  const save = async () => {
+    setSaving(true);
+    try {
+      await onSave();
+    } catch {
+      // The shell leaves everything as it was; the dialog stays open for another try.
+    } finally {
+      setSaving(false);
+    }
+  };
+
+  return (
+    <Dialog
+      title={t('Settings')}
+      closeLabel={t('Close')}
+      onClose={onClose}
+      initialFocus={firstControl}
+      bodyClassName="flex flex-col gap-4"
+      footer={
+        <>
+          <button type="button" className={buttonClass('ghost')} onClick={onClose}>
+            {t('Cancel')}
+          </button>
+          <button type="button" className={buttonClass('primary')} disabled={saving} onClick={save}>
+            {t('Save')}
+          </button>
+        </>
+      }
+    >
+      <Field id={`${id}-theme`} label={t('Theme')}>
+        <select
+          ref={firstControl}
+          id={`${id}-theme`}
+          className={selectLook}
+          value={shownOrDefault(settings.theme, themes, 'dark')}
+          onChange={(e) => set('theme', e.target.value as Theme)}
+        >
+          {themes.map((o) => (
+            <option key={o.value} value={o.value}>
+              {t(o.label)}
+            </option>
+          ))}
+        </select>
+      </Field>
+      <Field id={`${id}-language`} label={t('Language')}>
+        <select
+          id={`${id}-language`}
+          className={selectLook}
+          value={shownOrDefault(settings.language, languages, 'he')}
+          onChange={(e) => set('language', e.target.value as Language)}
+        >
+          {languages.map((o) => (
+            <option key={o.value} value={o.value}>
+              {o.name}
+            </option>
+          ))}
+        </select>
+      </Field>
+      <CheckRow
+        id={`${id}-israel`}
+        label={t('Israel calendar')}
+        checked={settings.inIsrael}
+        onChange={(on) => set('inIsrael', on)}
+      />
+      <CheckRow
+        id={`${id}-sound`}
+        label={t('Sound alerts')}
+        checked={settings.soundOn}
+        onChange={(on) => set('soundOn', on)}
+      />
+      <Field id={`${id}-view`} label={t('Default view')}>
+        <select
+          id={`${id}-view`}
+          className={selectLook}
+          value={shownOrDefault(settings.defaultView, startViews, 'month')}
+          onChange={(e) => set('defaultView', e.target.value as DefaultView)}
+        >
+          {startViews.map((o) => (
+            <option key={o.value} value={o.value}>
+              {t(o.label)}
+            </option>
+          ))}
+        </select>
+      </Field>
+      <Group id={`${id}-city`} label={t('City')}>
+        <CityPicker
+          cities={cities}
+          cityId={settings.cityId}
+          lang={settings.language || 'he'}
+          onSelect={(cityId) => set('cityId', cityId)}
+          t={t}
+        />
+      </Group>
+    </Dialog>
+  );
+}

@@ -1,0 +1,42 @@
+import { describe, expect, it } from 'vitest';
+import type { City } from '../bridge';
+import { filterCities } from './cityFilter';
+
+function city(id: string, nameHe: string, nameEn: string, region: string): City {
+  return { id, nameHe, nameEn, region, country: '', lat: 0, lon: 0, timezone: 'UTC' };
+}
+
+// Listed out of region order on purpose, with one city of a region the page does not know.
+const cities: City[] = [
+  city('tokyo', 'טוקיו', 'Tokyo', 'asia'),
+  city('jerusalem', 'ירושלים', 'Jerusalem', 'israel'),
+  city('telaviv', 'תל אביב', 'Tel Aviv', 'israel'),
+  city('castel', 'קסטל', 'Castel', 'europe'),
+  city('mumbai', 'מומבאי', 'Mumbai', 'asia'),
+  city('station', 'תחנה', 'Station', 'antarctica'),
+  city('ny', 'ניו יורק', 'New York', 'americas'),
+];
+
+const ids = (text: string) => filterCities(cities, text).map((g) => [g.region, g.cities.map((c) => c.id)]);
+
+describe('filterCities', () => {
+  it.each([
+    ['empty text: every known city, regions in display order', '  ', [
+      ['israel', ['jerusalem', 'telaviv']],
+      ['americas', ['ny']],
+      ['europe', ['castel']],
+      ['asia', ['tokyo', 'mumbai']],
+    ]],
+    ['English fragment, any case, trimmed', ' TEL ', [['israel', ['telaviv']], ['europe', ['castel']]]],
+    ['Hebrew fragment matches Hebrew names', 'יור', [['americas', ['ny']]]],
+    ['a region id lists the whole region', 'asia', [['asia', ['tokyo', 'mumbai']]]],
+    ['an unknown region is never listed, even by name', 'station', []],
+    ['nothing matches', 'zzz', []],
+  ])('%s', (_name, text, expected) => {
+    expect(ids(text)).toEqual(expected);
+  });
+
+  it('labels the groups in Hebrew', () => {
+    expect(filterCities(cities, 'tokyo')[0].label).toBe('אסיה');
+  });
+});
