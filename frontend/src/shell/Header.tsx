@@ -1,7 +1,7 @@
 import { CircleHelp, Settings as Gear } from 'lucide-react';
 import type { City } from '../bridge';
 import { CityPicker } from '../settings/CityPicker';
-import { button } from './buttons';
+import { buttonVariants as button } from './buttons';
 
 export interface HeaderProps {
   cities: City[];

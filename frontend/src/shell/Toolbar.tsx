@@ -1,7 +1,7 @@
 import { CalendarClock, ChevronLeft, ChevronRight, Printer, Search, StickyNote } from 'lucide-react';
 import type { FormEvent } from 'react';
 import type { ViewName } from '../bridge';
-import { button } from './buttons';
+import { buttonVariants as button } from './buttons';
 
 type T = (key: string) => string;
 

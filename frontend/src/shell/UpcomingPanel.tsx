@@ -1,6 +1,6 @@
 import { Bell, CalendarClock, PanelLeftClose, PanelLeftOpen } from 'lucide-react';
 import type { JewishDate, Meeting, Reminder } from '../bridge';
-import { button } from './buttons';
+import { buttonVariants as button } from './buttons';
 import { upcomingTimeText } from './texts';
 
 export interface UpcomingPanelProps {
@@ -21,7 +21,7 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
   const toggleLabel = p.open ? t('Hide panel') : t('Upcoming');
   return (
     <aside
-      className={`upcoming-panel flex shrink-0 flex-col border-s border-border bg-panel ${p.open ? 'w-[15.5rem]' : 'w-[2.4rem]'}`}
+      className={`upcoming-panel flex shrink-0 flex-col border-s border-border bg-panel ${p.open ? 'w-[15.5rem] max-[1100px]:w-[12.5rem]' : 'w-[2.4rem]'}`}
       aria-label={t('Upcoming')}
     >
       <div className="flex items-center gap-2 px-1.5 py-2">

@@ -95,9 +95,11 @@ export function CellFoot({ foot }: { foot: Foot }) {
     case 'sun':
       return (
         <span className="month-cell__foot">
-          <Sunrise size={11} aria-hidden="true" />
-          <span title="הנץ החמה">{foot.sunrise}</span>
-          <span aria-hidden="true">·</span>
+          <span className="month-cell__sunrise">
+            <Sunrise size={11} aria-hidden="true" />
+            <span title="הנץ החמה">{foot.sunrise}</span>
+            <span aria-hidden="true">·</span>
+          </span>
           <Sunset size={11} aria-hidden="true" />
           <span title="שקיעת החמה">{foot.sunset}</span>
         </span>
