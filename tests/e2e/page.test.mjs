@@ -2,77 +2,29 @@
 // SQLite in a fresh configuration folder.
 // Usage: node --test page.test.mjs  (TAMRIVO_BUILD_DIR and TAMRIVO_FRONTEND set by CTest)
 
-import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { openPage } from './harness.mjs';
 
-const require = createRequire(join(process.env.TAMRIVO_FRONTEND, 'package.json'));
-const { chromium } = require('playwright-core');
-
-let server;
-let baseURL;
-let context;
+let session;
 let page;
-const work = mkdtempSync(join(tmpdir(), 'tamrivo-e2e-'));
-
-function startDevserver() {
-  const proc = spawn(
-    join(process.env.TAMRIVO_BUILD_DIR, 'tamrivo-devserver'),
-    ['--port', '0', '--config-dir', join(work, 'config'), '--test-events', '--reminder-period-ms', '300'],
-    { stdio: ['ignore', 'pipe', 'inherit'] },
-  );
-  return new Promise((resolve, reject) => {
-    let out = '';
-    proc.stdout.on('data', (chunk) => {
-      out += chunk;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({ proc, url: m[0] });
-    });
-    proc.on('exit', (code) => reject(new Error(`devserver exited with ${code}`)));
-  });
-}
 
 before(async () => {
-  ({ proc: server, url: baseURL } = await startDevserver());
-  // A fresh profile folder for every run.
-  context = await chromium.launchPersistentContext(join(work, 'chromium'), {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: [
-      '--headless',
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
-  page = context.pages()[0] ?? (await context.newPage());
-  page.on('pageerror', (err) => console.error('page error:', err));
-  await page.goto(baseURL);
+  session = await openPage();
+  page = session.page;
+  await page.goto(session.url);
 });
 
 after(async () => {
-  await context?.close();
-  server?.kill('SIGTERM');
-  rmSync(work, { recursive: true, force: true });
+  await session?.close();
 });
 
-test('the page starts Hebrew, right to left, and shows the settings read from the backend', async () => {
-  assert.equal(await page.getAttribute('html', 'lang'), 'he');
-  assert.equal(await page.getAttribute('html', 'dir'), 'rtl');
-  const line = page.getByTestId('settings-line');
-  await line.getByText('city jerusalem').waitFor();
-  assert.match(await line.innerText(), /language he · theme dark/);
-  assert.equal(await page.locator('header h1').innerText(), 'Tamrivo');
-  const icon = await page.evaluate(async () => (await fetch('/appicon.png')).headers.get('content-type'));
-  assert.equal(icon, 'image/png');
+test('the page files are served with their types', async () => {
+  const types = await page.evaluate(async () =>
+    Promise.all(['/appicon.png', '/'].map(async (u) => (await fetch(u)).headers.get('content-type'))),
+  );
+  assert.equal(types[0], 'image/png');
+  assert.match(types[1], /^text\/html/);
 });
 
 test('a bound call resolves with the stored result', async () => {

@@ -1,0 +1,231 @@
+// The page shell in Chromium against the real backend: start-up on today's
+// month, navigation, keys, settings, items in the grid, the export trigger
+// and the reminder beep.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { call, openPage } from './harness.mjs';
+
+let session;
+let page;
+
+const title = () => page.getByTestId('toolbar-title').innerText();
+const selected = () => page.locator('.month-view [aria-pressed="true"]').getAttribute('aria-label');
+const settled = () => page.locator('main[aria-busy="false"]').waitFor();
+
+async function jump(text) {
+  await page.getByPlaceholder('קפיצה לתאריך').fill(text);
+  await page.getByRole('button', { name: 'אישור' }).click();
+  await settled();
+}
+
+async function waitForTitle(pattern) {
+  for (let i = 0; i < 50; i++) {
+    if (pattern.test(await title())) return;
+    await page.waitForTimeout(100);
+  }
+  assert.match(await title(), pattern);
+}
+
+before(async () => {
+  session = await openPage();
+  page = session.page;
+  // Count the tones the page plays.
+  await page.addInitScript(() => {
+    window.__tones = 0;
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      createOscillator() {
+        const osc = super.createOscillator();
+        const start = osc.start.bind(osc);
+        osc.start = (...a) => {
+          window.__tones++;
+          return start(...a);
+        };
+        return osc;
+      }
+    };
+  });
+  await page.goto(session.url);
+  await page.locator('.month-view').waitFor();
+});
+
+after(async () => {
+  await session?.close();
+});
+
+test("starts in Hebrew, right to left, dark, on today's month with its marks", async () => {
+  assert.equal(await page.getAttribute('html', 'dir'), 'rtl');
+  assert.equal(await page.getAttribute('html', 'lang'), 'he');
+  assert.equal(await page.evaluate(() => document.documentElement.classList.contains('light')), false);
+  const today = await call(page, 'Today');
+  const grid = await call(page, 'GetMonthGrid', today.year, today.month);
+  assert.match(await title(), new RegExp(`^${grid.monthNameHe} ${grid.yearLetters} · \\d{4}$`));
+  assert.equal(await page.locator('.month-view [aria-current="date"]').count(), 1);
+  // Every Friday of the month shows candle lighting, every Saturday its portion or havdalah.
+  const fridays = grid.weeks.flat().filter((c) => c.inMonth && c.isErevShabbat && c.candleLighting);
+  assert.ok(fridays.length >= 4);
+  for (const c of fridays) await page.getByText(c.candleLighting, { exact: true }).first().waitFor();
+  assert.ok(await page.getByRole('button', { name: 'היום' }).isDisabled());
+  await page.getByRole('complementary', { name: 'הבא' }).waitFor();
+});
+
+test('steps from the 30th into a 29-day month, then back to today', async () => {
+  await jump('30 שבט 5786');
+  await waitForTitle(/^שְׁבָט תשפ״ו/);
+  assert.match(await selected(), /^ל׳ שבט/);
+  await page.getByRole('button', { name: 'קדימה' }).click();
+  await waitForTitle(/^אַדָר תשפ״ו/);
+  await page.waitForFunction(() => document.querySelector('.month-view [aria-pressed="true"]')?.getAttribute('aria-label')?.startsWith('כ״ט'));
+  assert.equal(await page.getByRole('button', { name: 'היום' }).isDisabled(), false);
+  await page.getByRole('button', { name: 'היום' }).click();
+  await settled();
+  assert.ok(await page.getByRole('button', { name: 'היום' }).isDisabled());
+});
+
+test('arrow keys move the day the same way in Hebrew and English; Enter on a button is the button\'s', async () => {
+  await jump('10 שבט 5786');
+  await page.locator('.page-shell').focus();
+  await page.keyboard.press('ArrowLeft');
+  await page.waitForFunction(() => document.querySelector('.month-view [aria-pressed="true"]')?.getAttribute('aria-label')?.startsWith('י״א'));
+  await page.keyboard.press('ArrowDown');
+  await page.waitForFunction(() => document.querySelector('.month-view [aria-pressed="true"]')?.getAttribute('aria-label')?.startsWith('י״ח'));
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => document.querySelector('.month-view [aria-pressed="true"]')?.getAttribute('aria-label')?.startsWith('י״ז'));
+
+  // Enter on the focused Year button switches to the year view, not to the day.
+  await page.getByRole('button', { name: 'שנה', exact: true }).focus();
+  await page.keyboard.press('Enter');
+  await settled();
+  await waitForTitle(/^תשפ״ו · 2026$/);
+
+  // Enter elsewhere opens the cursor's month from the year view, then its day.
+  await page.locator('.page-shell').focus();
+  await page.keyboard.press('Enter');
+  await waitForTitle(/^שְׁבָט תשפ״ו/);
+  await page.keyboard.press('Enter');
+  await waitForTitle(/^יום .* י״ז שְׁבָט תשפ״ו · 2026$/);
+  await page.getByRole('button', { name: 'חודש', exact: true }).click();
+  await settled();
+});
+
+test('keys stay with an open dialog, and Enter on its button is the button\'s', async () => {
+  const before = await title();
+  await page.getByRole('button', { name: 'הגדרות' }).click();
+  const dialog = page.getByRole('dialog', { name: 'הגדרות' });
+  await dialog.waitFor();
+  await dialog.getByRole('button', { name: 'ביטול' }).focus();
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('Enter');
+  await dialog.waitFor({ state: 'detached' });
+  await page.waitForTimeout(300);
+  assert.equal(await title(), before);
+});
+
+test('the settings switch the page to English, left to right, and light', async () => {
+  await page.getByRole('button', { name: 'הגדרות' }).click();
+  const dialog = page.getByRole('dialog', { name: 'הגדרות' });
+  await dialog.getByLabel('שפה').selectOption('en');
+  await dialog.getByLabel('ערכת נושא').selectOption('light');
+  await dialog.getByRole('button', { name: 'שמירה' }).click();
+  await dialog.waitFor({ state: 'detached' });
+  assert.equal(await page.getAttribute('html', 'dir'), 'ltr');
+  assert.equal(await page.getAttribute('body', 'dir'), 'ltr');
+  assert.equal(await page.evaluate(() => document.documentElement.classList.contains('light')), true);
+  await page.getByRole('button', { name: 'Today' }).waitFor();
+  await page.getByRole('button', { name: 'Export PDF' }).waitFor();
+  const stored = await call(page, 'GetSettings');
+  assert.equal(stored.language, 'en');
+  assert.equal(stored.theme, 'light');
+
+  // ArrowRight still goes back a day in English.
+  const before = await selected();
+  await page.locator('.page-shell').focus();
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction((b) => document.querySelector('.month-view [aria-pressed="true"]')?.getAttribute('aria-label') !== b, before);
+
+  await call(page, 'SaveSettings', { ...stored, language: 'he', theme: 'dark' });
+  await page.reload();
+  await page.locator('.month-view').waitFor();
+  assert.equal(await page.getAttribute('html', 'dir'), 'rtl');
+});
+
+test('notes, reminders and meetings created through the bridge appear in their cells', async () => {
+  const today = await call(page, 'Today');
+  const info = await call(page, 'GetDayInfo', today.year, today.month, today.day);
+  const day = today.day < info.daysInMonth ? today.day : today.day - 1; // the next day is in this month too
+  const g = await call(page, 'JewishToGregorian', today.year, today.month, day);
+  const iso = (d, h, m) => new Date(Date.UTC(g.year, g.month - 1, g.day + d, h - 2, m)).toISOString(); // winter or summer, within the day
+  const notes = ['ראשון', 'שני', 'שלישי'];
+  for (const title of notes) await call(page, 'UpsertNote', { hy: today.year, hm: today.month, hd: day, title });
+  await call(page, 'CreateReminder', { title: 'לקנות חלות', fireAt: iso(0, 12, 0), hy: today.year, hm: today.month, hd: day });
+  await call(page, 'UpsertMeeting', { title: 'פגישת לילה', startAt: iso(0, 21, 0), endAt: iso(1, 2, 0), color: '#f43f5e' });
+  await page.reload();
+  await page.locator('.month-view').waitFor();
+
+  const cell = page.locator('.month-view button', { has: page.getByText('פגישת לילה').first() }).first();
+  await cell.getByText('לקנות חלות').waitFor();
+  // Two of the three notes fit in the cell; the banner counts all three.
+  assert.equal(await cell.getByText(/^(ראשון|שני|שלישי)$/).count(), 2);
+  assert.match(await page.locator('.month-banner').innerText(), /3/);
+  // The meeting runs past midnight: on the next day it continues.
+  assert.equal(await page.locator('.month-view').getByText('פגישת לילה').count(), 2);
+  assert.equal(await page.locator('.month-view').getByText('←').count() >= 1, true);
+});
+
+test('the export button, Ctrl+P and the print function run the PDF export and show its failure', async () => {
+  const alerts = [];
+  const onDialog = async (d) => {
+    alerts.push(d.message());
+    await d.dismiss();
+  };
+  page.on('dialog', onDialog);
+  try {
+    await page.getByRole('button', { name: 'ייצוא PDF' }).click();
+    await page.locator('.page-shell').focus();
+    await page.keyboard.press('Control+p');
+    await page.evaluate(() => window.print());
+    for (let i = 0; i < 50 && alerts.length < 3; i++) await page.waitForTimeout(100);
+  } finally {
+    page.off('dialog', onDialog);
+  }
+  // Until the export is bound, the backend's answer is the message shown.
+  assert.equal(alerts.length, 3);
+  for (const text of alerts) assert.ok(text.length > 0);
+  await page.getByRole('button', { name: 'רשימה' }).click();
+  await settled();
+  assert.ok(await page.getByRole('button', { name: 'ייצוא PDF' }).isDisabled());
+  await page.getByRole('button', { name: 'חודש', exact: true }).click();
+  await settled();
+});
+
+test('a reminder event beeps once when it asks for sound, and not otherwise', async () => {
+  const emit = (data) =>
+    page.evaluate(async (d) => {
+      const res = await fetch('/api/test/emit', {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify({ name: 'reminder', data: d }),
+      });
+      return res.ok;
+    }, data);
+  const before = await page.evaluate(() => window.__tones);
+  assert.ok(await emit({ id: 1, title: 'שקט', sound: false }));
+  assert.ok(await emit({ id: 2, title: 'צלצול', sound: true }));
+  for (let i = 0; i < 30; i++) {
+    if ((await page.evaluate(() => window.__tones)) > before) break;
+    await page.waitForTimeout(100);
+  }
+  await page.waitForTimeout(300);
+  assert.equal((await page.evaluate(() => window.__tones)) - before, 1);
+});
+
+test('icon buttons are named by their tooltips', async () => {
+  const unnamed = await page.evaluate(() =>
+    [...document.querySelectorAll('button')]
+      .filter((b) => !b.textContent.trim() && !b.closest('.month-view'))
+      .filter((b) => !b.getAttribute('aria-label') || b.getAttribute('aria-label') !== b.getAttribute('title'))
+      .map((b) => b.outerHTML.slice(0, 80)),
+  );
+  assert.deepEqual(unnamed, []);
+  assert.deepEqual(session.errors, []);
+});
