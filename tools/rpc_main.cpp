@@ -21,23 +21,28 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tamrivo-rpc [--config-dir DIR] [--no-store] [--save-dir DIR]\n"
-    "  reads {\"method\": ..., \"args\": [...]} lines from standard input\n";
+    "  reads {\"method\": ..., \"args\": [...]} lines from standard input\n"
+    "       tamrivo-rpc --describe\n"
+    "  prints the bound methods, their records and the events as JSON\n";
 
 struct Options {
   std::filesystem::path configDir;
   std::filesystem::path saveDir;
   bool noStore = false;
+  bool describe = false;
 };
 
 bool parseArgs(int argc, char** argv, Options& o) {
   tools::OptionText configDir, saveDir;
-  gboolean noStore = FALSE;
+  gboolean noStore = FALSE, describe = FALSE;
   const GOptionEntry entries[] = {
       {"config-dir", 0, 0, G_OPTION_ARG_FILENAME, &configDir.value,
        "the folder that stands for the user's configuration folder", "DIR"},
       {"no-store", 0, 0, G_OPTION_ARG_NONE, &noStore, "run as if the database could not be opened", nullptr},
       {"save-dir", 0, 0, G_OPTION_ARG_FILENAME, &saveDir.value,
        "the save dialog answers DIR/<proposed name>; without it the dialog is cancelled", "DIR"},
+      {"describe", 0, 0, G_OPTION_ARG_NONE, &describe,
+       "print the bound methods, their records and the events as JSON, and exit", nullptr},
       GOptionEntry{}};
   std::vector<std::string> rest;
   if (!tools::ParseOptions(argc, argv, nullptr, "Calls the bound methods from JSON lines on standard input.",
@@ -47,7 +52,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
     std::fprintf(stderr, "tamrivo-rpc: unexpected argument %s\n%s", rest[1].c_str(), kUsage);
     return false;
   }
-  o = Options{configDir.str(), saveDir.str(), noStore != FALSE};
+  o = Options{configDir.str(), saveDir.str(), noStore != FALSE, describe != FALSE};
   return true;
 }
 
@@ -56,6 +61,10 @@ bool parseArgs(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options opts;
   if (!parseArgs(argc, argv, opts)) return 2;
+  if (opts.describe) {
+    std::cout << app::DescribeMethods().dump(2) << '\n';
+    return 0;
+  }
   shell::HeadlessContext ctx(opts.saveDir);
   auto app = app::NewApp(opts.configDir);
   if (opts.noStore) {

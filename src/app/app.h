@@ -77,6 +77,17 @@ class App {
   void StartTray(std::vector<std::uint8_t> icon);
   void HideToTray();
 
+  // Bound methods: the window frame's theme; nothing to do before the context is stored.
+  void WindowSetDarkTheme();
+  void WindowSetLightTheme();
+  void WindowSetSystemDefaultTheme();
+  // The page calls it once its month view is first drawn: one line on standard
+  // error with the time since the process started, for start-up measurements.
+  void ReportPageDrawn();
+  std::atomic<bool> pageDrawnReported{false};
+  // Stands for the process's start when the kernel's figure cannot be read.
+  std::chrono::steady_clock::time_point createdAt = std::chrono::steady_clock::now();
+
   // Bound methods: dates and cities.
   Result<hebdate::JewishDate> Today();
   Result<hebdate::GregorianDate> JewishToGregorian(std::int64_t year, std::int64_t month,

@@ -3,8 +3,12 @@
 // Binding App member functions into the method table: the arguments are
 // decoded from the member function's own signature, the result encoded back.
 
+#include <fmt/format.h>
+
+#include <array>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -12,10 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include "app/app.h"
+#include "app/describe.h"
+#include "app/record_descriptions.h"
 #include "common/json_fields.h"
 
 namespace app {
@@ -23,18 +26,34 @@ namespace app {
 using nlohmann::json;
 using Handler = std::function<Result<json>(App&, const json&)>;
 
+// The names of a method's arguments, as the page's bridge shows them.
+template <size_t N>
+using ArgNames = std::array<std::string_view, N>;
+
 class MethodTable {
  public:
-  void addHandler(std::string name, Handler h) { methods_.emplace(std::move(name), std::move(h)); }
-  template <class Fn>
-  void add(std::string name, Fn fn);
+  template <class R, class... Args>
+  void add(std::string name, R (App::*fn)(Args...), ArgNames<sizeof...(Args)> argNames = {});
+  // An event the backend sends; `Data` is void for one without data.
+  template <class Data>
+  void addEvent(std::string name) {
+    events_.push_back({{"name", std::move(name)}, {"data", describer_.type<Data>()}});
+  }
   const Handler* find(std::string_view name) const {
     auto it = methods_.find(name);
-    return it == methods_.end() ? nullptr : &it->second;
+    return it == methods_.end() ? nullptr : &it->second.handler;
   }
+  // {"methods", "records", "unions", "events"}: what the page's types are made from.
+  json describe() const;
 
  private:
-  std::map<std::string, Handler, std::less<>> methods_;
+  struct Entry {
+    Handler handler;
+    json description;
+  };
+  std::map<std::string, Entry, std::less<>> methods_;
+  describe::Describer describer_;
+  json events_ = json::array();
 };
 
 namespace detail {
@@ -95,8 +114,8 @@ Handler bindMethod(std::string name, R (App::*fn)(Args...)) {
     const json& list = args.is_null() ? kNoArgs : args;
     if (!list.is_array()) return tamrivo::Fail(name + ": arguments must be a list");
     if (list.size() != sizeof...(Args))
-      return tamrivo::Fail(fmt::format("{}: expected {} arguments, got {}", name,
-                                       sizeof...(Args), list.size()));
+      return tamrivo::Fail(
+          fmt::format("{}: expected {} arguments, got {}", name, sizeof...(Args), list.size()));
     std::tuple<std::decay_t<Args>...> decoded;
     try {
       decoded = detail::decodeArgs<std::decay_t<Args>...>(list, std::index_sequence_for<Args...>{});
@@ -113,9 +132,27 @@ Handler bindMethod(std::string name, R (App::*fn)(Args...)) {
   };
 }
 
-template <class Fn>
-void MethodTable::add(std::string name, Fn fn) {
-  addHandler(name, bindMethod(name, fn));
+template <class R, class... Args>
+void MethodTable::add(std::string name, R (App::*fn)(Args...), ArgNames<sizeof...(Args)> argNames) {
+  json args = json::array();
+  size_t i = 0;
+  ((args.push_back(json{{"name", argNames[i]}, {"type", describer_.type<std::decay_t<Args>>()}}),
+    ++i),
+   ...);
+  (void)i;
+  (void)argNames;
+  json description{{"name", name}, {"args", std::move(args)}, {"result", describer_.type<R>()}};
+  Handler h = bindMethod(name, fn);
+  methods_.insert_or_assign(std::move(name), Entry{std::move(h), std::move(description)});
+}
+
+inline json MethodTable::describe() const {
+  json methods = json::array();
+  for (const auto& [name, entry] : methods_) methods.push_back(entry.description);
+  return {{"methods", std::move(methods)},
+          {"records", describer_.records()},
+          {"unions", describer_.unions()},
+          {"events", events_}};
 }
 
 // Each group of methods registers itself here.
@@ -127,5 +164,6 @@ void registerNoteMethods(MethodTable& t);
 void registerReminderMethods(MethodTable& t);
 void registerMeetingMethods(MethodTable& t);
 void registerSearchMethods(MethodTable& t);
+void registerWindowMethods(MethodTable& t);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/binding.h"
+#include "app/events.h"
 
 namespace app {
 namespace {
@@ -17,6 +18,10 @@ MethodTable buildTable() {
   registerReminderMethods(t);
   registerMeetingMethods(t);
   registerSearchMethods(t);
+  registerWindowMethods(t);
+  t.addEvent<ReminderEvent>("reminder");
+  // The window sends it for the print command; the page exports its PDF.
+  t.addEvent<void>("print");
   return t;
 }
 
@@ -37,6 +42,8 @@ Result<nlohmann::json> Dispatch(App& app, std::string_view method, const nlohman
     return tamrivo::Fail(std::string(method) + ": internal error: " + e.what());
   }
 }
+
+nlohmann::json DescribeMethods() { return methods().describe(); }
 
 nlohmann::json HandleRequest(App& app, const nlohmann::json& request) {
   if (!request.is_object() || !request.contains("method") || !request["method"].is_string())

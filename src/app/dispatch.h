@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "app/app.h"
 
@@ -13,6 +12,11 @@ namespace app {
 // argument of the wrong JSON type is rejected before any method runs.
 [[nodiscard]] Result<nlohmann::json> Dispatch(App& app, std::string_view method,
                                               const nlohmann::json& args);
+
+// Every bound method with its argument names and types and its result type,
+// the records and closed sets of texts they reach, and the events:
+// {"methods", "records", "unions", "events"}.
+nlohmann::json DescribeMethods();
 
 // Runs one request {"method": ..., "args": [...]} and answers
 // {"result": ...} or {"error": "..."}.

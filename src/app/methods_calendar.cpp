@@ -55,13 +55,13 @@ Status App::SetCity(std::string id) {
 
 void registerCalendarMethods(MethodTable& t) {
   t.add("Today", &App::Today);
-  t.add("JewishToGregorian", &App::JewishToGregorian);
-  t.add("GregorianToJewish", &App::GregorianToJewish);
-  t.add("StepMonth", &App::StepMonth);
-  t.add("ShiftMonths", &App::ShiftMonths);
+  t.add("JewishToGregorian", &App::JewishToGregorian, {"year", "month", "day"});
+  t.add("GregorianToJewish", &App::GregorianToJewish, {"year", "month", "day"});
+  t.add("StepMonth", &App::StepMonth, {"year", "month", "step"});
+  t.add("ShiftMonths", &App::ShiftMonths, {"year", "month", "count"});
   t.add("ListCities", &App::ListCities);
   t.add("GetCity", &App::GetCity);
-  t.add("SetCity", &App::SetCity);
+  t.add("SetCity", &App::SetCity, {"id"});
 }
 
 }  // namespace app

@@ -1,9 +1,9 @@
 // Bound methods over meetings: validation, and the Hebrew day, month and year
 // windows in the chosen city's zone.
 
-#include <algorithm>
-
 #include <date/tz.h>
+
+#include <algorithm>
 
 #include "app/app.h"
 #include "app/binding.h"
@@ -36,7 +36,7 @@ Window windowOf(std::int64_t firstFixed, std::int64_t lastFixed, const date::tim
 // so windows are cut to those days with a day to spare for offsets: the day
 // arithmetic and the zone library then never see the far years a Hebrew date
 // can name.
-constexpr std::int64_t kFirstStorableFixed = -365 - 1;   // 0000-01-01, less a day
+constexpr std::int64_t kFirstStorableFixed = -365 - 1;    // 0000-01-01, less a day
 constexpr std::int64_t kLastStorableFixed = 3652059 + 1;  // 9999-12-31, and a day
 
 }  // namespace
@@ -83,8 +83,7 @@ notes::List<notes::Meeting> App::ListMeetingsForJewishDay(std::int64_t year, std
   return meetingsBetweenDays(*fixed, *fixed);
 }
 
-notes::List<notes::Meeting> App::ListMeetingsForJewishMonth(std::int64_t year,
-                                                            std::int64_t month) {
+notes::List<notes::Meeting> App::ListMeetingsForJewishMonth(std::int64_t year, std::int64_t month) {
   if (auto st = requireStore(); !st) return std::unexpected(st.error());
   auto n = hebdate::DaysInMonth(year, month);
   if (!n) return std::unexpected(n.error());
@@ -128,14 +127,14 @@ notes::List<notes::Meeting> App::ListUpcomingMeetings(std::int64_t limit) {
 }
 
 void registerMeetingMethods(MethodTable& t) {
-  t.add("UpsertMeeting", &App::UpsertMeeting);
-  t.add("DeleteMeeting", &App::DeleteMeeting);
-  t.add("ListMeetingsForJewishDay", &App::ListMeetingsForJewishDay);
-  t.add("ListMeetingsForJewishMonth", &App::ListMeetingsForJewishMonth);
-  t.add("ListMeetingsForJewishYear", &App::ListMeetingsForJewishYear);
+  t.add("UpsertMeeting", &App::UpsertMeeting, {"meeting"});
+  t.add("DeleteMeeting", &App::DeleteMeeting, {"id"});
+  t.add("ListMeetingsForJewishDay", &App::ListMeetingsForJewishDay, {"year", "month", "day"});
+  t.add("ListMeetingsForJewishMonth", &App::ListMeetingsForJewishMonth, {"year", "month"});
+  t.add("ListMeetingsForJewishYear", &App::ListMeetingsForJewishYear, {"year"});
   t.add("ListAllMeetings", &App::ListAllMeetings);
-  t.add("SearchMeetings", &App::SearchMeetings);
-  t.add("ListUpcomingMeetings", &App::ListUpcomingMeetings);
+  t.add("SearchMeetings", &App::SearchMeetings, {"query"});
+  t.add("ListUpcomingMeetings", &App::ListUpcomingMeetings, {"limit"});
 }
 
 }  // namespace app

@@ -57,13 +57,13 @@ notes::List<notes::Note> App::SearchNotes(std::string query) {
 }
 
 void registerNoteMethods(MethodTable& t) {
-  t.add("UpsertNote", &App::UpsertNote);
-  t.add("DeleteNote", &App::DeleteNote);
-  t.add("ListNotesForDay", &App::ListNotesForDay);
-  t.add("ListNotesForMonth", &App::ListNotesForMonth);
-  t.add("ListNotesForYear", &App::ListNotesForYear);
+  t.add("UpsertNote", &App::UpsertNote, {"note"});
+  t.add("DeleteNote", &App::DeleteNote, {"id"});
+  t.add("ListNotesForDay", &App::ListNotesForDay, {"year", "month", "day"});
+  t.add("ListNotesForMonth", &App::ListNotesForMonth, {"year", "month"});
+  t.add("ListNotesForYear", &App::ListNotesForYear, {"year"});
   t.add("ListAllNotes", &App::ListAllNotes);
-  t.add("SearchNotes", &App::SearchNotes);
+  t.add("SearchNotes", &App::SearchNotes, {"query"});
 }
 
 }  // namespace app

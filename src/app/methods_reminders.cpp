@@ -66,13 +66,13 @@ notes::List<notes::Reminder> App::ListUpcomingReminders(std::int64_t limit) {
 }
 
 void registerReminderMethods(MethodTable& t) {
-  t.add("CreateReminder", &App::CreateReminder);
-  t.add("DeleteReminder", &App::DeleteReminder);
+  t.add("CreateReminder", &App::CreateReminder, {"reminder"});
+  t.add("DeleteReminder", &App::DeleteReminder, {"id"});
   t.add("ListReminders", &App::ListReminders);
-  t.add("ListRemindersForDay", &App::ListRemindersForDay);
-  t.add("ListRemindersForMonth", &App::ListRemindersForMonth);
-  t.add("ListRemindersForYear", &App::ListRemindersForYear);
-  t.add("ListUpcomingReminders", &App::ListUpcomingReminders);
+  t.add("ListRemindersForDay", &App::ListRemindersForDay, {"year", "month", "day"});
+  t.add("ListRemindersForMonth", &App::ListRemindersForMonth, {"year", "month"});
+  t.add("ListRemindersForYear", &App::ListRemindersForYear, {"year"});
+  t.add("ListUpcomingReminders", &App::ListUpcomingReminders, {"limit"});
 }
 
 }  // namespace app

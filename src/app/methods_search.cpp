@@ -60,6 +60,8 @@ notes::List<notes::SearchHit> App::SearchAll(std::string query, std::int64_t yea
   return hits;
 }
 
-void registerSearchMethods(MethodTable& t) { t.add("SearchAll", &App::SearchAll); }
+void registerSearchMethods(MethodTable& t) {
+  t.add("SearchAll", &App::SearchAll, {"query", "year"});
+}
 
 }  // namespace app

@@ -4,7 +4,7 @@ namespace app {
 
 void registerSettingsMethods(MethodTable& t) {
   t.add("GetSettings", &App::GetSettings);
-  t.add("SaveSettings", &App::SaveSettings);
+  t.add("SaveSettings", &App::SaveSettings, {"settings"});
 }
 
 }  // namespace app

@@ -14,7 +14,8 @@ namespace {
 
 hebdate::ViewSettings viewSettingsOf(const notes::Settings& s) {
   // A value stored before the limit was checked is held to it here.
-  return hebdate::viewSettingsFor(s.cityId, s.inIsrael, std::min(s.candleMin, notes::kMaxCandleMin));
+  return hebdate::viewSettingsFor(s.cityId, s.inIsrael,
+                                  std::min(s.candleMin, notes::kMaxCandleMin));
 }
 
 }  // namespace
@@ -64,11 +65,11 @@ Result<std::vector<hebdate::YearMonthSummary>> App::GetYearSummary(std::int64_t 
 Result<hebdate::JewishDate> App::JumpToDate(std::string text) { return hebdate::ParseJump(text); }
 
 void registerViewMethods(MethodTable& t) {
-  t.add("GetDayInfo", &App::GetDayInfo);
-  t.add("GetWeekDays", &App::GetWeekDays);
-  t.add("GetMonthGrid", &App::GetMonthGrid);
-  t.add("GetYearSummary", &App::GetYearSummary);
-  t.add("JumpToDate", &App::JumpToDate);
+  t.add("GetDayInfo", &App::GetDayInfo, {"year", "month", "day"});
+  t.add("GetWeekDays", &App::GetWeekDays, {"year", "month", "day"});
+  t.add("GetMonthGrid", &App::GetMonthGrid, {"year", "month"});
+  t.add("GetYearSummary", &App::GetYearSummary, {"year"});
+  t.add("JumpToDate", &App::JumpToDate, {"text"});
 }
 
 }  // namespace app

@@ -1,12 +1,13 @@
 // The reminder loop: every period, due reminders raise a notification, are
 // marked fired and are announced to the page.
 
-#include <chrono>
-
 #include <fmt/format.h>
+
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "app/events.h"
 #include "notify/notify.h"
 
 namespace app {
@@ -39,8 +40,9 @@ void App::checkReminders() {
     // It stays due and is notified again at the next pass; the log says why.
     if (auto marked = s->MarkReminderFired(r.ID); !marked)
       logError(fmt::format("reminder {}: cannot mark it fired: {}", r.ID, marked.error().message));
-    c->EmitEvent("reminder",
-                 {{"id", r.ID}, {"title", r.Title}, {"sound", r.Sound && settings->soundOn}});
+    c->EmitEvent(
+        "reminder",
+        ReminderEvent{.id = r.ID, .title = r.Title, .sound = r.Sound && settings->soundOn});
   }
 }
 

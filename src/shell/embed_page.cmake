@@ -1,4 +1,4 @@
-# cmake -DDIST=dir -DICON=appicon.png -DCSP=policy.txt -DOUT=file.cpp -P embed_page.cmake
+# cmake -DDIST=dir -DICON=appicon.png -DCSP=policy.txt -DFONTS=a.ttf,b.ttf -DOUT=file.cpp -P embed_page.cmake
 # Writes a C++ table of the built page's files; the bytes are pulled in by the
 # assembler's .incbin, so even a large bundle costs no conversion step.
 
@@ -38,6 +38,12 @@ foreach(rel IN LISTS files)
   list(APPEND entries "/${rel}|${DIST}/${rel}")
 endforeach()
 list(APPEND entries "/appicon.png|${ICON}")
+# Font files, served as /fonts/<file name>.
+string(REPLACE "," ";" fonts "${FONTS}")
+foreach(font IN LISTS fonts)
+  get_filename_component(name "${font}" NAME)
+  list(APPEND entries "/fonts/${name}|${font}")
+endforeach()
 
 set(asm "")
 set(decls "")

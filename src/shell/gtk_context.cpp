@@ -27,6 +27,46 @@ struct GtkContext::PendingDialog {
 
 namespace {
 
+// The desktop's colour-scheme preference from the settings portal: 1 prefers
+// dark, 2 prefers light, 0 states none. Nothing when no portal answers within a
+// short time. Without a session bus (a bare X server) it is not asked at all:
+// GLib would try to launch a bus first.
+std::optional<guint32> portalColorScheme() {
+  const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!address || !*address) {
+    g_autofree char* socket = g_build_filename(g_get_user_runtime_dir(), "bus", nullptr);
+    if (!g_file_test(socket, G_FILE_TEST_EXISTS)) return std::nullopt;
+  }
+  GError* err = nullptr;
+  g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &err);
+  if (!bus) {
+    g_clear_error(&err);
+    return std::nullopt;
+  }
+  constexpr int kTimeoutMs = 500;
+  // ReadOne answers (v); the older Read, still the only one of some portals, (v) of v.
+  for (const char* method : {"ReadOne", "Read"}) {
+    g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+        "org.freedesktop.portal.Settings", method,
+        g_variant_new("(ss)", "org.freedesktop.appearance", "color-scheme"), G_VARIANT_TYPE("(v)"),
+        G_DBUS_CALL_FLAGS_NONE, kTimeoutMs, nullptr, &err);
+    if (!reply) {
+      g_clear_error(&err);
+      continue;
+    }
+    g_autoptr(GVariant) value = g_variant_get_child_value(reply, 0);
+    while (g_variant_is_of_type(value, G_VARIANT_TYPE_VARIANT)) {
+      GVariant* inner = g_variant_get_variant(value);
+      g_variant_unref(value);
+      value = inner;
+    }
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) return g_variant_get_uint32(value);
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 gboolean runPosted(gpointer data) {
   std::unique_ptr<std::function<void()>> fn(static_cast<std::function<void()>*>(data));
   tamrivo::GuardCallback("shell: posted call", *fn);
@@ -117,12 +157,30 @@ void GtkContext::OpenFile(std::string_view path) {
   }
 }
 
+// Asked on the main loop: a dark GTK theme, or a dark preference the
+// desktop's settings gave at start.
+bool GtkContext::desktopThemeIsDark() const {
+  g_autofree char* name = nullptr;
+  g_object_get(gtk_settings_get_default(), "gtk-theme-name", &name, nullptr);
+  return (name && g_str_has_suffix(name, "-dark")) || systemPrefersDark_;
+}
+
 void GtkContext::SetTheme(Theme theme) {
-  Post([this, theme] {
-    gboolean dark = theme == Theme::Dark    ? TRUE
-                    : theme == Theme::Light ? FALSE
-                                            : systemPrefersDark_;
-    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", dark, nullptr);
+  // The portal is asked on the calling thread, so the window never waits for it.
+  std::optional<bool> desktopDark;
+  if (theme == Theme::System)
+    if (auto scheme = portalColorScheme(); scheme && *scheme != 0) desktopDark = *scheme == 1;
+  // The page asks its colour-scheme media query as soon as the call answers,
+  // so the call answers only once the setting is made.
+  waitForMain([this, theme, desktopDark]() -> std::optional<std::string> {
+    if (ending_) return std::nullopt;
+    bool dark = theme == Theme::Dark    ? true
+                : theme == Theme::Light ? false
+                                        : desktopDark.value_or(desktopThemeIsDark());
+    // The web view's prefers-color-scheme follows this setting.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE,
+                 nullptr);
+    return std::nullopt;
   });
 }
 
@@ -150,14 +208,18 @@ std::optional<std::string> GtkContext::runDialogOnMain(const SaveDialogOptions& 
 }
 
 std::optional<std::string> GtkContext::SaveFileDialog(const SaveDialogOptions& opts) {
-  if (std::this_thread::get_id() == mainThread_) return runDialogOnMain(opts);
+  return waitForMain([this, opts] { return ending_ ? std::nullopt : runDialogOnMain(opts); });
+}
+
+std::optional<std::string> GtkContext::waitForMain(std::function<std::optional<std::string>()> fn) {
+  if (std::this_thread::get_id() == mainThread_) return fn();
   auto pending = std::make_shared<PendingDialog>();
   {
     std::lock_guard lock(mu_);
     if (ending_) return std::nullopt;
     dialogs_.insert(pending);
   }
-  Post([this, pending, opts] { pending->settle(ending_ ? std::nullopt : runDialogOnMain(opts)); });
+  Post([pending, fn = std::move(fn)] { pending->settle(fn()); });
   std::unique_lock lock(pending->mu);
   pending->cv.wait(lock, [&] { return pending->done; });
   lock.unlock();

@@ -44,6 +44,10 @@ class GtkContext : public Context {
  private:
   struct PendingDialog;
   std::optional<std::string> runDialogOnMain(const SaveDialogOptions& opts);
+  // Runs `fn` on the main loop and waits for its answer; gives up with nothing
+  // when the loop ends first.
+  std::optional<std::string> waitForMain(std::function<std::optional<std::string>()> fn);
+  bool desktopThemeIsDark() const;
 
   GtkWindow* window_;
   WebKitWebView* view_;

@@ -58,6 +58,13 @@ gboolean onTermination(gpointer data) {
   return G_SOURCE_CONTINUE;
 }
 
+// The print command (the keyboard's or the page's) becomes the page's PDF
+// export: the page hears "print" and no print dialog opens.
+gboolean onPrint(WebKitWebView*, WebKitPrintOperation*, gpointer data) {
+  tamrivo::GuardCallback("shell: print", [&] { static_cast<GtkContext*>(data)->EmitEvent("print", nullptr); });
+  return TRUE;
+}
+
 WebKitWebView* makeView(WebKitUserContentManager* content, Color background) {
   auto* view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
@@ -65,6 +72,9 @@ WebKitWebView* makeView(WebKitUserContentManager* content, Color background) {
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+  // The reminder beep is played by the page's Web Audio when a reminder fires,
+  // which is rarely right after a click.
+  webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
   GdkRGBA bg = toRGBA(background);
   webkit_web_view_set_background_color(view, &bg);
   return view;
@@ -98,6 +108,7 @@ tamrivo::Status Run(const WindowOptions& o) {
   GtkContext ctx(GTK_WINDOW(window), view, o.hooks);
   KeepNavigationInside(view, &ctx);
   g_signal_connect(window, "delete-event", G_CALLBACK(onDelete), &ctx);
+  g_signal_connect(view, "print", G_CALLBACK(onPrint), &ctx);
   SignalTarget target{&ctx, &o.hooks};
   guint sigterm = g_unix_signal_add(SIGTERM, onTermination, &target);
   guint sigint = g_unix_signal_add(SIGINT, onTermination, &target);

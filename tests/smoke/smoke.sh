@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under a virtual display, as a new user starts it: the
-# window appears, the configuration folder and database are created, the close
+# window appears, the page draws (it reports so over the bridge), the
+# configuration folder and database are created, the close
 # button hides the window, a second launch exits 0 and shows it again, and
 # SIGTERM ends the program with exit code 0.
 # Usage: smoke.sh BUILD_DIR  (runs itself again under xvfb-run)
@@ -35,6 +36,8 @@ pid=$!
 waitfor 60 hasWindow || fail "no window titled Tamrivo"
 win="$(window)"
 echo "window $win titled $(xdotool getwindowname "$win")"
+waitfor 20 grep -q 'tamrivo: page drawn [0-9]* ms after start' "$home/tamrivo.log" || fail "the page did not draw"
+echo "$(grep -o 'page drawn [0-9]* ms after start' "$home/tamrivo.log")"
 waitfor 20 test -s "$XDG_CONFIG_HOME/Tamrivo/tamrivo.db" || fail "database not created"
 echo "database at $XDG_CONFIG_HOME/Tamrivo/tamrivo.db"
 

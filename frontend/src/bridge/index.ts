@@ -1,4 +1,4 @@
-import type { Args, EventName, Events, MethodName, ResultOf } from './methods';
+import { methodNames, type Args, type EventName, type Events, type MethodName, type ResultOf } from './methods';
 import { pickTransport, type PageGlobals } from './pick';
 import type { Transport } from './transport';
 
@@ -22,11 +22,11 @@ export function onEvent<E extends EventName>(name: E, cb: (data: Events[E]) => v
 
 export type Api = { [M in MethodName]: (...args: Args<M>) => Promise<ResultOf<M>> };
 
-// One typed function per bound method: `api.GetMonthGrid(5787, 4)`.
-export const api: Api = new Proxy({} as Api, {
-  get: (_target, method: string) =>
-    (...args: unknown[]) => current().call(method, args),
-});
+// One typed function per bound method: `api.GetMonthGrid(5787, 4)`. A plain
+// object, not a Proxy: a Proxy answers `then` too, and `await api` would hang.
+export const api = Object.fromEntries(
+  methodNames.map((method) => [method, (...args: unknown[]) => current().call(method, args)]),
+) as Api;
 
 // The bridge on `window.tamrivo`, for the developer console and browser tests.
 export function exposeForConsole(): void {

@@ -8,7 +8,8 @@ import { CityPicker } from './CityPicker';
 afterEach(cleanup);
 
 function city(id: string, nameHe: string, nameEn: string, region: string): City {
-  return { id, nameHe, nameEn, region, country: '', lat: 0, lon: 0, timezone: 'UTC' };
+  // Any text, so that a region the picker does not know can be shown to be left out.
+  return { id, nameHe, nameEn, region: region as City['region'], country: '', lat: 0, lon: 0, timezone: 'UTC' };
 }
 
 const cities = [

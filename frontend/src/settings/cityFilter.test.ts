@@ -3,7 +3,8 @@ import type { City } from '../bridge';
 import { filterCities } from './cityFilter';
 
 function city(id: string, nameHe: string, nameEn: string, region: string): City {
-  return { id, nameHe, nameEn, region, country: '', lat: 0, lon: 0, timezone: 'UTC' };
+  // Any text, so that a region the picker does not know can be shown to be left out.
+  return { id, nameHe, nameEn, region: region as City['region'], country: '', lat: 0, lon: 0, timezone: 'UTC' };
 }
 
 // Listed out of region order on purpose, with one city of a region the page does not know.

@@ -51,7 +51,7 @@ function makeGrid(opts: { days?: number; firstWeekday?: number; cells?: Record<n
   };
 }
 
-const holidays = (...names: string[]): Holiday[] => names.map((name) => ({ id: name, name, kind: '' }));
+const holidays = (...names: string[]): Holiday[] => names.map((name) => ({ id: name, name, kind: '' as Holiday['kind'] }));
 
 function note(id: number, hd: number, title: string, body = ''): Note {
   return { id, hy: YEAR, hm: MONTH, hd, gy: 0, gm: 0, gd: 0, title, body, createdAt: '', updatedAt: '' };
@@ -127,7 +127,7 @@ describe('MonthView day cell content', () => {
   });
 
   it('gives holiday chips a class by kind, "kind-other" when the kind is empty', () => {
-    const hs: Holiday[] = [{ id: 'x', name: 'Fast', kind: 'tzom' }, { id: 'y', name: 'Plain', kind: '' }];
+    const hs: Holiday[] = [{ id: 'x', name: 'Fast', kind: 'tzom' }, { id: 'y', name: 'Plain', kind: '' as Holiday['kind'] }];
     renderMonth({ monthGrid: makeGrid({ cells: { 3: { holidays: hs } } }) });
     expect(within(dayCell(3)).getByTitle('Fast').classList.contains('kind-tzom')).toBe(true);
     expect(within(dayCell(3)).getByTitle('Plain').classList.contains('kind-other')).toBe(true);

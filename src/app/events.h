@@ -1,0 +1,27 @@
+#pragma once
+
+// What the backend sends the page besides call replies: the data of each event.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace app {
+
+// "reminder": one fired reminder; `sound` is true when it asked for sound and
+// sound alerts are on.
+struct ReminderEvent {
+  std::int64_t id = 0;
+  std::string title;
+  bool sound = false;
+};
+
+inline void to_json(nlohmann::json& j, const ReminderEvent& e) {
+  j = nlohmann::json{{"id", e.id}, {"title", e.title}, {"sound", e.sound}};
+}
+
+// "print": the window's print command, which the page answers with its PDF
+// export; it carries no data.
+inline constexpr const char* kPrintEvent = "print";
+
+}  // namespace app
