@@ -57,7 +57,7 @@ export function PageShell() {
 
   const selectCity = async (id: string) => {
     await api.SetCity(id);
-    dispatch({ type: 'settingsApplied', settings: { ...store.getState().settings, cityId: id } });
+    dispatch({ type: 'settingsEdited', settings: { ...store.getState().settings, cityId: id } });
     await c.load();
   };
   const saveSettings = async () => {
