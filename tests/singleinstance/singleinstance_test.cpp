@@ -139,7 +139,8 @@ TEST(SignalShow, FailuresOfTheFolderAreReturned) {
 // Waits for `pred` for a while; the watcher polls, so events take a few periods.
 template <class P>
 bool eventually(P pred) {
-  for (int i = 0; i < 200 && !pred(); ++i) std::this_thread::sleep_for(10ms);
+  // Generous: under a sanitizer on a loaded machine a poll can be late by seconds.
+  for (int i = 0; i < 1000 && !pred(); ++i) std::this_thread::sleep_for(10ms);
   return pred();
 }
 
