@@ -61,7 +61,7 @@ inline std::vector<notes::Note> allNotes() {
   };
 }
 
-// A long title (45 code points), a hostile colour, a meeting over midnight.
+// A title longer than any page shows whole, a hostile colour, a meeting over midnight.
 inline const std::string kLongTitle = "פגישת תכנון ארוכה מאוד עם כל צוות הפיתוח והשיווק";
 
 inline std::vector<notes::Meeting> allMeetings() {
