@@ -104,10 +104,14 @@ std::string formatMeetTimeRange(std::string_view start, std::string_view end, co
   const auto from = localTimeOf(start, zone);
   if (!from) return {};
   const auto page = hebdate::fixedFromGregorian(pageDay.year, pageDay.month, pageDay.day);
-  std::string text = page && from->fixed == *page ? clockText(*from) : dated(*from);
+  const bool startDated = !page || from->fixed != *page;
+  std::string text = startDated ? dated(*from) : clockText(*from);
   const auto to = localTimeOf(end, zone);
   if (!to) return text;
-  return text + "–" + (to->fixed == from->fixed ? clockText(*to) : dated(*to));
+  const bool endDated = to->fixed != from->fixed;
+  // With a date beside a time the dash is spaced, so each time keeps its date
+  // when the line is laid out right to left.
+  return text + (startDated || endDated ? " – " : "–") + (endDated ? dated(*to) : clockText(*to));
 }
 
 std::string buildDayPDFHTML(const DayPageInput& input, const hebdate::DayInfo& day) {

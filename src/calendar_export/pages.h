@@ -57,7 +57,8 @@ std::string buildDayPDFHTML(const DayPageInput& input, const hebdate::DayInfo& d
 
 // "HH:MM–HH:MM" in `zone`. A time that is not on `pageDay` (the civil day the
 // page shows) carries its date as "d/m", and so does an end on another date
-// than its start, so a meeting running over midnight does not read as short.
+// than its start, so a meeting running over midnight does not read as short
+// ("22:00 – 07:30 18/12").
 std::string formatMeetTimeRange(std::string_view start, std::string_view end, const date::time_zone* zone,
                                 const hebdate::GregorianDate& pageDay);
 

@@ -186,7 +186,7 @@ TEST(DayBranch, ItemsTimesAndTheHebrewCityName) {
   const auto page = BuildExportPage(View::Day, sample::dayDate(), sample::sources());
   ASSERT_TRUE(page);
   EXPECT_NE(page->html.find("יום שישי · ירושלים"), std::string::npos);
-  EXPECT_NE(page->html.find("משמרת לילה</span> 22:00 17/12–07:30 18/12</li>"), std::string::npos) << page->html;
+  EXPECT_NE(page->html.find("משמרת לילה</span> 22:00 17/12 – 07:30 18/12</li>"), std::string::npos) << page->html;
   EXPECT_NE(page->html.find("<li>לקנות חלות ויין לשבת</li><li>להתקשר לסבתא לפני כניסת השבת</li>"), std::string::npos);
 }
 

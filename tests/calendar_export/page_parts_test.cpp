@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"bad_end_gives_the_start", "2025-07-01T06:00:00.000Z", "soon", {2025, 7, 1}, "09:00"},
         RangeCase{"bad_start_gives_nothing", "06:00", "2025-07-01T07:30:00.000Z", {2025, 7, 1}, ""},
         RangeCase{"end_next_day_shows_its_date", "2026-12-17T20:00:00.000Z", "2026-12-18T05:30:00.000Z",
-                  {2026, 12, 17}, "22:00–07:30 18/12"},
+                  {2026, 12, 17}, "22:00 – 07:30 18/12"},
         RangeCase{"start_before_the_page_day_shows_its_date", "2026-12-17T20:00:00.000Z",
-                  "2026-12-18T05:30:00.000Z", {2026, 12, 18}, "22:00 17/12–07:30 18/12"},
+                  "2026-12-18T05:30:00.000Z", {2026, 12, 18}, "22:00 17/12 – 07:30 18/12"},
         RangeCase{"local_midnight_crossing_in_utc_only", "2026-12-17T22:30:00.000Z", "2026-12-17T23:00:00.000Z",
                   {2026, 12, 18}, "00:30–01:00"}),
     [](const auto& info) { return info.param.name; });

@@ -265,7 +265,7 @@ TEST(DayPage, MeetingsAndNotes) {
                       R"(<li><span class="day-meet" style="background:#14b8a6">&lt;b&gt;x&lt;/b&gt;&amp;</span> 08:00–09:30</li>)"
                       R"(<li><span class="day-meet" style="background:#aabbcc">)" +
                       std::string(100, 'L') +
-                      R"(</span> </li><li><span class="day-meet" style="background:#a855f7">לילה</span> 22:00 17/12–07:30 18/12</li>)"
+                      R"(</span> </li><li><span class="day-meet" style="background:#a855f7">לילה</span> 22:00 17/12 – 07:30 18/12</li>)"
                       R"(</ul></div><div class="day-section"><h2>פתקים</h2><ul class="day-list"><li>)" +
                       std::string(119, 'n') + "…</li><li>פתק</li></ul></div>"),
             std::string::npos)
