@@ -1,0 +1,124 @@
+// The month page: a banner and a Sunday-to-Shabbat grid of day cells.
+
+#include <fmt/format.h>
+
+#include "calendar_export/pages.h"
+#include "pdf/esc.h"
+
+namespace calendar_export {
+
+using pdf::Esc;
+
+namespace {
+
+const std::vector<notes::Note> kNoNotes;
+const std::vector<notes::Meeting> kNoMeetings;
+
+// Up to `limit` entries, stopping at the first empty one.
+void addEntries(std::vector<std::string>& out, const std::optional<std::vector<std::string>>& list,
+                std::string_view prefix, std::size_t limit) {
+  if (!list) return;
+  for (std::size_t i = 0; i < list->size() && i < limit; ++i) {
+    if ((*list)[i].empty()) break;
+    out.push_back(std::string(prefix) + (*list)[i]);
+  }
+}
+
+std::string bannerHTML(const hebdate::MonthGrid& grid) {
+  std::string html = R"(<div class="cal-banner"><div class="cal-title">)" + Esc(grid.MonthNameHe) + " " +
+                     Esc(grid.YearLetters) + R"(</div><div class="cal-meta">)" +
+                     Esc(fmt::format("{} ימים", grid.DaysInMonth)) + R"(</div><div class="cal-dates">)" +
+                     Esc(fmtGregSpan(grid.GregorianFrom, grid.GregorianTo)) + "</div>";
+  std::vector<std::string> pills;
+  addEntries(pills, grid.Parshiot, "פרשת ", 6);
+  addEntries(pills, grid.HolidayNames, "", 6);
+  if (!grid.CityName.empty()) pills.push_back(grid.CityName);
+  if (!pills.empty()) {
+    html += R"(<div class="cal-pills-line">)";
+    for (std::size_t i = 0; i < pills.size(); ++i) {
+      if (i) html += kPillSeparator;
+      html += Esc(pills[i]);
+    }
+    html += "</div>";
+  }
+  return html + "</div>";
+}
+
+std::string cellClass(const hebdate::MonthCell& cell) {
+  std::string cls;
+  auto add = [&](std::string_view c) {
+    if (!cls.empty()) cls += ' ';
+    cls += c;
+  };
+  if (!cell.InMonth) add("out");
+  if (cell.InMonth && cell.IsShabbat) add("shabbat");
+  if (cell.InMonth && cell.IsErevShabbat) add("erev");
+  if (cell.IsToday) add("today");
+  return cls;
+}
+
+}  // namespace
+
+std::string monthCellHTML(const std::vector<notes::Note>& notes, const std::vector<notes::Meeting>& meetings,
+                          const hebdate::MonthCell& cell) {
+  std::string html = R"(<td class=")" + cellClass(cell) + R"(">)";
+  if (!cell.InMonth) return html + "</td>";
+
+  html += R"(<div class="cell-head"><span class="cal-greg">)" +
+          Esc(fmt::format("{}/{}", cell.Gregorian.day, cell.Gregorian.month)) +
+          R"(</span><span class="cal-daynum">)" + Esc(cell.DayLetters) + "</span></div>";
+
+  html += R"(<div class="cell-body">)";
+  if (!cell.ParshaHe.empty()) html += R"(<span class="cal-parsha">)" + Esc(cell.ParshaHe) + "</span>";
+  // A crowded cell keeps room for its portion, omer or candle.
+  const bool crowded = !cell.ParshaHe.empty() || cell.OmerDay > 0 || cell.ChanukahDay > 0;
+  const std::size_t holidayLimit = crowded ? 2 : 3;
+  std::size_t written = 0;
+  if (cell.Holidays) {
+    for (const auto& h : *cell.Holidays) {
+      if (written == holidayLimit) break;
+      if (h.name.empty()) continue;
+      html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) + "</span>";
+      ++written;
+    }
+  }
+  if (cell.OmerDay > 0) html += R"(<span class="cal-omer">)" + Esc(fmt::format("עומר {}", cell.OmerDay)) + "</span>";
+  if (cell.ChanukahDay > 0)
+    html += R"(<span class="cal-hol">)" + Esc(fmt::format("נר חנוכה {}", cell.ChanukahDay)) + "</span>";
+  for (std::size_t i = 0; i < meetings.size() && i < 2; ++i) {
+    if (meetings[i].Title.empty()) break;
+    html += R"(<span class="cal-meet" style="background:)" + Esc(meetingBackground(meetings[i])) + R"(">)" +
+            Esc(truncateRunes(meetings[i].Title, 28)) + "</span>";
+  }
+  for (std::size_t i = 0; i < notes.size() && i < 2; ++i) {
+    const std::string text = truncateRunes(noteText(notes[i]), 28);
+    if (!text.empty()) html += R"(<span class="cal-note">)" + Esc(text) + "</span>";
+  }
+  html += "</div>";
+  html += cellFootHTML(cell.IsErevShabbat, cell.IsShabbat, cell.CandleLighting, cell.Havdalah45, cell.Sunrise,
+                       cell.Sunset);
+  return html + "</td>";
+}
+
+std::string buildMonthPDFHTML(const NotesByDay& notes, const MeetingsByDay& meetings,
+                              const hebdate::MonthGrid& grid) {
+  std::string html = bannerHTML(grid);
+  html += R"(<table class="cal-grid xPdfTable"><thead><tr>)";
+  for (int d = 0; d < 7; ++d)
+    html += std::string(d == 6 ? R"(<th class="dow dow-shabbat">)" : R"(<th class="dow">)") +
+            std::string(kWeekdayHeads[d]) + "</th>";
+  html += "</tr></thead><tbody>";
+  for (const auto& week : grid.Weeks) {
+    html += "<tr>";
+    for (const auto& cell : week) {
+      const auto n = notes.find(cell.Jewish.day);
+      const auto m = meetings.find(cell.Jewish.day);
+      html += monthCellHTML(n == notes.end() ? kNoNotes : n->second, m == meetings.end() ? kNoMeetings : m->second,
+                            cell);
+    }
+    html += "</tr>";
+  }
+  return html + "</tbody></table>";
+}
+
+}  // namespace calendar_export

@@ -1,0 +1,105 @@
+// Pieces shared by the page builders: shortening, holiday classes, the cell
+// foot, the Gregorian span and the meeting colour.
+
+#include <array>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "calendar_export/pages.h"
+#include "common/utf8.h"
+#include "common/white_space.h"
+#include "notes/timestamp.h"
+#include "pdf/color.h"
+#include "pdf/esc.h"
+
+namespace calendar_export {
+
+const std::string_view kWeekdayHeads[7] = {"א׳", "ב׳", "ג׳", "ד׳", "ה׳", "ו׳", "שבת"};
+
+std::string truncateRunes(std::string_view text, std::size_t n) {
+  text = tamrivo::trimSpace(text);
+  // Byte offset where the (n-1)th code point ends, and whether more than n follow.
+  std::size_t count = 0, cut = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    tamrivo::nextCodePoint(text, i);
+    ++count;
+    if (count == n - 1) cut = i;
+    if (count > n) return std::string(text.substr(0, cut)) + "…";
+  }
+  return std::string(text);
+}
+
+std::string_view holidayClass(std::string_view kind) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kClasses{{
+      {"chag", "cal-hol cal-hol-chag"},
+      {"erev", "cal-hol cal-hol-erev"},
+      {"tzom", "cal-hol cal-hol-tzom"},
+      {"chol", "cal-hol cal-hol-chol"},
+      {"national", "cal-hol cal-hol-national"},
+      {"rosh_chodesh", "cal-hol cal-hol-rosh"},
+  }};
+  for (const auto& [k, cls] : kClasses)
+    if (k == kind) return cls;
+  return "cal-hol cal-hol-other";
+}
+
+std::string cellFootHTML(bool erevShabbat, bool shabbat, std::string_view candleLighting,
+                         std::string_view havdalah, std::string_view sunrise, std::string_view sunset) {
+  std::string span;
+  if (erevShabbat && !candleLighting.empty())
+    span = R"(<span class="cal-candle">הדלקה )" + pdf::Esc(candleLighting) + "</span>";
+  else if (shabbat && !havdalah.empty())
+    span = R"(<span class="cal-havdalah">הבדלה )" + pdf::Esc(havdalah) + "</span>";
+  else if (!sunrise.empty() && !sunset.empty())
+    span = R"(<span class="cal-zman">)" + pdf::Esc(sunrise) + " · " + pdf::Esc(sunset) + "</span>";
+  else
+    return {};
+  return R"(<div class="cell-foot">)" + span + "</div>";
+}
+
+std::string fmtGregSpan(const hebdate::GregorianDate& from, const hebdate::GregorianDate& to) {
+  if (from.year == to.year && from.month == to.month)
+    return fmt::format("{}–{}/{}/{}", from.day, to.day, from.month, from.year);
+  return fmt::format("{}/{}/{} – {}/{}/{}", from.day, from.month, from.year, to.day, to.month, to.year);
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kPalette = {"#3b82f6", "#6366f1", "#0ea5e9", "#14b8a6",
+                                                      "#f59e0b", "#f43f5e", "#a855f7"};
+
+int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+}  // namespace
+
+std::string meetingBackground(const notes::Meeting& meeting) {
+  const auto color = pdf::ParseColor(tamrivo::trimSpace(meeting.Color));
+  if (!color || !color->visible()) {
+    // As the window does for a meeting without a colour: by id, so the same
+    // meeting keeps its colour between views.
+    const auto n = static_cast<std::int64_t>(kPalette.size());
+    return std::string(kPalette[static_cast<std::size_t>((meeting.ID % n + n) % n)]);
+  }
+  if (color->a >= 1) return fmt::format("#{:02x}{:02x}{:02x}", channel(color->r), channel(color->g), channel(color->b));
+  return fmt::format("rgba({},{},{},{:.3g})", channel(color->r), channel(color->g), channel(color->b),
+                     std::clamp(color->a, 0.0, 1.0));
+}
+
+std::optional<LocalTime> localTimeOf(std::string_view rfc3339, const date::time_zone* zone) {
+  using namespace std::chrono;
+  const auto t = notes::parseRfc3339(rfc3339);
+  if (!t) return std::nullopt;
+  const auto local =
+      zone ? zone->to_local(t->instant.seconds) : date::local_seconds(t->instant.seconds.time_since_epoch());
+  const auto day = floor<days>(local);
+  const auto since = local - day;
+  return LocalTime{day.time_since_epoch().count() + hebdate::kUnixEpochFixed, static_cast<int>(since / hours(1)),
+                   static_cast<int>(since % hours(1) / minutes(1))};
+}
+
+const std::string& noteText(const notes::Note& note) {
+  return tamrivo::trimSpace(note.Title).empty() ? note.Body : note.Title;
+}
+
+}  // namespace calendar_export
