@@ -102,6 +102,19 @@ void drainMainLoop() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
+// The default web context, made while GLVND lists no EGL vendor: WebKit's
+// probe for GPU drawing then fails at once in this process instead of loading
+// Mesa and LLVM only for the view to draw on the CPU. The web processes start
+// later, with the environment as it was, and find their EGL.
+WebKitWebContext* webContextWithoutGLProbe() {
+  constexpr const char* kVendors = "__EGL_VENDOR_LIBRARY_FILENAMES";
+  const bool ours = g_getenv(kVendors) == nullptr;
+  if (ours) g_setenv(kVendors, "/dev/null", TRUE);
+  WebKitWebContext* web = webkit_web_context_get_default();
+  if (ours) g_unsetenv(kVendors);
+  return web;
+}
+
 }  // namespace
 
 tamrivo::Status Run(const WindowOptions& o) {
@@ -109,7 +122,7 @@ tamrivo::Status Run(const WindowOptions& o) {
 
   // The page's load starts first, so the web processes start while the window
   // is being dressed; the memory cache is of no use to pages served from memory.
-  WebKitWebContext* web = webkit_web_context_get_default();
+  WebKitWebContext* web = webContextWithoutGLProbe();
   webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   RegisterAppScheme(web);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
