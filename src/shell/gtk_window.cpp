@@ -131,10 +131,11 @@ tamrivo::Status Run(const WindowOptions& o) {
   GtkContext ctx(GTK_WINDOW(window), view, o.hooks);
   KeepNavigationInside(view, &ctx);
   auto bridge = std::make_unique<Bridge>(content, o.call, &ctx);
-  // The saved theme is set before the page asks for it, so its first call finds
-  // nothing to change and the window is not restyled once drawn.
-  if (o.theme && *o.theme != Theme::System) ctx.SetTheme(*o.theme);
   webkit_web_view_load_uri(view, kStartURL);
+  // The saved theme is set before the page asks for it, so its first call finds
+  // nothing to change and the window is not restyled once drawn; after the
+  // load has started, since restyling the window takes a while.
+  if (o.theme && *o.theme != Theme::System) ctx.SetTheme(*o.theme);
 
   gtk_window_set_title(GTK_WINDOW(window), o.title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(window), o.width, o.height);

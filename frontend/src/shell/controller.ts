@@ -1,4 +1,4 @@
-import type { Api, JewishDate, Meeting, Reminder, Settings, ViewName } from '../bridge';
+import type { Api, City, DayInfo, JewishDate, Meeting, Reminder, Settings, ViewName } from '../bridge';
 import type { PeriodData } from '../state/actions';
 import { inDisplayedPeriod } from '../state/period';
 import type { Store } from '../state/store';
@@ -133,8 +133,9 @@ export function createController(deps: ControllerDeps) {
 
   // Today, the cursor's day, the view's period, the upcoming lists. Answers
   // whether the load ran to its end and is still the latest. All are asked
-  // for at once, and their answers reach the store in that order; once one
-  // fails, the rest are dropped. `known` is a today the caller just asked for.
+  // for at once and their answers reach the store together, in that order
+  // (each await between two dispatches would cost the page a render); once
+  // one fails, the rest are dropped. `known` is a today the caller just asked for.
   async function load(quiet = false, known?: JewishDate): Promise<boolean> {
     const mine = ++loadGeneration;
     const current = () => mine === loadGeneration;
@@ -147,19 +148,29 @@ export function createController(deps: ControllerDeps) {
     const upcoming = fetchUpcoming();
     // Answers left unread after a failure must not surface as unhandled.
     for (const p of [today, info, period]) p.catch(() => {});
+    let t: JewishDate | undefined;
+    let dayInfo: DayInfo | undefined;
+    let data: PeriodData | undefined;
+    let failure: { err: unknown } | undefined;
     try {
-      const t = await today;
-      if (current()) store.dispatch({ type: 'todayLoaded', today: t });
-      const dayInfo = await info;
-      if (myDay === dayGeneration) store.dispatch({ type: 'dayInfoLoaded', dayInfo });
-      const data = await period;
-      if (!current()) return false;
-      store.dispatch({ type: 'periodLoaded', data });
-      store.dispatch({ type: 'upcomingLoaded', ...(await upcoming) });
-      return current();
+      t = await today;
+      dayInfo = await info;
+      data = await period;
     } catch (err) {
-      deps.log('load failed:', err);
-      return false;
+      failure = { err };
+    }
+    const lists = failure ? undefined : await upcoming;
+    try {
+      if (t && current()) store.dispatch({ type: 'todayLoaded', today: t });
+      if (dayInfo && myDay === dayGeneration) store.dispatch({ type: 'dayInfoLoaded', dayInfo });
+      if (failure) {
+        deps.log('load failed:', failure.err);
+        return false;
+      }
+      if (!current()) return false;
+      store.dispatch({ type: 'periodLoaded', data: data! });
+      store.dispatch({ type: 'upcomingLoaded', ...lists! });
+      return current();
     } finally {
       if (current()) store.dispatch({ type: 'loadingSet', loading: false });
     }
@@ -391,27 +402,38 @@ export function createController(deps: ControllerDeps) {
 
   // Settings, cities, today, the first load. Answers whether it all succeeded
   // (then the caller subscribes to reminders).
-  // The three are asked for at once; their answers reach the store in this order.
+  // The three are asked for at once; their answers reach the store together,
+  // in this order, and the first load follows without a render in between.
   async function start(): Promise<boolean> {
     const settings = api.GetSettings();
     const cities = api.ListCities();
     const todayAsked = api.Today();
     for (const p of [settings, cities, todayAsked]) p.catch(() => {});
-    let today: JewishDate;
+    let applied: Settings | undefined;
+    let cityList: City[] | undefined;
+    let today: JewishDate | undefined;
+    let failure: { err: unknown } | undefined;
     try {
-      await applySettings(await settings);
-      const view = state().settings.defaultView;
+      applied = await applySettingsToPage(await settings, deps);
+      cityList = orEmpty(await cities);
+      today = await todayAsked;
+    } catch (err) {
+      failure = { err };
+    }
+    if (applied) {
+      store.dispatch({ type: 'settingsApplied', settings: applied });
+      const view = applied.defaultView;
       if (view === 'day' || view === 'week' || view === 'month' || view === 'year')
         store.dispatch({ type: 'viewSet', view });
-      store.dispatch({ type: 'citiesLoaded', cities: orEmpty(await cities) });
-      today = await todayAsked;
-      store.dispatch({ type: 'todayLoaded', today });
-      store.dispatch({ type: 'cursorSet', cursor: today });
-    } catch (err) {
-      deps.log('start-up failed:', err);
+    }
+    if (cityList) store.dispatch({ type: 'citiesLoaded', cities: cityList });
+    if (failure || !today) {
+      deps.log('start-up failed:', failure?.err);
       store.dispatch({ type: 'loadingSet', loading: false });
       return false;
     }
+    store.dispatch({ type: 'todayLoaded', today });
+    store.dispatch({ type: 'cursorSet', cursor: today });
     return load(false, today);
   }
 
