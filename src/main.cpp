@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -57,6 +58,16 @@ shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& config
   return h;
 }
 
+// The frame's theme as the page will ask for it: an empty setting means dark
+// there too. Nothing for "system" or when the settings cannot be read.
+std::optional<shell::Theme> savedTheme(app::App& a) {
+  auto settings = a.currentSettings();
+  if (!settings) return std::nullopt;
+  if (settings->theme == "light") return shell::Theme::Light;
+  if (settings->theme == "dark" || settings->theme.empty()) return shell::Theme::Dark;
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main() {
@@ -87,6 +98,7 @@ int main() {
       .background = {11, 15, 25, 1},
       .call = [&a](const nlohmann::json& request) { return app::HandleRequest(*a, request); },
       .hooks = hooks(*a, watch, configDir),
+      .theme = savedTheme(*a),
   };
   if (auto ran = shell::Run(window); !ran) {
     shell::LogLine(ran.error().message);

@@ -79,11 +79,14 @@ GtkContext::GtkContext(GtkWindow* window, WebKitWebView* view, const Hooks& hook
     : window_(window), view_(view), hooks_(hooks), mainThread_(std::this_thread::get_id()) {
   g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &systemPrefersDark_,
                nullptr);
+  appliedDark_ = systemPrefersDark_;
 }
 
 void GtkContext::Post(std::function<void()> fn) {
   if (std::this_thread::get_id() == mainThread_) return fn();
-  g_idle_add(runPosted, new std::function<void()>(std::move(fn)));
+  // At the loop's default priority, not idle: replies to the page would
+  // otherwise wait behind every redraw while the page starts.
+  g_idle_add_full(G_PRIORITY_DEFAULT, runPosted, new std::function<void()>(std::move(fn)), nullptr);
 }
 
 void GtkContext::Show() {
@@ -170,18 +173,33 @@ void GtkContext::SetTheme(Theme theme) {
   std::optional<bool> desktopDark;
   if (theme == Theme::System)
     if (auto scheme = portalColorScheme(); scheme && *scheme != 0) desktopDark = *scheme == 1;
+  std::optional<bool> wanted = theme == Theme::Dark    ? std::optional<bool>(true)
+                               : theme == Theme::Light ? std::optional<bool>(false)
+                                                       : desktopDark;
+  {
+    // Already so, and no other change on its way: answered without a trip to
+    // the main loop, which is busy while the page starts.
+    std::lock_guard lock(themeMu_);
+    if (wanted && themeChanges_ == 0 && *wanted == appliedDark_) return;
+    ++themeChanges_;
+  }
   // The page asks its colour-scheme media query as soon as the call answers,
   // so the call answers only once the setting is made.
-  waitForMain([this, theme, desktopDark]() -> std::optional<std::string> {
+  waitForMain([this, wanted]() -> std::optional<std::string> {
     if (ending_) return std::nullopt;
-    bool dark = theme == Theme::Dark    ? true
-                : theme == Theme::Light ? false
-                                        : desktopDark.value_or(desktopThemeIsDark());
-    // The web view's prefers-color-scheme follows this setting.
-    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE,
-                 nullptr);
+    bool dark = wanted.value_or(desktopThemeIsDark());
+    // The web view's prefers-color-scheme follows this setting. Setting it
+    // restyles the window and the page even when unchanged, so only on a change.
+    GtkSettings* settings = gtk_settings_get_default();
+    gboolean current = FALSE;
+    g_object_get(settings, "gtk-application-prefer-dark-theme", &current, nullptr);
+    if (bool(current) != dark) g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
+    std::lock_guard lock(themeMu_);
+    appliedDark_ = dark;
     return std::nullopt;
   });
+  std::lock_guard lock(themeMu_);
+  --themeChanges_;
 }
 
 std::optional<std::string> GtkContext::runDialogOnMain(const SaveDialogOptions& opts) {

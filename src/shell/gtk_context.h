@@ -55,6 +55,11 @@ class GtkContext : public Context {
   std::thread::id mainThread_;
   std::atomic<bool> ending_{false};
   gboolean systemPrefersDark_ = FALSE;
+  // What the frame's dark preference was last set to, and how many SetTheme
+  // calls are still on their way to the main loop.
+  std::mutex themeMu_;
+  bool appliedDark_ = false;
+  int themeChanges_ = 0;
   std::mutex mu_;
   std::set<std::shared_ptr<PendingDialog>> dialogs_;
 };

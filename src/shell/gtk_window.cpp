@@ -75,9 +75,26 @@ WebKitWebView* makeView(WebKitUserContentManager* content, Color background) {
   // The reminder beep is played by the page's Web Audio when a reminder fires,
   // which is rarely right after a click.
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
+  // A calendar page draws fast enough on the CPU; GPU compositing would load
+  // the GL stack into the web process, slowing its start and doubling its memory.
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  // The one page is never navigated away from, so nothing is kept to go back to.
+  webkit_settings_set_enable_page_cache(settings, FALSE);
+  webkit_settings_set_enable_webgl(settings, FALSE);
   GdkRGBA bg = toRGBA(background);
   webkit_web_view_set_background_color(view, &bg);
   return view;
+}
+
+// GTK without its GL probe: nothing in the window draws with GL (the web view
+// does not composite on the GPU), and the probe loads Mesa into the process at
+// start. The variable is only for GDK's start, so programs we launch never see it.
+bool initGtkWithoutGL() {
+  const bool ours = g_getenv("GDK_GL") == nullptr;
+  if (ours) g_setenv("GDK_GL", "disable", TRUE);
+  const bool ok = gtk_init_check(nullptr, nullptr);
+  if (ours) g_unsetenv("GDK_GL");
+  return ok;
 }
 
 // Runs what is still posted, so every pending reply is answered or released.
@@ -85,12 +102,41 @@ void drainMainLoop() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
+// The default web context, made while GLVND lists no EGL vendor: WebKit's
+// probe for GPU drawing then fails at once in this process instead of loading
+// Mesa and LLVM only for the view to draw on the CPU. The web processes start
+// later, with the environment as it was, and find their EGL.
+WebKitWebContext* webContextWithoutGLProbe() {
+  constexpr const char* kVendors = "__EGL_VENDOR_LIBRARY_FILENAMES";
+  const bool ours = g_getenv(kVendors) == nullptr;
+  if (ours) g_setenv(kVendors, "/dev/null", TRUE);
+  WebKitWebContext* web = webkit_web_context_get_default();
+  if (ours) g_unsetenv(kVendors);
+  return web;
+}
+
 }  // namespace
 
 tamrivo::Status Run(const WindowOptions& o) {
-  if (!gtk_init_check(nullptr, nullptr)) return tamrivo::Fail("shell: cannot open the display");
+  if (!initGtkWithoutGL()) return tamrivo::Fail("shell: cannot open the display");
 
+  // The page's load starts first, so the web processes start while the window
+  // is being dressed; the memory cache is of no use to pages served from memory.
+  WebKitWebContext* web = webContextWithoutGLProbe();
+  webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  RegisterAppScheme(web);
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  WebKitWebView* view = makeView(content, o.background);
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkContext ctx(GTK_WINDOW(window), view, o.hooks);
+  KeepNavigationInside(view, &ctx);
+  auto bridge = std::make_unique<Bridge>(content, o.call, &ctx);
+  webkit_web_view_load_uri(view, kStartURL);
+  // The saved theme is set before the page asks for it, so its first call finds
+  // nothing to change and the window is not restyled once drawn; after the
+  // load has started, since restyling the window takes a while.
+  if (o.theme && *o.theme != Theme::System) ctx.SetTheme(*o.theme);
+
   gtk_window_set_title(GTK_WINDOW(window), o.title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(window), o.width, o.height);
   GdkGeometry hints{};
@@ -99,22 +145,12 @@ tamrivo::Status Run(const WindowOptions& o) {
   gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &hints, GDK_HINT_MIN_SIZE);
   paintBackground(window, o.background);
   setIcon(GTK_WINDOW(window));
-
-  RegisterAppScheme(webkit_web_context_get_default());
-  WebKitUserContentManager* content = webkit_user_content_manager_new();
-  WebKitWebView* view = makeView(content, o.background);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-
-  GtkContext ctx(GTK_WINDOW(window), view, o.hooks);
-  KeepNavigationInside(view, &ctx);
   g_signal_connect(window, "delete-event", G_CALLBACK(onDelete), &ctx);
   g_signal_connect(view, "print", G_CALLBACK(onPrint), &ctx);
   SignalTarget target{&ctx, &o.hooks};
   guint sigterm = g_unix_signal_add(SIGTERM, onTermination, &target);
   guint sigint = g_unix_signal_add(SIGINT, onTermination, &target);
-
-  auto bridge = std::make_unique<Bridge>(content, o.call, &ctx);
-  webkit_web_view_load_uri(view, kStartURL);
   gtk_widget_show_all(window);
 
   std::thread startup([&] {

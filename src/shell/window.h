@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,9 @@ struct WindowOptions {
   Color background;
   CallHandler call;
   Hooks hooks;
+  // The frame's saved theme, set before the page loads. System is left to the
+  // page's own call, since asking the desktop may take a while.
+  std::optional<Theme> theme;
 };
 
 // Opens the window with the embedded page and runs until the shell ends.

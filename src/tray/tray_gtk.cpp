@@ -139,31 +139,32 @@ void onHostAppeared(GDBusConnection*, const char*, const char*, gpointer data) {
   g_timeout_add_seconds(kRegisterGraceSeconds, checkRegistered, data);
 }
 
-gboolean build(gpointer data) {
-  return tamrivo::GuardCallback("tray: start", G_SOURCE_REMOVE, [data] {
+void build(GObject*, GAsyncResult* result, gpointer data) {
+  tamrivo::GuardCallback("tray: start", [result, data] {
     auto* t = static_cast<Tray*>(data);  // lives for the rest of the process
     // The session bus first: AppIndicator then finds the shared connection
     // already made instead of racing its own connection against its watch
     // for the tray host.
     GError* err = nullptr;
-    t->bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &err);
+    t->bus = g_bus_get_finish(result, &err);
     if (!t->bus) {
       std::fprintf(stderr, "tray: no session bus: %s\n", err ? err->message : "unknown");
       g_clear_error(&err);
-      return G_SOURCE_REMOVE;
+      return;
     }
     if (!t->options.Icon.empty()) t->iconDir = writeIcon(t->options.Icon);
     makeIndicator(t);
     g_bus_watch_name_on_connection(t->bus, kWatcher, G_BUS_NAME_WATCHER_FLAGS_NONE, onHostAppeared, nullptr, t,
                                    nullptr);
-    return G_SOURCE_REMOVE;
   });
 }
 
 }  // namespace
 
 void UseAppIndicator() {
-  SetBackend([](const Options& o) { g_idle_add(build, new Tray{.options = o}); });
+  // The bus is reached off the main loop: without one GLib tries to launch it,
+  // which would hold up the window while it starts.
+  SetBackend([](const Options& o) { g_bus_get(G_BUS_TYPE_SESSION, nullptr, build, new Tray{.options = o}); });
 }
 
 }  // namespace tray

@@ -187,6 +187,22 @@ describe('loads', () => {
     expect(store.getState().meetings.map((x) => x.id)).toEqual([1, 2, 3]);
   });
 
+  it('keeps the shown period when the day of a load fails, though its lists were asked for alongside', async () => {
+    let failDay = false;
+    const { c, store } = setup({
+      GetDayInfo: (y: number, m: number, d: number) => {
+        if (failDay) throw new Error('store not ready');
+        return day({ year: y, month: m, day: d });
+      },
+      GetYearSummary: () => [{ month: 7, days: 30 }],
+    });
+    await c.start();
+    failDay = true;
+    await c.switchView('year');
+    expect(store.getState()).toMatchObject({ yearMonths: [], loading: false });
+    expect(store.getState().monthGrid?.month).toBe(4);
+  });
+
   it('empties both upcoming lists when either fails', async () => {
     const { c, store } = setup({
       ListUpcomingReminders: () => [{ id: 1 }],

@@ -1,4 +1,4 @@
-import type { Api, JewishDate, Meeting, Settings, ViewName } from '../bridge';
+import type { Api, City, DayInfo, JewishDate, Meeting, Reminder, Settings, ViewName } from '../bridge';
 import type { PeriodData } from '../state/actions';
 import { inDisplayedPeriod } from '../state/period';
 import type { Store } from '../state/store';
@@ -49,34 +49,47 @@ export function createController(deps: ControllerDeps) {
     if (mine === dayGeneration) store.dispatch({ type: 'dayInfoLoaded', dayInfo: info });
   }
 
+  // A period's lists are asked for together: each is one round trip to the
+  // backend, which answers them in parallel.
   async function fetchPeriod(view: ViewName, c: JewishDate): Promise<PeriodData> {
     switch (view) {
       case 'items': {
-        const allNotes = orEmpty(await api.ListAllNotes());
-        const allMeetings = orEmpty(await api.ListAllMeetings());
-        return { view, allNotes, allMeetings };
+        const [allNotes, allMeetings] = await Promise.all([api.ListAllNotes(), api.ListAllMeetings()]);
+        return { view, allNotes: orEmpty(allNotes), allMeetings: orEmpty(allMeetings) };
       }
       case 'day': {
-        const notes = orEmpty(await api.ListNotesForDay(c.year, c.month, c.day));
-        const reminders = orEmpty(await api.ListRemindersForDay(c.year, c.month, c.day));
-        const meetings = orEmpty(await api.ListMeetingsForJewishDay(c.year, c.month, c.day));
-        return { view, notes, reminders, meetings };
+        const [notes, reminders, meetings] = await Promise.all([
+          api.ListNotesForDay(c.year, c.month, c.day),
+          api.ListRemindersForDay(c.year, c.month, c.day),
+          api.ListMeetingsForJewishDay(c.year, c.month, c.day),
+        ]);
+        return { view, notes: orEmpty(notes), reminders: orEmpty(reminders), meetings: orEmpty(meetings) };
       }
       case 'week':
         return fetchWeek(c);
       case 'month': {
-        const monthGrid = await api.GetMonthGrid(c.year, c.month);
-        const notes = orEmpty(await api.ListNotesForMonth(c.year, c.month));
-        const reminders = orEmpty(await api.ListRemindersForMonth(c.year, c.month));
-        const meetings = orEmpty(await api.ListMeetingsForJewishMonth(c.year, c.month));
-        return { view, monthGrid, notes, reminders, meetings };
+        const [monthGrid, notes, reminders, meetings] = await Promise.all([
+          api.GetMonthGrid(c.year, c.month),
+          api.ListNotesForMonth(c.year, c.month),
+          api.ListRemindersForMonth(c.year, c.month),
+          api.ListMeetingsForJewishMonth(c.year, c.month),
+        ]);
+        return { view, monthGrid, notes: orEmpty(notes), reminders: orEmpty(reminders), meetings: orEmpty(meetings) };
       }
       case 'year': {
-        const yearMonths = orEmpty(await api.GetYearSummary(c.year));
-        const notes = orEmpty(await api.ListNotesForYear(c.year));
-        const reminders = orEmpty(await api.ListRemindersForYear(c.year));
-        const meetings = orEmpty(await api.ListMeetingsForJewishYear(c.year));
-        return { view, yearMonths, notes, reminders, meetings };
+        const [yearMonths, notes, reminders, meetings] = await Promise.all([
+          api.GetYearSummary(c.year),
+          api.ListNotesForYear(c.year),
+          api.ListRemindersForYear(c.year),
+          api.ListMeetingsForJewishYear(c.year),
+        ]);
+        return {
+          view,
+          yearMonths: orEmpty(yearMonths),
+          notes: orEmpty(notes),
+          reminders: orEmpty(reminders),
+          meetings: orEmpty(meetings),
+        };
       }
     }
   }
@@ -89,46 +102,75 @@ export function createController(deps: ControllerDeps) {
       if (!months.some((m) => m.year === d.jewish.year && m.month === d.jewish.month))
         months.push({ year: d.jewish.year, month: d.jewish.month });
     }
-    const notes = [];
-    const reminders = [];
-    const meetingLists: Meeting[][] = [];
-    for (const m of months) {
-      reminders.push(...orEmpty(await api.ListRemindersForMonth(m.year, m.month)));
-      notes.push(...orEmpty(await api.ListNotesForMonth(m.year, m.month)));
-      meetingLists.push(orEmpty(await api.ListMeetingsForJewishMonth(m.year, m.month)));
-    }
+    const lists = await Promise.all(
+      months.map((m) =>
+        Promise.all([
+          api.ListRemindersForMonth(m.year, m.month),
+          api.ListNotesForMonth(m.year, m.month),
+          api.ListMeetingsForJewishMonth(m.year, m.month),
+        ]),
+      ),
+    );
+    const reminders = lists.flatMap(([r]) => orEmpty(r));
+    const notes = lists.flatMap(([, n]) => orEmpty(n));
+    const meetingLists = lists.map(([, , m]) => orEmpty(m));
     return { view: 'week', weekDays, notes, reminders, meetings: uniqueById(meetingLists) };
   }
 
-  async function refreshUpcoming(): Promise<void> {
+  // Both lists, or both empty when either fails.
+  async function fetchUpcoming(): Promise<{ reminders: Reminder[]; meetings: Meeting[] }> {
     try {
-      const reminders = orEmpty(await api.ListUpcomingReminders(25));
-      const meetings = orEmpty(await api.ListUpcomingMeetings(25));
-      store.dispatch({ type: 'upcomingLoaded', reminders, meetings });
+      const [reminders, meetings] = await Promise.all([api.ListUpcomingReminders(25), api.ListUpcomingMeetings(25)]);
+      return { reminders: orEmpty(reminders), meetings: orEmpty(meetings) };
     } catch {
-      store.dispatch({ type: 'upcomingLoaded', reminders: [], meetings: [] });
+      return { reminders: [], meetings: [] };
     }
   }
 
+  async function refreshUpcoming(): Promise<void> {
+    store.dispatch({ type: 'upcomingLoaded', ...(await fetchUpcoming()) });
+  }
+
   // Today, the cursor's day, the view's period, the upcoming lists. Answers
-  // whether the load ran to its end and is still the latest.
-  async function load(quiet = false): Promise<boolean> {
+  // whether the load ran to its end and is still the latest. All are asked
+  // for at once and their answers reach the store together, in that order
+  // (each await between two dispatches would cost the page a render); once
+  // one fails, the rest are dropped. `known` is a today the caller just asked for.
+  async function load(quiet = false, known?: JewishDate): Promise<boolean> {
     const mine = ++loadGeneration;
     const current = () => mine === loadGeneration;
     if (!quiet) store.dispatch({ type: 'loadingSet', loading: true });
     const { view, cursor } = state();
+    const myDay = ++dayGeneration;
+    const today = known ? Promise.resolve(known) : api.Today();
+    const info = api.GetDayInfo(cursor.year, cursor.month, cursor.day);
+    const period = fetchPeriod(view, cursor);
+    const upcoming = fetchUpcoming();
+    // Answers left unread after a failure must not surface as unhandled.
+    for (const p of [today, info, period]) p.catch(() => {});
+    let t: JewishDate | undefined;
+    let dayInfo: DayInfo | undefined;
+    let data: PeriodData | undefined;
+    let failure: { err: unknown } | undefined;
     try {
-      const today = await api.Today();
-      if (current()) store.dispatch({ type: 'todayLoaded', today });
-      await fetchDayInfo(cursor);
-      const data = await fetchPeriod(view, cursor);
-      if (!current()) return false;
-      store.dispatch({ type: 'periodLoaded', data });
-      await refreshUpcoming();
-      return current();
+      t = await today;
+      dayInfo = await info;
+      data = await period;
     } catch (err) {
-      deps.log('load failed:', err);
-      return false;
+      failure = { err };
+    }
+    const lists = failure ? undefined : await upcoming;
+    try {
+      if (t && current()) store.dispatch({ type: 'todayLoaded', today: t });
+      if (dayInfo && myDay === dayGeneration) store.dispatch({ type: 'dayInfoLoaded', dayInfo });
+      if (failure) {
+        deps.log('load failed:', failure.err);
+        return false;
+      }
+      if (!current()) return false;
+      store.dispatch({ type: 'periodLoaded', data: data! });
+      store.dispatch({ type: 'upcomingLoaded', ...lists! });
+      return current();
     } finally {
       if (current()) store.dispatch({ type: 'loadingSet', loading: false });
     }
@@ -360,23 +402,39 @@ export function createController(deps: ControllerDeps) {
 
   // Settings, cities, today, the first load. Answers whether it all succeeded
   // (then the caller subscribes to reminders).
+  // The three are asked for at once; their answers reach the store together,
+  // in this order, and the first load follows without a render in between.
   async function start(): Promise<boolean> {
+    const settings = api.GetSettings();
+    const cities = api.ListCities();
+    const todayAsked = api.Today();
+    for (const p of [settings, cities, todayAsked]) p.catch(() => {});
+    let applied: Settings | undefined;
+    let cityList: City[] | undefined;
+    let today: JewishDate | undefined;
+    let failure: { err: unknown } | undefined;
     try {
-      const settings = await api.GetSettings();
-      await applySettings(settings);
-      const view = state().settings.defaultView;
+      applied = await applySettingsToPage(await settings, deps);
+      cityList = orEmpty(await cities);
+      today = await todayAsked;
+    } catch (err) {
+      failure = { err };
+    }
+    if (applied) {
+      store.dispatch({ type: 'settingsApplied', settings: applied });
+      const view = applied.defaultView;
       if (view === 'day' || view === 'week' || view === 'month' || view === 'year')
         store.dispatch({ type: 'viewSet', view });
-      store.dispatch({ type: 'citiesLoaded', cities: orEmpty(await api.ListCities()) });
-      const today = await api.Today();
-      store.dispatch({ type: 'todayLoaded', today });
-      store.dispatch({ type: 'cursorSet', cursor: today });
-    } catch (err) {
-      deps.log('start-up failed:', err);
+    }
+    if (cityList) store.dispatch({ type: 'citiesLoaded', cities: cityList });
+    if (failure || !today) {
+      deps.log('start-up failed:', failure?.err);
       store.dispatch({ type: 'loadingSet', loading: false });
       return false;
     }
-    return load();
+    store.dispatch({ type: 'todayLoaded', today });
+    store.dispatch({ type: 'cursorSet', cursor: today });
+    return load(false, today);
   }
 
   const isToday = () => sameDate(state().cursor, state().today);
