@@ -1,4 +1,4 @@
-import { useEffect } from 'react';
+import { useLayoutEffect } from 'react';
 import { onEvent } from '../bridge';
 import { commandFor, type Command } from '../keyboard/keymap';
 import type { Store } from '../state/store';
@@ -44,7 +44,8 @@ function run(command: Command, c: Controller, store: Store): void {
 // The window-wide handlers: keys, printing turned into the PDF export, and the
 // start-up sequence with its reminder subscription.
 export function useShellEffects(c: Controller, store: Store, focusRoot: () => void): void {
-  useEffect(() => {
+  // Before the first paint, so the first calls travel while the empty shell is drawn.
+  useLayoutEffect(() => {
     // Bubbling, not capturing: a control or dialog that handles a key first
     // marks it handled, and this handler then leaves it alone.
     const onKey = (e: KeyboardEvent) => {
