@@ -171,12 +171,14 @@ TEST_F(Export, ADateWithoutARecordIsRefusedBeforeTheDialog) {
   EXPECT_FALSE(fs::exists(dir.path() / "x.pdf"));
 }
 
-// A save dialog that stays open until the test lets it answer (cancel).
+// The first save dialog stays open until the test lets it answer (cancel);
+// any other cancels at once, so a second export that got this far shows as a
+// wrong answer rather than a hung test.
 class HeldDialogShell : public shell::HeadlessContext {
  public:
   std::optional<std::string> SaveFileDialog(const shell::SaveDialogOptions&) override {
     std::unique_lock lock(mu_);
-    ++opened_;
+    if (++opened_ > 1) return std::nullopt;
     cv_.notify_all();
     cv_.wait(lock, [&] { return released_; });
     return std::nullopt;
