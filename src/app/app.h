@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "calendar_export/export_page.h"
 #include "common/result.h"
 #include "common/stop_signal.h"
-#include "calendar_export/export_page.h"
 #include "hebdate/cities/cities.h"
 #include "hebdate/dates.h"
 #include "hebdate/day_info.h"
