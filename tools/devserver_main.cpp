@@ -41,23 +41,26 @@ struct Options {
   std::filesystem::path saveDir;
   long reminderPeriodMs = 0;
   bool testEvents = false;
+  bool overwrite = false;
 };
 
 constexpr const char* kUsage =
-    "usage: tamrivo-devserver [--port N] [--config-dir DIR] [--save-dir DIR]\n"
+    "usage: tamrivo-devserver [--port N] [--config-dir DIR] [--save-dir DIR] [--overwrite]\n"
     "                         [--reminder-period-ms N] [--test-events]\n"
     "  serves the page and POST /api/call, GET /api/events on 127.0.0.1\n";
 
 bool parseArgs(int argc, char** argv, Options& o) {
   tools::OptionText configDir, saveDir;
   gint64 port = o.port, periodMs = -1;  // -1: not given
-  gboolean testEvents = FALSE;
+  gboolean testEvents = FALSE, overwrite = FALSE;
   const GOptionEntry entries[] = {
       {"port", 0, 0, G_OPTION_ARG_INT64, &port, "the port on 127.0.0.1 (0 picks a free one)", "N"},
       {"config-dir", 0, 0, G_OPTION_ARG_FILENAME, &configDir.value,
        "the folder that stands for the user's configuration folder", "DIR"},
       {"save-dir", 0, 0, G_OPTION_ARG_FILENAME, &saveDir.value, "the save dialog answers DIR/<proposed name>",
        "DIR"},
+      {"overwrite", 0, 0, G_OPTION_ARG_NONE, &overwrite, "answer yes when asked to replace an existing file",
+       nullptr},
       {"reminder-period-ms", 0, 0, G_OPTION_ARG_INT64, &periodMs, "the reminder loop's period", "N"},
       {"test-events", 0, 0, G_OPTION_ARG_NONE, &testEvents, "adds POST /api/test/emit, for tests", nullptr},
       GOptionEntry{}};
@@ -74,7 +77,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
     return false;
   }
   o = Options{static_cast<int>(port), configDir.str(), saveDir.str(), static_cast<long>(std::max<gint64>(periodMs, 0)),
-              testEvents != FALSE};
+              testEvents != FALSE, overwrite != FALSE};
   return true;
 }
 
@@ -215,7 +218,7 @@ int main(int argc, char** argv) {
   configure(svr);
   std::thread signals = stopOnSignal(svr, hub);
 
-  shell::HeadlessContext ctx(opts.saveDir);
+  shell::HeadlessContext ctx(opts.saveDir, opts.overwrite ? shell::ConfirmAnswer::Yes : shell::ConfirmAnswer::No);
   ctx.SetEventSink([&hub](std::string_view name, const nlohmann::json& data) {
     hub.Publish(std::string(name), tamrivo::json::dumpText(data));
   });

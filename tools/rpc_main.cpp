@@ -20,7 +20,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tamrivo-rpc [--config-dir DIR] [--no-store] [--save-dir DIR]\n"
+    "usage: tamrivo-rpc [--config-dir DIR] [--no-store] [--save-dir DIR] [--overwrite]\n"
     "  reads {\"method\": ..., \"args\": [...]} lines from standard input\n"
     "       tamrivo-rpc --describe\n"
     "  prints the bound methods, their records and the events as JSON\n";
@@ -30,17 +30,20 @@ struct Options {
   std::filesystem::path saveDir;
   bool noStore = false;
   bool describe = false;
+  bool overwrite = false;
 };
 
 bool parseArgs(int argc, char** argv, Options& o) {
   tools::OptionText configDir, saveDir;
-  gboolean noStore = FALSE, describe = FALSE;
+  gboolean noStore = FALSE, describe = FALSE, overwrite = FALSE;
   const GOptionEntry entries[] = {
       {"config-dir", 0, 0, G_OPTION_ARG_FILENAME, &configDir.value,
        "the folder that stands for the user's configuration folder", "DIR"},
       {"no-store", 0, 0, G_OPTION_ARG_NONE, &noStore, "run as if the database could not be opened", nullptr},
       {"save-dir", 0, 0, G_OPTION_ARG_FILENAME, &saveDir.value,
        "the save dialog answers DIR/<proposed name>; without it the dialog is cancelled", "DIR"},
+      {"overwrite", 0, 0, G_OPTION_ARG_NONE, &overwrite,
+       "answer yes when asked to replace an existing file (else no)", nullptr},
       {"describe", 0, 0, G_OPTION_ARG_NONE, &describe,
        "print the bound methods, their records and the events as JSON, and exit", nullptr},
       GOptionEntry{}};
@@ -52,7 +55,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
     std::fprintf(stderr, "tamrivo-rpc: unexpected argument %s\n%s", rest[1].c_str(), kUsage);
     return false;
   }
-  o = Options{configDir.str(), saveDir.str(), noStore != FALSE, describe != FALSE};
+  o = Options{configDir.str(), saveDir.str(), noStore != FALSE, describe != FALSE, overwrite != FALSE};
   return true;
 }
 
@@ -65,7 +68,7 @@ int main(int argc, char** argv) {
     std::cout << app::DescribeMethods().dump(2) << '\n';
     return 0;
   }
-  shell::HeadlessContext ctx(opts.saveDir);
+  shell::HeadlessContext ctx(opts.saveDir, opts.overwrite ? shell::ConfirmAnswer::Yes : shell::ConfirmAnswer::No);
   auto app = app::NewApp(opts.configDir);
   if (opts.noStore) {
     app->ctx.store(&ctx);

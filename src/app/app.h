@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "calendar_export/export_page.h"
 #include "common/result.h"
 #include "common/stop_signal.h"
 #include "hebdate/cities/cities.h"
@@ -151,6 +152,14 @@ class App {
 
   // Bound method: notes, meetings and the holidays of `year` (0: this year).
   notes::List<notes::SearchHit> SearchAll(std::string query, std::int64_t year);
+
+  // Bound method: the view of the date as a PDF where the user chooses; the
+  // written path, or empty when the user cancelled. One export at a time.
+  Result<std::string> ExportCalendarPDF(std::string view, std::int64_t year, std::int64_t month,
+                                        std::int64_t day);
+  std::atomic<bool> exporting{false};
+  // What the export's page reads: this App's own records and lists.
+  calendar_export::ExportSources exportSources();
 };
 
 // The App of this program: "Tamrivo", "tamrivo.db", a fresh stop signal.

@@ -165,5 +165,6 @@ void registerReminderMethods(MethodTable& t);
 void registerMeetingMethods(MethodTable& t);
 void registerSearchMethods(MethodTable& t);
 void registerWindowMethods(MethodTable& t);
+void registerExportMethods(MethodTable& t);
 
 }  // namespace app

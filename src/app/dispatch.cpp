@@ -19,6 +19,7 @@ MethodTable buildTable() {
   registerMeetingMethods(t);
   registerSearchMethods(t);
   registerWindowMethods(t);
+  registerExportMethods(t);
   t.addEvent<ReminderEvent>("reminder");
   // The window sends it for the print command; the page exports its PDF.
   t.addEvent<void>("print");

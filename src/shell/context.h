@@ -34,6 +34,11 @@ class Context {
   virtual void SetTheme(Theme theme) = 0;
   // The chosen path, or nothing when the user cancelled. Usable from any thread.
   virtual std::optional<std::string> SaveFileDialog(const SaveDialogOptions& opts) = 0;
+  // Whether the save dialog itself asks before its answer replaces an existing file.
+  virtual bool SaveDialogConfirmsOverwrite() const { return false; }
+  // Asks the user a yes/no question (modal); true only for an explicit yes.
+  // Usable from any thread.
+  virtual bool Confirm(std::string_view question) = 0;
   virtual void LogError(std::string_view message) = 0;
 };
 

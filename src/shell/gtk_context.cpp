@@ -208,6 +208,7 @@ std::optional<std::string> GtkContext::runDialogOnMain(const SaveDialogOptions& 
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+  gtk_file_chooser_set_current_folder(chooser, saveDialogFolder().c_str());
   if (!opts.defaultFilename.empty()) gtk_file_chooser_set_current_name(chooser, opts.defaultFilename.c_str());
   if (!opts.filterPattern.empty()) {
     GtkFileFilter* filter = gtk_file_filter_new();

@@ -31,6 +31,8 @@ class GtkContext : public Context {
   void OpenFile(std::string_view path) override;
   void SetTheme(Theme theme) override;
   std::optional<std::string> SaveFileDialog(const SaveDialogOptions& opts) override;
+  bool SaveDialogConfirmsOverwrite() const override { return true; }
+  bool Confirm(std::string_view question) override;
   void LogError(std::string_view message) override;
 
   // Runs `fn` on the main loop (at once when already there).
@@ -48,6 +50,9 @@ class GtkContext : public Context {
   // when the loop ends first.
   std::optional<std::string> waitForMain(std::function<std::optional<std::string>()> fn);
   bool desktopThemeIsDark() const;
+  // gtk_dialogs.cpp: the yes/no question, and the folder the save dialog opens in.
+  bool runConfirmOnMain(const std::string& question);
+  static std::string saveDialogFolder();
 
   GtkWindow* window_;
   WebKitWebView* view_;

@@ -6,7 +6,8 @@
 
 namespace shell {
 
-HeadlessContext::HeadlessContext(std::filesystem::path saveDir) : saveDir_(std::move(saveDir)) {}
+HeadlessContext::HeadlessContext(std::filesystem::path saveDir, ConfirmAnswer confirm)
+    : saveDir_(std::move(saveDir)), confirm_(confirm) {}
 
 void HeadlessContext::writeLine(const std::string& line) {
   std::lock_guard lock(mu_);
@@ -41,6 +42,14 @@ std::optional<std::string> HeadlessContext::SaveFileDialog(const SaveDialogOptio
   auto name = std::filesystem::path(opts.defaultFilename).filename();
   if (name.empty()) name = "untitled";
   return (saveDir_ / name).string();
+}
+
+// The question and its answer go to standard error, so a script sees what was asked.
+bool HeadlessContext::Confirm(std::string_view question) {
+  const bool yes = confirm_ == ConfirmAnswer::Yes;
+  writeLine(tamrivo::json::dumpText(
+      nlohmann::json{{"shell", "confirm"}, {"question", question}, {"answer", yes}}));
+  return yes;
 }
 
 void HeadlessContext::LogError(std::string_view message) {

@@ -9,12 +9,17 @@
 
 namespace shell {
 
+// What a headless context answers when asked to confirm something.
+enum class ConfirmAnswer { No, Yes };
+
 // The context of the developer tools: no window; events and the error log go to
 // standard error as lines; the save dialog answers a fixed folder or cancels.
 class HeadlessContext : public Context {
  public:
-  // An empty `saveDir` makes every save dialog cancel.
-  explicit HeadlessContext(std::filesystem::path saveDir = {});
+  // An empty `saveDir` makes every save dialog cancel; `confirm` answers every
+  // question (replacing an existing file, for one).
+  explicit HeadlessContext(std::filesystem::path saveDir = {},
+                           ConfirmAnswer confirm = ConfirmAnswer::No);
 
   void Show() override {}
   void Hide() override {}
@@ -25,6 +30,7 @@ class HeadlessContext : public Context {
   void OpenFile(std::string_view path) override;
   void SetTheme(Theme) override {}
   std::optional<std::string> SaveFileDialog(const SaveDialogOptions& opts) override;
+  bool Confirm(std::string_view question) override;
   void LogError(std::string_view message) override;
 
   // Called for every event besides the line on standard error (the devserver's stream).
@@ -34,6 +40,7 @@ class HeadlessContext : public Context {
   void writeLine(const std::string& line);
 
   std::filesystem::path saveDir_;
+  ConfirmAnswer confirm_;
   std::mutex mu_;
   std::function<void(std::string_view, const nlohmann::json&)> sink_;
 };

@@ -228,6 +228,7 @@ TEST(Description, MethodsAgreeWithTheTable) {
                            "UpsertMeeting",
                            "DeleteMeeting",
                            "SearchAll",
+                           "ExportCalendarPDF",
                            "WindowSetDarkTheme",
                            "WindowSetLightTheme",
                            "WindowSetSystemDefaultTheme",

@@ -172,25 +172,38 @@ test('notes, reminders and meetings created through the bridge appear in their c
   assert.equal(await page.locator('.month-view').getByText('←').count() >= 1, true);
 });
 
-test('the export button, Ctrl+P and the print function run the PDF export and show its failure', async () => {
+test('the export button, Ctrl+P and the print function run the PDF export; a cancelled save shows nothing', async () => {
   const alerts = [];
   const onDialog = async (d) => {
     alerts.push(d.message());
     await d.dismiss();
   };
+  // The devserver runs without --save-dir, so every save dialog is cancelled.
+  const answers = [];
+  const onResponse = async (res) => {
+    const body = res.request().postData() ?? '';
+    if (res.url().endsWith('/api/call') && body.includes('"ExportCalendarPDF"'))
+      answers.push({ request: JSON.parse(body), reply: await res.json() });
+  };
   page.on('dialog', onDialog);
+  page.on('response', onResponse);
   try {
     await page.getByRole('button', { name: 'ייצוא PDF' }).click();
     await page.locator('.page-shell').focus();
     await page.keyboard.press('Control+p');
     await page.evaluate(() => window.print());
-    for (let i = 0; i < 50 && alerts.length < 3; i++) await page.waitForTimeout(100);
+    for (let i = 0; i < 50 && answers.length < 3; i++) await page.waitForTimeout(100);
+    await page.waitForTimeout(200);
   } finally {
     page.off('dialog', onDialog);
+    page.off('response', onResponse);
   }
-  // Until the export is bound, the backend's answer is the message shown.
-  assert.equal(alerts.length, 3);
-  for (const text of alerts) assert.ok(text.length > 0);
+  assert.equal(answers.length, 3);
+  for (const { request, reply } of answers) {
+    assert.equal(request.args[0], 'month');
+    assert.deepEqual(reply, { result: '' });
+  }
+  assert.deepEqual(alerts, []);
   await page.getByRole('button', { name: 'רשימה' }).click();
   await settled();
   assert.ok(await page.getByRole('button', { name: 'ייצוא PDF' }).isDisabled());

@@ -7,12 +7,11 @@ import {
 // Methods the page calls before they join the backend's table. Each entry goes
 // once the generated types carry it (until then the generated one wins).
 interface NotYetBound {
-  ExportCalendarPDF: { args: [view: string, year: number, month: number, day: number]; result: string };
   // The feed record; typed where the banner reads it.
   FetchAds: { args: []; result: unknown };
   OpenExternalURL: { args: [url: string]; result: null };
 }
-const notYetBound = ['ExportCalendarPDF', 'FetchAds', 'OpenExternalURL'] as const satisfies readonly (keyof NotYetBound)[];
+const notYetBound = ['FetchAds', 'OpenExternalURL'] as const satisfies readonly (keyof NotYetBound)[];
 
 // Every bound method: its arguments and its result. The closed union of names
 // keeps a misspelt call from compiling.
