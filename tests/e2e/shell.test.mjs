@@ -108,6 +108,14 @@ test('arrow keys move the day the same way in Hebrew and English; Enter on a but
   await settled();
 });
 
+test('the focus follows the selection when the keys move it from a clicked day', async () => {
+  await jump('10 שבט 5786');
+  await page.locator('.month-view button[aria-label^="י׳ שבט"]').click();
+  await page.keyboard.press('ArrowLeft');
+  await page.waitForFunction(() => document.activeElement?.getAttribute('aria-label')?.startsWith('י״א'));
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-pressed')), 'true');
+});
+
 test('keys stay with an open dialog, and Enter on its button is the button\'s', async () => {
   const before = await title();
   await page.getByRole('button', { name: 'הגדרות' }).click();

@@ -1,4 +1,4 @@
-import type { MouseEvent } from 'react';
+import { useEffect, useRef, type MouseEvent } from 'react';
 import type { JewishDate, MonthCell, MonthGrid, Note, Reminder } from '../../bridge';
 import type { Bar } from '../shared/barLayout';
 import { DayCell } from './DayCell';
@@ -31,8 +31,19 @@ export function MonthDaysGrid(props: MonthDaysGridProps) {
   const rowCount = Math.max(MIN_ROWS, weeks.length || DEFAULT_ROWS);
   const rows = Array.from({ length: rowCount }, (_, i) => weeks[i] ?? []);
 
+  // When the keys move the selection while a day has the focus, the focus
+  // follows, so the ring and the selection never point at two days.
+  const gridRef = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    const grid = gridRef.current;
+    const active = document.activeElement;
+    if (!grid || !active || !grid.contains(active)) return;
+    const chosen = grid.querySelector<HTMLElement>('[aria-pressed="true"]');
+    if (chosen && chosen !== active) chosen.focus();
+  }, [selected.year, selected.month, selected.day]);
+
   return (
-    <div className="month-grid">
+    <div className="month-grid" ref={gridRef}>
       <div className="month-row" aria-hidden="true">
         {WEEKDAY_LETTERS.map((letter, i) => (
           <span key={letter} className={i === SHABBAT ? 'month-weekday month-weekday--shabbat' : 'month-weekday'}>
