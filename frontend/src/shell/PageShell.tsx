@@ -7,7 +7,7 @@ import { sameDate } from '../state/types';
 import { DayView } from '../views/day/DayView';
 import { ItemsView } from '../views/items/ItemsView';
 import { MonthView } from '../views/month/MonthView';
-import type { Bar } from '../views/shared/barLayout';
+import type { Bar } from '../views/common/barLayout';
 import { WeekView } from '../views/week/WeekView';
 import { YearView } from '../views/year/YearView';
 import { createController } from './controller';

@@ -1,7 +1,7 @@
 import type { CSSProperties, MouseEvent } from 'react';
 import { Bell, Flame, Star, StickyNote, Sunrise, Sunset } from 'lucide-react';
 import type { Holiday, Note, Reminder } from '../../bridge';
-import type { Bar } from '../shared/barLayout';
+import type { Bar } from '../common/barLayout';
 import type { CellFoot as Foot } from './cellContent';
 
 type Translate = (key: string) => string;

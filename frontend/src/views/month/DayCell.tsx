@@ -1,6 +1,6 @@
 import type { MouseEvent } from 'react';
 import type { MonthCell, Note, Reminder } from '../../bridge';
-import type { Bar } from '../shared/barLayout';
+import type { Bar } from '../common/barLayout';
 import { CellFoot, HolidayChip, MeetingStrip, NoteLine, ReminderLine } from './CellItems';
 import { cellClassName, cellFoot, visibleHolidays } from './cellContent';
 

@@ -1,6 +1,6 @@
 import { useEffect, useRef, type MouseEvent } from 'react';
 import type { JewishDate, MonthCell, MonthGrid, Note, Reminder } from '../../bridge';
-import type { Bar } from '../shared/barLayout';
+import type { Bar } from '../common/barLayout';
 import { DayCell } from './DayCell';
 import { isSameJewishDate } from './cellContent';
 import { dayCellLabel } from './monthText';

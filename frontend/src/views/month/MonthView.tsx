@@ -1,6 +1,6 @@
 import { useCallback, useMemo, type MouseEvent } from 'react';
 import type { JewishDate, Meeting, MonthCell, MonthGrid, Note, Reminder } from '../../bridge';
-import { layoutBars, type Bar } from '../shared/barLayout';
+import { layoutBars, type Bar } from '../common/barLayout';
 import { groupByHebrewDay } from './cellContent';
 import { MonthBanner } from './MonthBanner';
 import { MonthDaysGrid } from './MonthDaysGrid';
