@@ -1,5 +1,5 @@
 // tamrivo-html2pdf IN.html OUT.pdf [--landscape] [--title T] [--outline] [--toc]
-//                  [--page-size A4|A3|A5|LETTER] [--font-file F]
+//                  [--page-size A4|A3|A5|LETTER] [--font-file F] [--css FILE]
 // Renders an HTML body with the PDF module, for engine work and tests.
 
 #include <gumbo.h>
@@ -22,10 +22,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tamrivo-html2pdf IN.html OUT.pdf [--landscape] [--title T] [--outline] [--toc]"
-    " [--page-size A4|A3|A5|LETTER] [--font-file F]\n";
+    " [--page-size A4|A3|A5|LETTER] [--font-file F] [--css FILE]\n";
 
 struct Arguments {
   std::string in, out;
+  std::string cssFile;  // a stylesheet applied before the page's own
   pdf::RenderOptions options;
 };
 
@@ -83,7 +84,7 @@ std::string takeStyles(std::string& html) {
 }
 
 bool parseArgs(int argc, char** argv, Arguments& a) {
-  tools::OptionText title, pageSize, fontFile;
+  tools::OptionText title, pageSize, fontFile, cssFile;
   gboolean landscape = FALSE, outline = FALSE, toc = FALSE;
   // Texts are read as G_OPTION_ARG_FILENAME: GLib passes those on as given,
   // while a STRING is converted from the locale's charset, which in the C
@@ -95,6 +96,7 @@ bool parseArgs(int argc, char** argv, Arguments& a) {
       {"toc", 0, 0, G_OPTION_ARG_NONE, &toc, "a table of contents", nullptr},
       {"page-size", 0, 0, G_OPTION_ARG_FILENAME, &pageSize.value, "A4, A3, A5 or LETTER", "SIZE"},
       {"font-file", 0, 0, G_OPTION_ARG_FILENAME, &fontFile.value, "a font to use", "F"},
+      {"css", 0, 0, G_OPTION_ARG_FILENAME, &cssFile.value, "a stylesheet, e.g. the export's print.css", "FILE"},
       GOptionEntry{}};
   std::vector<std::string> rest;
   if (!tools::ParseOptions(argc, argv, "IN.html OUT.pdf", "Renders an HTML file with the PDF module.", entries,
@@ -112,23 +114,31 @@ bool parseArgs(int argc, char** argv, Arguments& a) {
   a.options.Title = title.str();
   a.options.PageSize = pageSize.str();
   a.options.FontFile = fontFile.str();
+  a.cssFile = cssFile.str();
   return true;
 }
 
 }  // namespace
 
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "tamrivo-html2pdf: cannot read %s\n", path.c_str());
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return true;
+}
+
 int main(int argc, char** argv) {
   Arguments args;
   if (!parseArgs(argc, argv, args)) return 2;
-  std::ifstream in(args.in, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "tamrivo-html2pdf: cannot read %s\n", args.in.c_str());
-    return 1;
-  }
-  std::ostringstream body;
-  body << in.rdbuf();
-  std::string html = body.str();
-  args.options.ExtraCSS = takeStyles(html);
+  std::string html, css;
+  if (!readFile(args.in, html)) return 1;
+  if (!args.cssFile.empty() && !readFile(args.cssFile, css)) return 1;
+  args.options.ExtraCSS = css + "\n" + takeStyles(html);
   if (auto done = pdf::RenderToFile(html, args.out, args.options); !done) {
     std::fprintf(stderr, "tamrivo-html2pdf: %s\n", done.error().message.c_str());
     return 1;

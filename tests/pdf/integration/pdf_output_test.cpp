@@ -35,6 +35,8 @@ class PdfOutput : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
+  // The calendar pages are styled by the export's own print stylesheet.
+  static std::string printCss() { return fmt::format("--css '{}'", TAMRIVO_PRINT_CSS); }
   fs::path html2pdf(const std::string& fixture, const std::string& flags) {
     return html2pdfFile(fs::path(TAMRIVO_PDF_FIXTURES) / fixture, flags);
   }
@@ -49,7 +51,7 @@ class PdfOutput : public ::testing::Test {
 };
 
 TEST_F(PdfOutput, MonthPageIsOneLandscapeA4WithEmbeddedFonts) {
-  const fs::path pdf = html2pdf("month.html", "--landscape --title 'תשרי תשפ״ה'");
+  const fs::path pdf = html2pdf("month.html", "--landscape --title 'תשרי תשפ״ה' " + printCss());
   const std::string info = run("pdfinfo " + quote(pdf));
   EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size:       841.89 x 595.28 pts"), std::string::npos) << info;
@@ -72,7 +74,7 @@ TEST_F(PdfOutput, MonthPageIsOneLandscapeA4WithEmbeddedFonts) {
 }
 
 TEST_F(PdfOutput, MonthPageShowsDarkHeaderTintedShabbatAndHairlines) {
-  const fs::path pdf = html2pdf("month.html", "--landscape");
+  const fs::path pdf = html2pdf("month.html", "--landscape " + printCss());
   const int dpi = 144;
   const double scale = dpi / 72.0;
   const Image img = rasterize(pdf, 1, dpi);

@@ -110,9 +110,9 @@ class TextCompleteness : public ::testing::TestWithParam<Sample> {
 
   fs::path render(const Sample& s) {
     const fs::path out = dir / (std::string(s.fixture) + ".pdf");
-    const std::string cmd = fmt::format("{}/tamrivo-html2pdf {}/{} '{}' {} 2>&1", TAMRIVO_BUILD_DIR,
+    const std::string cmd = fmt::format("{}/tamrivo-html2pdf {}/{} '{}' {} --css '{}' 2>&1", TAMRIVO_BUILD_DIR,
                                         TAMRIVO_PDF_FIXTURES, s.fixture, out.string(),
-                                        s.landscape ? "--landscape" : "");
+                                        s.landscape ? "--landscape" : "", TAMRIVO_PRINT_CSS);
     EXPECT_EQ(run(cmd), "") << cmd;
     return out;
   }
@@ -173,8 +173,8 @@ TEST(RightToLeftText, ALongNoteWrapsIntoSeveralLinesOnThePage) {
   const fs::path dir = fs::temp_directory_path() / "tamrivo-pdf-long-note";
   fs::create_directories(dir);
   const std::string cmd =
-      fmt::format("{}/tamrivo-html2pdf {}/long_note.html '{}' 2>&1", TAMRIVO_BUILD_DIR,
-                  TAMRIVO_PDF_FIXTURES, (dir / "out.pdf").string());
+      fmt::format("{}/tamrivo-html2pdf {}/long_note.html '{}' --css '{}' 2>&1", TAMRIVO_BUILD_DIR,
+                  TAMRIVO_PDF_FIXTURES, (dir / "out.pdf").string(), TAMRIVO_PRINT_CSS);
   ASSERT_EQ(run(cmd), "");
   std::istringstream text(run(fmt::format("pdftotext -layout '{}' -", (dir / "out.pdf").string())));
   fs::remove_all(dir);
@@ -188,8 +188,8 @@ TEST(FontFallback, FacesOfTheMachineAreEmbeddedAsSubsets) {
   const fs::path dir = fs::temp_directory_path() / "tamrivo-pdf-fallback";
   fs::create_directories(dir);
   const std::string cmd =
-      fmt::format("{}/tamrivo-html2pdf {}/mixed_words.html '{}' 2>&1", TAMRIVO_BUILD_DIR,
-                  TAMRIVO_PDF_FIXTURES, (dir / "out.pdf").string());
+      fmt::format("{}/tamrivo-html2pdf {}/mixed_words.html '{}' --css '{}' 2>&1", TAMRIVO_BUILD_DIR,
+                  TAMRIVO_PDF_FIXTURES, (dir / "out.pdf").string(), TAMRIVO_PRINT_CSS);
   ASSERT_EQ(run(cmd), "");
   const std::string fonts = run(fmt::format("pdffonts '{}'", (dir / "out.pdf").string()));
   fs::remove_all(dir);
