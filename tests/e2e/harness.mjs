@@ -66,3 +66,17 @@ export async function openPage() {
 // One bound call from the page's own bridge.
 export const call = (page, method, ...args) =>
   page.evaluate(([m, a]) => window.tamrivo.call(m, ...a), [method, args]);
+
+// Sends a backend event to every open page (the devserver's --test-events).
+export const emit = (page, name, data) =>
+  page.evaluate(
+    async ([n, d]) => {
+      const res = await fetch('/api/test/emit', {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify({ name: n, data: d }),
+      });
+      return res.ok;
+    },
+    [name, data],
+  );

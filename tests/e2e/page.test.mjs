@@ -4,7 +4,7 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openPage } from './harness.mjs';
+import { emit, openPage } from './harness.mjs';
 
 let session;
 let page;
@@ -56,15 +56,7 @@ test('a "reminder" event reaches the page\'s subscribers', async () => {
   // The stream opens with the first subscription; emit until it has connected.
   const data = { id: 42, title: 'תזכורת', sound: true };
   for (let i = 0; i < 60; i++) {
-    const emitted = await page.evaluate(async (d) => {
-      const res = await fetch('/api/test/emit', {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ name: 'reminder', data: d }),
-      });
-      return res.ok;
-    }, data);
-    assert.ok(emitted);
+    assert.ok(await emit(page, 'reminder', data));
     if (await page.evaluate(() => new Promise((r) => setTimeout(() => r(window.__seen.length > 0), 250)))) break;
   }
   const seen = await page.evaluate(() => window.__seen[0]);

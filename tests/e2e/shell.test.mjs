@@ -3,7 +3,7 @@
 // and the reminder beep.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, openPage } from './harness.mjs';
+import { call, emit, openPage } from './harness.mjs';
 
 let session;
 let page;
@@ -220,18 +220,9 @@ test('the export button, Ctrl+P and the print function run the PDF export; a can
 });
 
 test('a reminder event beeps once when it asks for sound, and not otherwise', async () => {
-  const emit = (data) =>
-    page.evaluate(async (d) => {
-      const res = await fetch('/api/test/emit', {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ name: 'reminder', data: d }),
-      });
-      return res.ok;
-    }, data);
   const before = await page.evaluate(() => window.__tones);
-  assert.ok(await emit({ id: 1, title: 'שקט', sound: false }));
-  assert.ok(await emit({ id: 2, title: 'צלצול', sound: true }));
+  assert.ok(await emit(page, 'reminder', { id: 1, title: 'שקט', sound: false }));
+  assert.ok(await emit(page, 'reminder', { id: 2, title: 'צלצול', sound: true }));
   for (let i = 0; i < 30; i++) {
     if ((await page.evaluate(() => window.__tones)) > before) break;
     await page.waitForTimeout(100);

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace testsupport {
 
 struct ProgramRun {
@@ -79,6 +81,11 @@ inline ProgramRun runBuiltTool(const std::filesystem::path& workDir, const std::
                                std::vector<std::string> args, const std::vector<std::string>& input = {},
                                ProgramLimits limits = {}) {
   return runProgram(workDir, std::string(TAMRIVO_BUILD_DIR) + "/" + tool, std::move(args), input, limits);
+}
+
+// One request line for tamrivo-rpc.
+inline nlohmann::json call(const std::string& method, nlohmann::json args = nlohmann::json::array()) {
+  return {{"method", method}, {"args", std::move(args)}};
 }
 
 }  // namespace testsupport

@@ -21,12 +21,8 @@ namespace {
 
 const std::string kMonthFile = "לוח-תשפ״ז-תַּמּוּז.pdf";
 
-json request(const std::string& method, json args) {
-  return json{{"method", method}, {"args", std::move(args)}};
-}
-
 json exportRequest(const std::string& view, int year, int month, int day) {
-  return request("ExportCalendarPDF", {view, year, month, day});
+  return testsupport::call("ExportCalendarPDF", {view, year, month, day});
 }
 
 struct RpcRun {
@@ -129,7 +125,7 @@ class ExportRpc : public testing::Test {
 
 TEST_F(ExportRpc, EachViewSavedUnderItsNameOnA4InItsOrientationAndOpened) {
   auto r = rpc(dir.path(), withSaveDir(),
-               {request("GetDayInfo", {5787, 4, 1}), request("GetWeekDays", {5787, 4, 1}),
+               {testsupport::call("GetDayInfo", {5787, 4, 1}), testsupport::call("GetWeekDays", {5787, 4, 1}),
                 exportRequest("month", 5787, 4, 1), exportRequest(" Week ", 5787, 4, 1),
                 exportRequest("DAY", 5787, 4, 1), exportRequest("year", 5787, 0, 0)});
   ASSERT_EQ(r.replies.size(), 6u);
@@ -219,7 +215,7 @@ TEST_F(ExportRpc, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
 
 TEST_F(ExportRpc, ImpossibleDateRefusedBeforeAnyFileIsTouched) {
   auto r = rpc(dir.path(), withSaveDir(),
-               {request("GetDayInfo", {5787, 4, 31}), exportRequest("day", 5787, 4, 31),
+               {testsupport::call("GetDayInfo", {5787, 4, 31}), exportRequest("day", 5787, 4, 31),
                 exportRequest("week", 5787, 4, 31)});
   ASSERT_EQ(r.replies.size(), 3u);
   ASSERT_TRUE(r.replies[0].contains("error"));
@@ -231,7 +227,7 @@ TEST_F(ExportRpc, ImpossibleDateRefusedBeforeAnyFileIsTouched) {
 
 TEST_F(ExportRpc, ExportsWithoutAStore) {
   auto r = rpc(dir.path(), {"--no-store", "--save-dir", save.string()},
-               {request("ListNotesForMonth", {5787, 4}), exportRequest("month", 5787, 4, 1)});
+               {testsupport::call("ListNotesForMonth", {5787, 4}), exportRequest("month", 5787, 4, 1)});
   ASSERT_EQ(r.replies.size(), 2u);
   EXPECT_EQ(r.replies[0], (json{{"error", "store not ready"}}));
   EXPECT_EQ(r.replies[1], (json{{"result", (save / kMonthFile).string()}}));

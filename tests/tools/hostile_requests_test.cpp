@@ -20,7 +20,7 @@
 
 #include "support/child_process.h"
 #include "support/devserver.h"
-#include "support/run_tool.h"
+#include "support/run_program.h"
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
 
@@ -41,7 +41,7 @@ const std::string kNotUTF8 = "A\xFF" "B";
 
 TEST(RpcHostile, DeepNestingIsRefusedAndTheNextLineStillAnswers) {
   testsupport::TempDir dir;
-  auto run = testsupport::runTool(dir.path(), "tamrivo-rpc", "--no-store",
+  auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--no-store"},
                                   {deeplyNested(), call("GetSettings").dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u);
@@ -53,7 +53,7 @@ TEST(RpcHostile, ConfigFolderNameThatIsNotUTF8IsLoggedNotFatal) {
   testsupport::TempDir dir;
   std::ofstream(dir.path() / "file") << "x";  // no folder can be made under a file
   auto cfg = dir.path() / "file" / kNotUTF8;
-  auto run = testsupport::runTool(dir.path(), "tamrivo-rpc", "--config-dir '" + cfg.string() + "'",
+  auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--config-dir", cfg.string()},
                                   {call("GetSettings").dump(), call("ListAllNotes").dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u);

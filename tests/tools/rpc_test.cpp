@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/run_tool.h"
+#include "support/run_program.h"
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
 
@@ -18,8 +18,8 @@ TEST(Rpc, AnswersInOrderAndCreatesTheDatabase) {
   json saved = {{"language", "en"}, {"theme", "light"}, {"inIsrael", false},
                 {"cityId", "paris"}, {"candleMin", 22}, {"soundOn", false},
                 {"shabbatAlert", true}, {"defaultView", "week"}};
-  auto run = testsupport::runTool(
-      dir.path(), "tamrivo-rpc", "--config-dir '" + (dir.path() / "cfg").string() + "'",
+  auto run = testsupport::runBuiltTool(
+      dir.path(), "tamrivo-rpc", {"--config-dir", (dir.path() / "cfg").string()},
       {call("GetSettings").dump(), call("SaveSettings", {saved}).dump(),
        call("GetSettings").dump(), "not json", call("Nope").dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -40,7 +40,7 @@ TEST(Rpc, AnswersInOrderAndCreatesTheDatabase) {
 
 TEST(Rpc, WithoutStoreAnswersBuiltinDefaults) {
   testsupport::TempDir dir;
-  auto run = testsupport::runTool(dir.path(), "tamrivo-rpc", "--no-store",
+  auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--no-store"},
                                   {call("GetSettings").dump(),
                                    call("SaveSettings", {json::object()}).dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -52,7 +52,7 @@ TEST(Rpc, WithoutStoreAnswersBuiltinDefaults) {
 
 TEST(Rpc, RejectsUnknownOptions) {
   testsupport::TempDir dir;
-  auto run = testsupport::runTool(dir.path(), "tamrivo-rpc", "--bogus", {});
+  auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--bogus"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("usage"), std::string::npos);
 }
@@ -70,7 +70,7 @@ TEST(Rpc, MonthGridsAndYearSummariesForTheWholeRange) {
     lines.push_back(call("GetMonthGrid", {y, 7}).dump());
     lines.push_back(call("GetMonthGrid", {y, 6}).dump());
   }
-  auto run = testsupport::runTool(dir.path(), "tamrivo-rpc", "--no-store", lines);
+  auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--no-store"}, lines);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), lines.size());
   for (size_t i = 0; i < years.size(); ++i) {
@@ -91,8 +91,8 @@ namespace {
 
 TEST(Rpc, NotesMeetingsAndEmptyMonthsAsANewUserSeesThem) {
   testsupport::TempDir dir;
-  auto run = testsupport::runTool(
-      dir.path(), "tamrivo-rpc", "--config-dir '" + (dir.path() / "cfg").string() + "'",
+  auto run = testsupport::runBuiltTool(
+      dir.path(), "tamrivo-rpc", {"--config-dir", (dir.path() / "cfg").string()},
       {call("UpsertNote", {{{"hy", 5785}, {"hm", 12}, {"hd", 9}, {"title", "t"}, {"body", "b"}}})
            .dump(),
        call("ListNotesForDay", {5785, 12, 9}).dump(),
