@@ -82,18 +82,8 @@ std::string monthCellHTML(const std::vector<notes::Note>& notes, const std::vect
       ++written;
     }
   }
-  if (cell.OmerDay > 0) html += R"(<span class="cal-omer">)" + Esc(fmt::format("עומר {}", cell.OmerDay)) + "</span>";
-  if (cell.ChanukahDay > 0)
-    html += R"(<span class="cal-hol">)" + Esc(fmt::format("נר חנוכה {}", cell.ChanukahDay)) + "</span>";
-  for (std::size_t i = 0; i < meetings.size() && i < 2; ++i) {
-    if (meetings[i].Title.empty()) break;
-    html += R"(<span class="cal-meet" style="background:)" + Esc(meetingBackground(meetings[i])) + R"(">)" +
-            Esc(truncateRunes(meetings[i].Title, 28)) + "</span>";
-  }
-  for (std::size_t i = 0; i < notes.size() && i < 2; ++i) {
-    const std::string text = truncateRunes(noteText(notes[i]), 28);
-    if (!text.empty()) html += R"(<span class="cal-note">)" + Esc(text) + "</span>";
-  }
+  html += countLinesHTML(cell.OmerDay, cell.ChanukahDay);
+  html += cellItemsHTML(meetings, notes, 2, 28);
   html += "</div>";
   html += cellFootHTML(cell.IsErevShabbat, cell.IsShabbat, cell.CandleLighting, cell.Havdalah45, cell.Sunrise,
                        cell.Sunset);

@@ -102,4 +102,26 @@ const std::string& noteText(const notes::Note& note) {
   return tamrivo::trimSpace(note.Title).empty() ? note.Body : note.Title;
 }
 
+std::string countLinesHTML(std::int64_t omerDay, std::int64_t chanukahDay) {
+  std::string html;
+  if (omerDay > 0) html += R"(<span class="cal-omer">)" + pdf::Esc(fmt::format("עומר {}", omerDay)) + "</span>";
+  if (chanukahDay > 0) html += R"(<span class="cal-hol">)" + pdf::Esc(fmt::format("נר חנוכה {}", chanukahDay)) + "</span>";
+  return html;
+}
+
+std::string cellItemsHTML(const std::vector<notes::Meeting>& meetings, const std::vector<notes::Note>& notes,
+                          std::size_t limit, std::size_t runes) {
+  std::string html;
+  for (std::size_t i = 0; i < meetings.size() && i < limit; ++i) {
+    if (meetings[i].Title.empty()) break;
+    html += R"(<span class="cal-meet" style="background:)" + pdf::Esc(meetingBackground(meetings[i])) + R"(">)" +
+            pdf::Esc(truncateRunes(meetings[i].Title, runes)) + "</span>";
+  }
+  for (std::size_t i = 0; i < notes.size() && i < limit; ++i) {
+    const std::string text = truncateRunes(noteText(notes[i]), runes);
+    if (!text.empty()) html += R"(<span class="cal-note">)" + pdf::Esc(text) + "</span>";
+  }
+  return html;
+}
+
 }  // namespace calendar_export

@@ -88,4 +88,10 @@ std::string meetingBackground(const notes::Meeting& meeting);
 // The text a note shows: its title, or its body when the title is empty.
 const std::string& noteText(const notes::Note& note);
 
+// The marks and items of a month or week cell: the omer and Chanukah lines,
+// then at most `limit` meeting chips and `limit` notes, titles cut at `runes`.
+std::string countLinesHTML(std::int64_t omerDay, std::int64_t chanukahDay);
+std::string cellItemsHTML(const std::vector<notes::Meeting>& meetings, const std::vector<notes::Note>& notes,
+                          std::size_t limit, std::size_t runes);
+
 }  // namespace calendar_export

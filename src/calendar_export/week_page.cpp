@@ -38,19 +38,8 @@ std::string dayCellHTML(const hebdate::DayInfo& day, const std::vector<notes::No
   for (const auto& h : day.Holidays)
     if (!h.name.empty())
       html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) + "</span>";
-  if (day.Omer && day.Omer->Day > 0)
-    html += R"(<span class="cal-omer">)" + Esc(fmt::format("עומר {}", day.Omer->Day)) + "</span>";
-  if (day.ChanukahDay > 0)
-    html += R"(<span class="cal-hol">)" + Esc(fmt::format("נר חנוכה {}", day.ChanukahDay)) + "</span>";
-  for (std::size_t i = 0; i < meetings.size() && i < 4; ++i) {
-    if (meetings[i].Title.empty()) break;
-    html += R"(<span class="cal-meet" style="background:)" + Esc(meetingBackground(meetings[i])) + R"(">)" +
-            Esc(truncateRunes(meetings[i].Title, 36)) + "</span>";
-  }
-  for (std::size_t i = 0; i < notes.size() && i < 4; ++i) {
-    const std::string text = truncateRunes(noteText(notes[i]), 36);
-    if (!text.empty()) html += R"(<span class="cal-note">)" + Esc(text) + "</span>";
-  }
+  html += countLinesHTML(day.Omer ? day.Omer->Day : 0, day.ChanukahDay);
+  html += cellItemsHTML(meetings, notes, 4, 36);
   html += "</div>";
   if (day.Zmanim)
     html += cellFootHTML(day.IsErevShabbat, day.IsShabbat, day.Zmanim->CandleLighting, day.Zmanim->Havdalah45,
