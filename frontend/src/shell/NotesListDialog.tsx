@@ -18,7 +18,7 @@ export function NotesListDialog({ notes, t, onClose }: NotesListDialogProps) {
         <ul className="divide-y divide-border">
           {notes.map((n) => (
             <li key={n.id} className="py-2">
-              <div className="font-medium">{n.title || t('Untitled')}</div>
+              <div className="font-medium page-start" dir="auto">{n.title || t('Untitled')}</div>
               <div className="text-xs text-muted" dir="ltr">
                 {[n.hd, n.hm, n.hy].join('/')}
               </div>

@@ -43,7 +43,7 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
                     className={rowClass}
                     onClick={() => r.hy && r.hm && r.hd && p.onGoDay({ year: r.hy, month: r.hm, day: r.hd })}
                   >
-                    <span className="min-w-0 flex-1 truncate">{r.title || t('Reminder')}</span>
+                    <span className="min-w-0 flex-1 truncate page-start" dir="auto">{r.title || t('Reminder')}</span>
                     <time className="shrink-0 text-xs text-muted" dir="ltr">
                       {upcomingTimeText(r.fireAt, t, p.timeZone)}
                     </time>
@@ -60,7 +60,7 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
                 <li key={m.id}>
                   <button type="button" className={rowClass} onClick={() => p.onOpenMeeting(m)}>
                     <span className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ background: m.color || '#3b82f6' }} />
-                    <span className="min-w-0 flex-1 truncate">{m.title}</span>
+                    <span className="min-w-0 flex-1 truncate page-start" dir="auto">{m.title}</span>
                     <time className="shrink-0 text-xs text-muted" dir="ltr">
                       {upcomingTimeText(m.startAt, t, p.timeZone)}
                     </time>
