@@ -53,6 +53,8 @@ export function PageShell() {
 
   const dispatch = store.dispatch;
   const timeZone = s.dayInfo?.zmanim?.timezone ?? '';
+  const city = s.cities.find((x) => x.id === s.settings.cityId);
+  const cityLabel = (s.settings.language === 'en' ? city?.nameEn : city?.nameHe) || city?.nameEn || '';
   const title = toolbarTitle(s.view, s.dayInfo, s.monthGrid, s.cursor.year, t);
 
   const selectCity = async (id: string) => {
@@ -131,7 +133,24 @@ export function PageShell() {
           ) : s.view === 'year' ? (
             <YearView months={s.yearMonths} selectedMonth={s.cursor.month} onMonthClick={(m, e) => void c.activateMonth(m, e.detail)} />
           ) : s.dayInfo ? (
-            <DayView dayInfo={s.dayInfo} notes={s.notes} reminders={s.reminders} meetings={s.meetings} t={t} />
+            <DayView
+              dayInfo={s.dayInfo}
+              notes={s.notes}
+              reminders={s.reminders}
+              meetings={s.meetings}
+              remDraft={s.reminderDraft}
+              cityLabel={cityLabel}
+              timeZone={timeZone}
+              t={t}
+              onReminderDraft={() => {}}
+              onRemoveNote={() => {}}
+              onAddReminder={() => {}}
+              onRemoveReminder={() => {}}
+              onRemoveMeeting={() => {}}
+              onEditNote={editNote}
+              onEditMeeting={editMeeting}
+              onCreateMeeting={() => dispatch({ type: 'meetingEditorSet', open: true })}
+            />
           ) : null}
         </main>
         <UpcomingPanel

@@ -1,12 +1,4 @@
-import type { DayInfo, Meeting, Note, Reminder } from '../../bridge';
-
-export interface DayViewProps {
-  dayInfo: DayInfo;
-  notes: Note[];
-  reminders: Reminder[];
-  meetings: Meeting[];
-  t: (key: string) => string;
-}
+import type { DayViewProps } from './types';
 
 // The day's date, holidays and items, until the full day view with its
 // timeline takes this place.

@@ -15,6 +15,10 @@ export interface DayViewProps {
   reminders: Reminder[];
   meetings: Meeting[];
   remDraft: ReminderDraft;
+  // The city's name in the interface's language ('' hides it).
+  cityLabel: string;
+  // The city's zone, for the timeline and the reminders' times ('' is the computer's).
+  timeZone: string;
   t: T;
   onReminderDraft(draft: ReminderDraft): void;
   onRemoveNote(id: number): void;
