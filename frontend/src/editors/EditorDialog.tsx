@@ -50,7 +50,7 @@ export function EditorDialog({ title, icon, dateLabel, error, t, initialFocus, o
         {children}
       </form>
       {error && (
-        <p role="alert" className="editor-error mt-3 rounded-lg border px-3 py-2 text-sm" dir="auto">
+        <p role="alert" className="editor-error page-start mt-3 rounded-lg border px-3 py-2 text-sm" dir="auto">
           {error}
         </p>
       )}
