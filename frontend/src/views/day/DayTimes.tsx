@@ -40,22 +40,24 @@ export function ZmanimColumns({ dayInfo }: { dayInfo: DayInfo }) {
   if (sections.length === 0) return null;
   return (
     <div className="day-zmanim">
-      {sections.map((s) => {
-        const Icon = SECTION_ICONS[s.icon];
-        return (
-          <section key={s.key} className="day-panel" aria-labelledby={`day-zmanim-${s.key}`}>
-            <h3 id={`day-zmanim-${s.key}`} className="day-heading">
-              <Icon size={16} aria-hidden="true" />
-              {s.heading}
-            </h3>
-            <ul className="day-zman-list">
-              {s.rows.map((row) => (
-                <ZmanRow key={row.label} row={row} />
-              ))}
-            </ul>
-          </section>
-        );
-      })}
+      <div className="day-zmanim__parts">
+        {sections.map((s) => {
+          const Icon = SECTION_ICONS[s.icon];
+          return (
+            <section key={s.key} className={`day-panel day-zmanim__part--${s.key}`} aria-labelledby={`day-zmanim-${s.key}`}>
+              <h3 id={`day-zmanim-${s.key}`} className="day-heading">
+                <Icon size={16} aria-hidden="true" />
+                {s.heading}
+              </h3>
+              <ul className="day-zman-list">
+                {s.rows.map((row) => (
+                  <ZmanRow key={row.label} row={row} />
+                ))}
+              </ul>
+            </section>
+          );
+        })}
+      </div>
     </div>
   );
 }
