@@ -1,6 +1,7 @@
-// Notes and meetings edited through the page against the real backend: the
-// toolbar's editors, the context menu's four actions, failures shown to the
-// user, the upcoming panel kept in step, and the data after a reload.
+// Notes, meetings and reminders edited through the page against the real
+// backend: the toolbar's editors, the context menu's four actions, the day
+// view's timeline and reminder form, failures shown to the user, the upcoming
+// panel kept in step, a due reminder's beep, and the data after a reload.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { call, openPage } from './harness.mjs';
@@ -12,6 +13,24 @@ const monthView = () => page.locator('.month-view');
 const settled = () => page.locator('main[aria-busy="false"]').waitFor();
 const menu = () => page.getByRole('menu');
 const upcoming = () => page.getByRole('complementary', { name: 'הבא' });
+
+// The input value of this minute on Jerusalem's clocks (the default city).
+function jerusalemNow() {
+  const parts = Object.fromEntries(
+    new Intl.DateTimeFormat('en-CA', {
+      timeZone: 'Asia/Jerusalem',
+      hourCycle: 'h23',
+      year: 'numeric',
+      month: '2-digit',
+      day: '2-digit',
+      hour: '2-digit',
+      minute: '2-digit',
+    })
+      .formatToParts(new Date())
+      .map((p) => [p.type, p.value]),
+  );
+  return `${parts.year}-${parts.month}-${parts.day}T${parts.hour}:${parts.minute}`;
+}
 
 async function rightClick(locator) {
   await locator.click({ button: 'right' });
@@ -32,6 +51,22 @@ async function waitForCount(locator, n) {
 before(async () => {
   session = await openPage();
   page = session.page;
+  // Count the tones the page plays.
+  await page.addInitScript(() => {
+    window.__tones = 0;
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      createOscillator() {
+        const osc = super.createOscillator();
+        const start = osc.start.bind(osc);
+        osc.start = (...a) => {
+          window.__tones++;
+          return start(...a);
+        };
+        return osc;
+      }
+    };
+  });
   await page.goto(session.url);
   await monthView().waitFor();
   await settled();
@@ -150,6 +185,68 @@ test('a meeting is added, edited from the upcoming panel, duplicated and deleted
   await chooseFromMenu(monthView().getByText('ועד בית מורחב', { exact: true }).first(), 'מחיקה');
   await waitForCount(upcoming().getByText('ועד בית מורחב'), 0);
   assert.equal((await call(page, 'ListAllMeetings')) ?? null, null);
+});
+
+test('a range dragged on the timeline opens the meeting editor with its times', async () => {
+  await page.getByRole('button', { name: 'יום', exact: true }).click();
+  await page.locator('main[aria-busy="false"] .day-view').waitFor();
+  const track = page.getByTestId('day-track');
+  await track.scrollIntoViewIfNeeded();
+  const box = await track.boundingBox();
+  const yOf = (hh, mm) => box.y + ((hh - 6) * 60 + mm) / 1.25;
+  const x = box.x + box.width / 2;
+  await page.mouse.move(x, yOf(14, 0));
+  await page.mouse.down();
+  await page.mouse.move(x, yOf(12, 5), { steps: 4 });
+  await page.mouse.up();
+  const add = page.getByRole('dialog', { name: 'הוספת פגישה' });
+  await add.waitFor();
+  assert.match(await add.getByLabel('מ־').inputValue(), /T12:00$/);
+  assert.match(await add.getByLabel('עד').inputValue(), /T14:00$/);
+  await page.keyboard.type('סדנה');
+  await page.keyboard.press('Enter');
+  await add.waitFor({ state: 'detached' });
+  await page.getByRole('button', { name: 'סדנה · 12:00–14:00' }).waitFor();
+
+  // Its delete button removes it at once.
+  await page.locator('.day-bar', { hasText: 'סדנה' }).getByRole('button', { name: 'מחיקה' }).click();
+  await page.getByRole('button', { name: 'סדנה · 12:00–14:00' }).waitFor({ state: 'detached' });
+  assert.equal((await call(page, 'ListAllMeetings')) ?? null, null);
+});
+
+test('a reminder added in the day view beeps when due and is deleted from its row', async () => {
+  const tones = await page.evaluate(() => window.__tones);
+  const form = page.locator('.day-reminder-form');
+  await form.getByRole('textbox', { name: 'כותרת' }).fill('להתקשר');
+  // This minute: due at once, and the loop runs every 300 ms here.
+  await form.getByLabel('מועד התזכורת').fill(jerusalemNow());
+  await form.getByRole('button', { name: 'הוספת תזכורת' }).click();
+  const row = page.locator('.day-row--reminder', { hasText: 'להתקשר' });
+  await row.waitFor();
+  assert.equal(await form.getByRole('textbox', { name: 'כותרת' }).inputValue(), '');
+  await page.waitForFunction((n) => window.__tones > n, tones, { timeout: 10_000 });
+
+  await row.getByRole('button', { name: 'מחיקה' }).click();
+  await row.waitFor({ state: 'detached' });
+  const today = await call(page, 'Today');
+  assert.equal(await call(page, 'ListRemindersForYear', today.year), null);
+});
+
+test("the day view's note opens its menu from the keyboard, Escape gives the focus back, and the menu deletes it", async () => {
+  await page.getByRole('button', { name: 'פתק', exact: true }).click();
+  await page.keyboard.type('ביום');
+  await page.keyboard.press('Enter');
+  const row = page.locator('.day-row--note', { hasText: 'ביום' });
+  await row.waitFor();
+  await row.getByRole('button', { name: 'ביום' }).focus();
+  await page.keyboard.press('Enter');
+  await menu().waitFor();
+  await page.keyboard.press('Escape');
+  await menu().waitFor({ state: 'detached' });
+  assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), 'ביום');
+
+  await chooseFromMenu(row, 'מחיקה');
+  await row.waitFor({ state: 'detached' });
 });
 
 test('a new note survives a reload of the page', async () => {
