@@ -123,6 +123,18 @@ test('the menu works from the keyboard and Escape closes it', async () => {
   await menu().waitFor({ state: 'detached' });
   // The arrow moved within the menu, not the calendar's cursor.
   assert.equal(await page.getByTestId('toolbar-title').innerText(), title);
+
+  // Opened at the window's bottom right corner, all of it stays inside with 8 px.
+  const { width, height } = page.viewportSize();
+  await monthView()
+    .getByText('קניות לשבת', { exact: true })
+    .evaluate((el, [x, y]) => el.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true, button: 2, clientX: x, clientY: y })), [width - 2, height - 2]);
+  await page.waitForTimeout(250); // the fade-in scales it
+  const box = await menu().boundingBox();
+  assert.ok(box.x >= 8 && box.x + box.width <= width - 8, `menu from ${box.x} to ${box.x + box.width}`);
+  assert.ok(box.y >= 8 && box.y + box.height <= height - 8, `menu from ${box.y} to ${box.y + box.height}`);
+  await page.keyboard.press('Escape');
+  await menu().waitFor({ state: 'detached' });
 });
 
 test('saving a note deleted behind the page shows why, and the editor keeps the draft', async () => {

@@ -97,7 +97,7 @@ export function ContextMenu({ menu, t, onAction, onClose }: ContextMenuProps) {
       ref={ref}
       role="menu"
       aria-label={menu.item.title || undefined}
-      className="context-menu fixed z-80 min-w-[11.5rem] max-w-[200px] rounded-xl border border-border bg-panel p-1.5 text-text shadow-2xl"
+      className="context-menu fixed z-80 min-w-[11.5rem] max-w-[200px] rounded-xl border border-border bg-panel p-[5px] text-text shadow-2xl"
       style={{ left, top }}
       onKeyDown={onKeyDown}
       onContextMenu={(e) => e.preventDefault()}

@@ -2,6 +2,7 @@
 // window with a margin. Its size is fixed by its rows, so it is known before
 // it is drawn and the menu never jumps.
 export const MENU_ITEM_HEIGHT = 40;
+// Padding and border together, top and bottom (ContextMenu draws it so).
 export const MENU_PADDING = 12;
 export const MENU_MARGIN = 8;
 export const MENU_MAX_WIDTH = 200;

@@ -203,6 +203,13 @@ describe('the context menu', () => {
     expect(alert).toHaveBeenCalledWith('store not ready');
   });
 
+  it('opens at the corner of the element when the key, not the pointer, asked', async () => {
+    const { c, state } = await setup();
+    const el = { getBoundingClientRect: () => ({ left: 40, bottom: 70 }) } as unknown as EventTarget;
+    c.openContextMenu('note', { id: 3 } as Note, { clientX: 0, clientY: 0, currentTarget: el, preventDefault() {}, stopPropagation() {} });
+    expect(state().contextMenu).toMatchObject({ open: true, x: 40, y: 70, kind: 'note' });
+  });
+
   it('ignores an item without an id', async () => {
     const { c, state } = await setup();
     menuOn(c, 'note', { id: 0 } as Note);

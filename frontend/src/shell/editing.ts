@@ -239,7 +239,8 @@ export function createEditing(deps: EditingDeps) {
     if (!item.id) return;
     let { clientX: x, clientY: y } = e;
     const el = e.currentTarget as Element | null;
-    if (x === 0 && y === 0 && el && typeof el.getBoundingClientRect === 'function') {
+    const noPointer = !Number.isFinite(x) || !Number.isFinite(y) || (x === 0 && y === 0);
+    if (noPointer && el && typeof el.getBoundingClientRect === 'function') {
       const r = el.getBoundingClientRect();
       x = r.left;
       y = r.bottom;
