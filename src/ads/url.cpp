@@ -37,29 +37,31 @@ std::string part(CURLU* u, CURLUPart which) {
   return owned.get();
 }
 
+// ASCII only, whatever locale GTK has set.
+constexpr bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool isAlnum(char c) { return isAlpha(c) || (c >= '0' && c <= '9'); }
+
 // RFC 3986's scheme: a letter, then letters, digits, "+", "-" or ".", then ":".
 bool hasScheme(std::string_view s) {
   auto colon = s.find(':');
-  if (colon == std::string_view::npos || colon == 0 || !isalpha(static_cast<unsigned char>(s[0]))) return false;
-  return std::ranges::all_of(s.substr(0, colon), [](char c) {
-    return isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-  });
+  if (colon == std::string_view::npos || colon == 0 || !isAlpha(s[0])) return false;
+  return std::ranges::all_of(s.substr(0, colon),
+                             [](char c) { return isAlnum(c) || c == '+' || c == '-' || c == '.'; });
 }
 
-bool isUnreserved(unsigned char c) {
-  return isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
+bool isUnreserved(char c) { return isAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
 std::string percentEncode(std::string_view s) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
-  for (unsigned char c : s) {
+  for (char c : s) {
     if (isUnreserved(c)) {
-      out += static_cast<char>(c);
+      out += c;
     } else {
+      const auto byte = static_cast<unsigned char>(c);
       out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
     }
   }
   return out;
