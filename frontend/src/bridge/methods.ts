@@ -6,12 +6,8 @@ import {
 
 // Methods the page calls before they join the backend's table. Each entry goes
 // once the generated types carry it (until then the generated one wins).
-interface NotYetBound {
-  // The feed record; typed where the banner reads it.
-  FetchAds: { args: []; result: unknown };
-  OpenExternalURL: { args: [url: string]; result: null };
-}
-const notYetBound = ['FetchAds', 'OpenExternalURL'] as const satisfies readonly (keyof NotYetBound)[];
+interface NotYetBound {}
+const notYetBound = [] as const satisfies readonly (keyof NotYetBound)[];
 
 // Every bound method: its arguments and its result. The closed union of names
 // keeps a misspelt call from compiling.
