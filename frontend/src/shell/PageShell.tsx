@@ -1,5 +1,8 @@
 import { useCallback, useMemo, useRef, useSyncExternalStore } from 'react';
 import { api, type JewishDate, type Meeting, type Note, type Settings } from '../bridge';
+import { ContextMenu } from '../editors/ContextMenu';
+import { MeetingEditor } from '../editors/MeetingEditor';
+import { NoteEditor } from '../editors/NoteEditor';
 import { createPageTranslator } from '../i18n';
 import { SettingsDialog } from '../settings/SettingsDialog';
 import { createStore } from '../state/store';
@@ -71,14 +74,9 @@ export function PageShell() {
   };
   const editSettings = (settings: Settings) => dispatch({ type: 'settingsEdited', settings });
   const goDay = (date: JewishDate) => void c.openDate(date);
-  const editNote = (_note: Note, e: React.MouseEvent) => {
-    e.preventDefault();
-    dispatch({ type: 'noteEditorSet', open: true });
-  };
-  const editMeeting = (_m: Bar | Meeting, e?: React.MouseEvent) => {
-    e?.preventDefault();
-    dispatch({ type: 'meetingEditorSet', open: true });
-  };
+  // A right click on a note or meeting opens its menu.
+  const noteMenu = (note: Note, e: React.MouseEvent) => c.openContextMenu('note', note, e);
+  const meetingMenu = (m: Bar | Meeting, e: React.MouseEvent) => c.openContextMenu('meeting', m, e);
 
   return (
     <div ref={rootRef} className="page-shell flex h-full flex-col bg-bg text-text outline-none" tabIndex={-1}>
@@ -101,8 +99,8 @@ export function PageShell() {
         onPrevious={() => void c.prevNext(-1)}
         onToday={() => void c.goToday()}
         onNext={() => void c.prevNext(1)}
-        onAddNote={() => dispatch({ type: 'noteEditorSet', open: true })}
-        onAddMeeting={() => dispatch({ type: 'meetingEditorSet', open: true })}
+        onAddNote={() => void c.openNewNote()}
+        onAddMeeting={() => void c.openNewMeeting()}
         onJumpText={(text) => dispatch({ type: 'jumpTextSet', text })}
         onJump={() => void c.jump()}
         onSearch={() => dispatch({ type: 'searchSet', open: true })}
@@ -125,8 +123,8 @@ export function PageShell() {
               timeZone={timeZone}
               t={t}
               onDayClick={(cell, e) => void c.activateDay(cell, e.detail)}
-              onEditNote={editNote}
-              onEditMeeting={editMeeting}
+              onEditNote={noteMenu}
+              onEditMeeting={meetingMenu}
             />
           ) : s.view === 'week' ? (
             <WeekView days={s.weekDays} selected={s.cursor} onDayClick={(d, e) => void c.activateDay(d, e.detail)} />
@@ -142,14 +140,14 @@ export function PageShell() {
               cityLabel={cityLabel}
               timeZone={timeZone}
               t={t}
-              onReminderDraft={() => {}}
-              onRemoveNote={() => {}}
-              onAddReminder={() => {}}
-              onRemoveReminder={() => {}}
-              onRemoveMeeting={() => {}}
-              onEditNote={editNote}
-              onEditMeeting={editMeeting}
-              onCreateMeeting={() => dispatch({ type: 'meetingEditorSet', open: true })}
+              onReminderDraft={(draft) => dispatch({ type: 'reminderDraftSet', draft })}
+              onRemoveNote={(id) => void c.remove('note', id)}
+              onAddReminder={() => void c.addReminder()}
+              onRemoveReminder={(id) => void c.remove('reminder', id)}
+              onRemoveMeeting={(id) => void c.remove('meeting', id)}
+              onEditNote={noteMenu}
+              onEditMeeting={meetingMenu}
+              onCreateMeeting={(start, end) => c.openMeetingRange(start, end)}
             />
           ) : null}
         </main>
@@ -160,7 +158,7 @@ export function PageShell() {
           timeZone={timeZone}
           t={t}
           onToggle={() => dispatch({ type: 'upcomingToggled' })}
-          onOpenMeeting={(m) => editMeeting(m)}
+          onOpenMeeting={(m) => void c.openMeetingEditor(m)}
           onGoDay={goDay}
         />
       </div>
@@ -184,11 +182,28 @@ export function PageShell() {
         <StandInDialog title={t('Help')} text={t('shabbat.notice')} t={t} onClose={() => dispatch({ type: 'helpSet', open: false })} />
       )}
       {s.noteEditor.open && (
-        <StandInDialog title={t('Add note')} text="…" t={t} onClose={() => dispatch({ type: 'noteEditorSet', open: false })} />
+        <NoteEditor
+          draft={s.noteEditor.draft}
+          dateLabel={s.noteEditor.dateLabel}
+          error={s.noteEditor.error}
+          t={t}
+          onChange={(draft) => dispatch({ type: 'noteDraftEdited', draft })}
+          onSave={() => void c.saveNote()}
+          onClose={() => dispatch({ type: 'noteEditorClosed' })}
+        />
       )}
-      {s.meetingEditor.open && (
-        <StandInDialog title={t('Add meeting')} text="…" t={t} onClose={() => dispatch({ type: 'meetingEditorSet', open: false })} />
+      {s.meetingEditor.open && s.meetingEditor.draft && (
+        <MeetingEditor
+          draft={s.meetingEditor.draft}
+          dateLabel={s.meetingEditor.dateLabel}
+          error={s.meetingEditor.error}
+          t={t}
+          onChange={(draft) => dispatch({ type: 'meetingDraftEdited', draft })}
+          onSave={() => void c.saveMeeting()}
+          onClose={() => dispatch({ type: 'meetingEditorClosed' })}
+        />
       )}
+      <ContextMenu menu={s.contextMenu} t={t} onAction={(a) => void c.runMenuAction(a)} onClose={c.closeContextMenu} />
     </div>
   );
 }

@@ -4,6 +4,7 @@ import { inDisplayedPeriod } from '../state/period';
 import type { Store } from '../state/store';
 import { sameDate } from '../state/types';
 import { applySettingsToPage } from './applySettings';
+import { createEditing } from './editing';
 
 export interface ControllerDeps {
   api: Api;
@@ -15,6 +16,8 @@ export interface ControllerDeps {
   // The root of the document, for the theme class; the media query asked for "system".
   prefersDark(): boolean;
   root: HTMLElement;
+  // The clock, for the hour a new meeting is proposed at.
+  now?(): number;
 }
 
 const orEmpty = <T>(list: T[] | null | undefined): T[] => list ?? [];
@@ -439,6 +442,16 @@ export function createController(deps: ControllerDeps) {
 
   const isToday = () => sameDate(state().cursor, state().today);
 
+  const editing = createEditing({
+    api,
+    store,
+    alert: deps.alert,
+    log: deps.log,
+    reload: () => load(true),
+    openDate,
+    now: deps.now ?? Date.now,
+  });
+
   return {
     start,
     load,
@@ -458,6 +471,7 @@ export function createController(deps: ControllerDeps) {
     jump,
     refreshUpcoming,
     isToday,
+    ...editing,
   };
 }
 

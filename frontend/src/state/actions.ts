@@ -10,7 +10,7 @@ import type {
   ViewName,
   YearMonthSummary,
 } from '../bridge';
-import type { ContextMenuState } from './types';
+import type { ContextMenuState, ItemKind, MeetingDraft, NoteDraft } from './types';
 
 // The period lists of one load; which of them a view fills.
 export type PeriodData =
@@ -38,6 +38,18 @@ export type Action =
   | { type: 'searchSet'; open: boolean }
   | { type: 'jumpTextSet'; text: string }
   | { type: 'itemFilterSet'; text: string }
-  | { type: 'noteEditorSet'; open: boolean }
-  | { type: 'meetingEditorSet'; open: boolean }
+  | { type: 'noteEditorOpened'; draft: NoteDraft; dateLabel: string }
+  | { type: 'noteDraftEdited'; draft: NoteDraft }
+  | { type: 'noteEditorClosed' }
+  | { type: 'meetingEditorOpened'; draft: MeetingDraft; dateLabel: string }
+  | { type: 'meetingDraftEdited'; draft: MeetingDraft }
+  | { type: 'meetingEditorClosed' }
+  // A save that failed: the editor stays open with its draft and shows why.
+  | { type: 'editorFailed'; editor: 'note' | 'meeting'; message: string }
+  | { type: 'reminderDraftSet'; draft: { title: string; fireAt: string } }
+  // A record the backend stored: it replaces its namesake in the period list, or joins it.
+  | { type: 'noteStored'; note: Note }
+  | { type: 'meetingStored'; meeting: Meeting }
+  | { type: 'reminderStored'; reminder: Reminder }
+  | { type: 'itemDeleted'; kind: ItemKind; id: number }
   | { type: 'contextMenuSet'; menu: ContextMenuState };

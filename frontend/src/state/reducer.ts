@@ -1,4 +1,5 @@
 import type { Action, PeriodData } from './actions';
+import { editingReducer } from './editingReducer';
 import type { AppState } from './types';
 
 export function reducer(state: AppState, action: Action): AppState {
@@ -37,12 +38,10 @@ export function reducer(state: AppState, action: Action): AppState {
       return { ...state, jumpText: action.text };
     case 'itemFilterSet':
       return { ...state, itemFilter: action.text };
-    case 'noteEditorSet':
-      return { ...state, noteEditor: { ...state.noteEditor, open: action.open } };
-    case 'meetingEditorSet':
-      return { ...state, meetingEditor: { ...state.meetingEditor, open: action.open } };
     case 'contextMenuSet':
       return { ...state, contextMenu: action.menu };
+    default:
+      return editingReducer(state, action) ?? state;
   }
 }
 

@@ -30,6 +30,8 @@ export interface MeetingDraft {
   color: string;
 }
 
+export type ItemKind = 'note' | 'reminder' | 'meeting';
+
 export interface ContextMenuState {
   open: boolean;
   x: number;
@@ -72,8 +74,9 @@ export interface AppState {
   settingsOpen: boolean;
   helpOpen: boolean;
   notesListOpen: boolean;
-  noteEditor: { open: boolean; draft: NoteDraft; dateLabel: string };
-  meetingEditor: { open: boolean; draft: MeetingDraft | null; dateLabel: string };
+  // `error` is the last failed save's message, shown in the open editor.
+  noteEditor: { open: boolean; draft: NoteDraft; dateLabel: string; error: string };
+  meetingEditor: { open: boolean; draft: MeetingDraft | null; dateLabel: string; error: string };
   reminderDraft: { title: string; fireAt: string };
   contextMenu: ContextMenuState;
   // Raised on every settings application; every translated text depends on it.
@@ -92,6 +95,8 @@ export const defaultSettings: Settings = {
 };
 
 const startDate: JewishDate = { year: 5786, month: 7, day: 1 };
+
+export const closedMenu: ContextMenuState = { open: false, x: 0, y: 0, kind: 'note', item: null };
 
 export const emptyNoteDraft: NoteDraft = { id: 0, hy: 0, hm: 0, hd: 0, title: '', body: '' };
 
@@ -120,10 +125,10 @@ export const initialState: AppState = {
   settingsOpen: false,
   helpOpen: false,
   notesListOpen: false,
-  noteEditor: { open: false, draft: emptyNoteDraft, dateLabel: '' },
-  meetingEditor: { open: false, draft: null, dateLabel: '' },
+  noteEditor: { open: false, draft: emptyNoteDraft, dateLabel: '', error: '' },
+  meetingEditor: { open: false, draft: null, dateLabel: '', error: '' },
   reminderDraft: { title: '', fireAt: '' },
-  contextMenu: { open: false, x: 0, y: 0, kind: 'note', item: null },
+  contextMenu: closedMenu,
   langRevision: 0,
 };
 

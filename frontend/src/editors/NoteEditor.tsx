@@ -1,0 +1,50 @@
+import { useRef } from 'react';
+import { StickyNote } from 'lucide-react';
+import type { NoteDraft } from '../state/types';
+import { EditorDialog, fieldLook } from './EditorDialog';
+
+export interface NoteEditorProps {
+  draft: NoteDraft;
+  dateLabel: string;
+  error: string;
+  t: (key: string) => string;
+  onChange(draft: NoteDraft): void;
+  onSave(): void;
+  onClose(): void;
+}
+
+export function NoteEditor({ draft, dateLabel, error, t, onChange, onSave, onClose }: NoteEditorProps) {
+  const titleRef = useRef<HTMLInputElement>(null);
+  return (
+    <EditorDialog
+      title={draft.id ? t('Edit note') : t('Add note')}
+      icon={<StickyNote size={20} className="text-[#86efac]" aria-hidden />}
+      dateLabel={dateLabel}
+      error={error}
+      t={t}
+      initialFocus={titleRef}
+      onSave={onSave}
+      onClose={onClose}
+    >
+      <input
+        ref={titleRef}
+        type="text"
+        className={fieldLook}
+        dir="auto"
+        placeholder={t('Title')}
+        aria-label={t('Title')}
+        value={draft.title}
+        onChange={(e) => onChange({ ...draft, title: e.target.value })}
+      />
+      <textarea
+        rows={5}
+        className={`${fieldLook} resize-y`}
+        dir="auto"
+        placeholder={t('Body')}
+        aria-label={t('Body')}
+        value={draft.body}
+        onChange={(e) => onChange({ ...draft, body: e.target.value })}
+      />
+    </EditorDialog>
+  );
+}

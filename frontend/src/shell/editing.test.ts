@@ -1,0 +1,218 @@
+// @vitest-environment jsdom
+import { describe, expect, it, vi } from 'vitest';
+import type { Api, DayInfo, JewishDate, Meeting, Note } from '../bridge';
+import { createStore } from '../state/store';
+import { createController } from './controller';
+
+const ZONE = 'Asia/Jerusalem';
+const cursor: JewishDate = { year: 5786, month: 11, day: 12 }; // 31 January 2026
+
+const dayInfo = (d: JewishDate): DayInfo =>
+  ({
+    jewish: d,
+    gregorian: { year: 2026, month: 1, day: 31 },
+    hebrewDateLong: 'יום שבת י״ב שבט',
+    daysInMonth: 30,
+    zmanim: { timezone: ZONE },
+  }) as unknown as DayInfo;
+
+// A backend holding notes and meetings in memory, answering an upsert of a
+// missing id as the real one does.
+function backend() {
+  const notes = new Map<number, Note>();
+  const meetings = new Map<number, Meeting>();
+  let next = 1;
+  const calls: [string, unknown[]][] = [];
+  const upsert = <T extends { id?: number }>(map: Map<number, T>, kind: string) => (r: T) => {
+    if (r.id && !map.has(r.id)) throw new Error(`${kind} not found: ${r.id}`);
+    const stored = { ...r, id: r.id || next++ } as T & { id: number };
+    map.set(stored.id, stored);
+    return stored;
+  };
+  const fns: Record<string, (...a: never[]) => unknown> = {
+    Today: () => cursor,
+    GetDayInfo: (y: number, m: number, d: number) => dayInfo({ year: y, month: m, day: d }),
+    GetMonthGrid: () => ({ weeks: [] }),
+    ListNotesForMonth: () => [...notes.values()],
+    ListMeetingsForJewishMonth: () => [...meetings.values()],
+    ListUpcomingMeetings: () => [...meetings.values()],
+    UpsertNote: upsert(notes, 'note'),
+    UpsertMeeting: upsert(meetings, 'meeting'),
+    DeleteNote: (id: number) => void notes.delete(id),
+    DeleteMeeting: (id: number) => {
+      if (!meetings.delete(id)) throw new Error('store not ready');
+    },
+    JewishToGregorian: () => ({ year: 2026, month: 1, day: 31 }),
+    GregorianToJewish: (_y: number, m: number, d: number) => ({ year: 5786, month: 11, day: d + (m === 2 ? 31 : 0) - 19 }),
+  };
+  const api = new Proxy({} as Api, {
+    get: (_t, name: string) =>
+      async (...args: unknown[]) => {
+        calls.push([name, args]);
+        const fn = fns[name] as ((...a: unknown[]) => unknown) | undefined;
+        return fn ? fn(...args) : null;
+      },
+  });
+  return { api, notes, meetings, calls };
+}
+
+async function setup(hourNow = 10) {
+  const b = backend();
+  const store = createStore();
+  const alert = vi.fn();
+  const c = createController({
+    api: b.api,
+    store,
+    applyLanguage: (x) => x,
+    t: (k) => k,
+    alert,
+    log: () => {},
+    prefersDark: () => true,
+    root: document.createElement('html'),
+    // 31 January 2026 at hourNow:30 in Jerusalem (UTC+2).
+    now: () => Date.UTC(2026, 0, 31, hourNow - 2, 30),
+  });
+  store.dispatch({ type: 'cursorSet', cursor });
+  await c.load();
+  const called = (name: string) => b.calls.filter(([n]) => n === name).map(([, a]) => a);
+  return { ...b, c, store, alert, called, state: () => store.getState() };
+}
+
+type Setup = Awaited<ReturnType<typeof setup>>;
+
+async function newNote(c: Setup['c'], store: Setup['store'], title: string): Promise<Note> {
+  await c.openNewNote();
+  store.dispatch({ type: 'noteDraftEdited', draft: { ...store.getState().noteEditor.draft, title } });
+  await c.saveNote();
+  return store.getState().notes.at(-1)!;
+}
+
+describe('saving a note', () => {
+  it.each([
+    ['only a body is saved', { title: '', body: 'just text' }, 1],
+    ['a title of blanks is saved as typed', { title: '  ', body: '' }, 1],
+    ['both empty does nothing and the editor stays', { title: '', body: '' }, 0],
+  ])('%s', async (_name, texts, saved) => {
+    const { c, store, state, called } = await setup();
+    await c.openNewNote();
+    const draft = { ...state().noteEditor.draft, ...texts };
+    expect(draft).toMatchObject({ hy: 5786, hm: 11, hd: 12 });
+    store.dispatch({ type: 'noteDraftEdited', draft });
+    await c.saveNote();
+    expect(called('UpsertNote')).toHaveLength(saved);
+    if (saved) expect(called('UpsertNote')[0][0]).toMatchObject({ id: 0, ...texts });
+    expect(state().noteEditor.open).toBe(!saved);
+    expect(state().notes).toHaveLength(saved);
+  });
+
+  it('shows the failure in the editor and keeps the draft: a note deleted behind the page', async () => {
+    const { c, store, state, notes } = await setup();
+    const note = await newNote(c, store, 'a');
+    await c.openNoteEditor(note);
+    notes.delete(note.id);
+    store.dispatch({ type: 'noteDraftEdited', draft: { ...state().noteEditor.draft, title: 'b' } });
+    await c.saveNote();
+    expect(state().noteEditor).toMatchObject({ open: true, error: `note not found: ${note.id}`, draft: { title: 'b' } });
+  });
+
+  it('loads the view again after an edit, so every list shows the new text', async () => {
+    const { c, store, state, called } = await setup();
+    const note = await newNote(c, store, 'a');
+    const loads = called('ListNotesForMonth').length;
+    await c.openNoteEditor(note);
+    store.dispatch({ type: 'noteDraftEdited', draft: { ...state().noteEditor.draft, title: 'b' } });
+    await c.saveNote();
+    expect(called('ListNotesForMonth').length).toBe(loads + 1);
+    expect(state().loading).toBe(false);
+    expect(state().notes.map((n) => n.title)).toEqual(['b']);
+  });
+});
+
+describe('the meeting editor', () => {
+  it.each([
+    [7, '2026-01-31T09:00', '2026-01-31T10:00'],
+    [23, '2026-01-31T23:00', '2026-02-01T00:00'],
+  ])("at %i:30 on the city's clock proposes %s to %s", async (hour, startAt, endAt) => {
+    const { c, state } = await setup(hour);
+    await c.openNewMeeting();
+    expect(state().meetingEditor).toMatchObject({ open: true, draft: { id: 0, startAt, endAt }, dateLabel: 'יום שבת י״ב שבט · 31/1/2026' });
+  });
+
+  it('sends the wall times of the zone as UTC, and the colour picked', async () => {
+    const { c, store, state, called } = await setup();
+    await c.openNewMeeting();
+    store.dispatch({ type: 'meetingDraftEdited', draft: { ...state().meetingEditor.draft!, title: 'x', color: '#f43f5e' } });
+    await c.saveMeeting();
+    expect(called('UpsertMeeting')[0][0]).toEqual({
+      id: 0,
+      title: 'x',
+      body: '',
+      color: '#f43f5e',
+      startAt: '2026-01-31T08:00:00.000Z',
+      endAt: '2026-01-31T09:00:00.000Z',
+    });
+    expect(state().meetingEditor.open).toBe(false);
+  });
+
+  it('without a title saves nothing', async () => {
+    const { c, called } = await setup();
+    await c.openNewMeeting();
+    await c.saveMeeting();
+    expect(called('UpsertMeeting')).toHaveLength(0);
+  });
+});
+
+describe('the context menu', () => {
+  const menuOn = (c: Setup['c'], kind: 'note' | 'meeting', item: Note | Meeting) =>
+    c.openContextMenu(kind, item, { clientX: 5, clientY: 6, currentTarget: null, preventDefault() {}, stopPropagation() {} });
+
+  it('duplicates a meeting one day later at the same wall clock, with the copy suffix', async () => {
+    const { c, state, called, meetings } = await setup();
+    meetings.set(50, { id: 50, title: 'ישיבה', startAt: '2026-01-31T08:00:00.000Z', endAt: '2026-01-31T09:00:00.000Z', color: '' } as Meeting);
+    menuOn(c, 'meeting', meetings.get(50)!);
+    await c.runMenuAction('duplicate');
+    expect(called('UpsertMeeting')[0][0]).toMatchObject({
+      id: 0,
+      title: 'ישיבה (העתק)',
+      startAt: '2026-02-01T08:00:00.000Z',
+      endAt: '2026-02-01T09:00:00.000Z',
+    });
+    expect(state().contextMenu.open).toBe(false);
+    expect(state().meetings.map((m) => m.title)).toContain('ישיבה (העתק)');
+  });
+
+  it("opens a meeting's day, from its start on the city's calendar", async () => {
+    const { c, state, meetings } = await setup();
+    // 1 February 00:30 in Jerusalem is still 31 January in UTC.
+    meetings.set(51, { id: 51, title: 'x', startAt: '2026-01-31T22:30:00.000Z', endAt: '2026-01-31T23:00:00.000Z' } as Meeting);
+    menuOn(c, 'meeting', meetings.get(51)!);
+    await c.runMenuAction('day');
+    expect(state().view).toBe('day');
+    expect(state().cursor).toEqual({ year: 5786, month: 11, day: 13 });
+  });
+
+  it('deletes a meeting from the upcoming panel too; a failed delete is shown and changes nothing', async () => {
+    const { c, state, alert, meetings } = await setup();
+    meetings.set(52, { id: 52, title: 'x', startAt: 'a', endAt: 'b' } as Meeting);
+    await c.load(true);
+    expect(state().upcomingMeetings).toHaveLength(1);
+    menuOn(c, 'meeting', meetings.get(52)!);
+    await c.runMenuAction('delete');
+    expect([state().meetings, state().upcomingMeetings]).toEqual([[], []]);
+    await c.remove('meeting', 52);
+    expect(alert).toHaveBeenCalledWith('store not ready');
+  });
+
+  it('opens at the corner of the element when the key, not the pointer, asked', async () => {
+    const { c, state } = await setup();
+    const el = { getBoundingClientRect: () => ({ left: 40, bottom: 70 }) } as unknown as EventTarget;
+    c.openContextMenu('note', { id: 3 } as Note, { clientX: 0, clientY: 0, currentTarget: el, preventDefault() {}, stopPropagation() {} });
+    expect(state().contextMenu).toMatchObject({ open: true, x: 40, y: 70, kind: 'note' });
+  });
+
+  it('ignores an item without an id', async () => {
+    const { c, state } = await setup();
+    menuOn(c, 'note', { id: 0 } as Note);
+    expect(state().contextMenu.open).toBe(false);
+  });
+});
