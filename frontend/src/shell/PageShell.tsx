@@ -46,7 +46,7 @@ export function PageShell() {
   const rootRef = useRef<HTMLDivElement>(null);
   const focusRoot = useCallback(() => rootRef.current?.focus(), []);
   useShellEffects(c, store, focusRoot);
-  usePageDrawnReport(s.view === 'month' && s.monthGrid !== null && !s.loading);
+  usePageDrawnReport(!s.loading && (s.monthGrid !== null || s.dayInfo !== null));
 
   // Every text depends on the language revision, raised by each settings application.
   const t = useMemo(() => {

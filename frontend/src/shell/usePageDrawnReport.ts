@@ -1,8 +1,8 @@
 import { useEffect, useRef } from 'react';
 import { api } from '../bridge';
 
-// Tells the backend once, after the first month view is painted, so start-up
-// time can be measured in the real window.
+// Tells the backend once, after the first view is painted, so start-up time
+// can be measured (and screenshots taken) in the real window.
 export function usePageDrawnReport(drawn: boolean): void {
   const sent = useRef(false);
   useEffect(() => {
