@@ -3,12 +3,12 @@ import {
   type Events as BoundEvents,
   type Methods as BoundMethods,
 } from './generated/api';
+import type { FeedConfig } from '../feed/types';
 
 // Methods the page calls before they join the backend's table. Each entry goes
 // once the generated types carry it (until then the generated one wins).
 interface NotYetBound {
-  // The feed record; typed where the banner reads it.
-  FetchAds: { args: []; result: unknown };
+  FetchAds: { args: []; result: FeedConfig };
   OpenExternalURL: { args: [url: string]; result: null };
 }
 const notYetBound = ['FetchAds', 'OpenExternalURL'] as const satisfies readonly (keyof NotYetBound)[];

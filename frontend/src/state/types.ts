@@ -70,7 +70,6 @@ export interface AppState {
   itemFilter: string;
   search: SearchState;
   settingsOpen: boolean;
-  helpOpen: boolean;
   notesListOpen: boolean;
   noteEditor: { open: boolean; draft: NoteDraft; dateLabel: string };
   meetingEditor: { open: boolean; draft: MeetingDraft | null; dateLabel: string };
@@ -118,7 +117,6 @@ export const initialState: AppState = {
   itemFilter: '',
   search: { open: false, query: '', results: [], loading: false },
   settingsOpen: false,
-  helpOpen: false,
   notesListOpen: false,
   noteEditor: { open: false, draft: emptyNoteDraft, dateLabel: '' },
   meetingEditor: { open: false, draft: null, dateLabel: '' },
