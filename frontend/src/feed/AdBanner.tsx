@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useRef, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { initialBannerState, shownItem, startBannerTicker, type BannerState, type BannerTicker } from './bannerTicks';
 import { publisher } from './publisher';
 import type { FeedConfig, FeedItem } from './types';
@@ -23,16 +23,11 @@ const open = (openURL: AdBannerProps['openURL'], url: string) => {
 export function AdBanner({ fetchAds, openURL, t, downloadsUrl = publisher.downloadsUrl }: AdBannerProps) {
   const [state, setState] = useState<BannerState>(initialBannerState);
   const ticker = useRef<BannerTicker | null>(null);
-  // The ticker reads the latest texts, so a language change reaches the next notice.
-  const tRef = useRef(t);
-  useLayoutEffect(() => {
-    tRef.current = t;
-  });
 
   useEffect(() => {
     const running = startBannerTicker({
       fetchAds,
-      noticeOf: (update) => newVersionOf(update, tRef.current, downloadsUrl),
+      noticeOf: (update) => newVersionOf(update, downloadsUrl),
       onChange: setState,
       setTimeout: (run, ms) => window.setTimeout(run, ms),
       clearTimeout: (handle) => window.clearTimeout(handle as number),
@@ -93,7 +88,7 @@ function BannerPicture({ item, t, onOpen, onError }: BannerPictureProps) {
   return (
     <button
       type="button"
-      className="block w-full cursor-pointer"
+      className="block w-full cursor-pointer focus-visible:-outline-offset-2!"
       title={title || undefined}
       aria-label={title || t('Advertisement')}
       onClick={() => onOpen(link)}

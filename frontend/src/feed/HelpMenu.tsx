@@ -62,7 +62,7 @@ export function HelpMenu({ t, openURL, fetchAds, publisher = builtPublisher }: H
     setChecking(true);
     let answer: CheckResult;
     try {
-      answer = checkResultOf(await fetchAds(), t, publisher.downloadsUrl);
+      answer = checkResultOf(await fetchAds(), publisher.downloadsUrl);
     } catch {
       answer = { kind: 'error' };
     }

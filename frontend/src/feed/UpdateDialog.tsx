@@ -35,10 +35,11 @@ export function UpdateDialog({ t, checking, result, onOpen, onClose }: UpdateDia
   } else if (result.kind === 'new') {
     body = (
       <>
+        {/* Without a message of the feed's own, the heading line says it and the version stands alone. */}
         <p className="text-sm" dir="auto">
-          {result.message}
+          {result.message || t('update.available')}
         </p>
-        {result.latest && version(`${t('update.available')} · `, result.latest)}
+        {result.latest && version(result.message ? `${t('update.available')} · ` : '', result.latest)}
       </>
     );
     footer = (

@@ -11,17 +11,15 @@ export interface UpdateNoticeProps {
 
 // The bar above the banner announcing a newer version.
 export function UpdateNotice({ notice, t, onDownload, onClose }: UpdateNoticeProps) {
-  const heading = t('update.available');
   return (
     <div
       role="status"
       className="update-notice flex items-center gap-3 border-t border-[#22d3ee55] bg-[linear-gradient(90deg,#22d3ee1f,#22d3ee0a)] px-4 py-2"
     >
       <div className="min-w-0 flex-1">
-        <div className="text-sm font-semibold text-[#22d3ee] [.light_&]:text-[#0e7490]">{heading}</div>
+        <div className="text-sm font-semibold text-[#22d3ee] [.light_&]:text-[#0e7490]">{t('update.available')}</div>
         <div className="flex flex-wrap items-baseline gap-x-2 text-sm">
-          {/* A feed that sends no message gets the heading again; once is enough. */}
-          {notice.message !== heading && (
+          {notice.message && (
             <span className="min-w-0 break-words" dir="auto">
               {notice.message}
             </span>

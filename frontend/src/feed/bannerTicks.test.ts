@@ -18,7 +18,7 @@ function start(fetchAds: () => Promise<FeedConfig>) {
   const fetches = vi.fn(fetchAds);
   ticker = startBannerTicker({
     fetchAds: fetches,
-    noticeOf: (u) => newVersionOf(u, (k) => k, 'https://publisher.example/he/downloads.php'),
+    noticeOf: (u) => newVersionOf(u, 'https://publisher.example/he/downloads.php'),
     onChange: (s) => (state = s),
     setTimeout: (run, ms) => setTimeout(run, ms),
     clearTimeout: (h) => clearTimeout(h as number),
@@ -126,7 +126,7 @@ describe('banner ticks', () => {
     const b = start(async () => feed([item('a')], 1, true));
     await vi.advanceTimersByTimeAsync(0);
     expect(b.state().notice).toEqual({
-      message: 'update.available',
+      message: '',
       url: 'https://publisher.example/he/downloads.php',
       latest: '1.0.5',
     });

@@ -2,7 +2,6 @@ import { describe, expect, it } from 'vitest';
 import type { FeedConfig, FeedUpdate } from './types';
 import { checkResultOf } from './updates';
 
-const t = (key: string) => `t:${key}`;
 const downloads = 'https://publisher.example/he/downloads.php';
 const withUpdate = (update: Partial<FeedUpdate> | null): FeedConfig => ({
   intervalMinutes: 5,
@@ -20,12 +19,12 @@ describe('the update check verdict', () => {
     [
       'a newer version without message or link',
       { hasUpdate: true, message: '  ' },
-      { kind: 'new', message: 't:update.available', url: downloads, latest: '' },
+      { kind: 'new', message: '', url: downloads, latest: '' },
     ],
     ['no newer version, the latest named', { latestVersion: ' 1.0.4 ' }, { kind: 'ok', latest: '1.0.4' }],
     ['no newer version and no latest version: nothing proves it up to date', { latestVersion: ' ' }, { kind: 'error' }],
     ['no update record at all', null, { kind: 'error' }],
   ])('%s', (_, update, expected) => {
-    expect(checkResultOf(withUpdate(update), t, downloads)).toEqual(expected);
+    expect(checkResultOf(withUpdate(update), downloads)).toEqual(expected);
   });
 });
