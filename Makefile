@@ -1,12 +1,14 @@
 # Thin wrapper over CMake. `make test` sets up a fresh Debian machine, builds
-# and passes every test; `make run` builds and starts the program.
+# and passes every test; `make run` builds and starts the program; `make
+# install` copies a built program onto the desktop, `make deb` packages it.
 
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
+PREFIX    ?= /usr/local
 
-.PHONY: all deps configure build test test-unit test-asan bench run clean
+.PHONY: all deps configure build test test-unit test-asan bench run install uninstall deb clean
 
 all: build
 
@@ -35,6 +37,22 @@ bench: build
 
 run: build
 	./$(BUILD_DIR)/tamrivo
+
+# Copies only, so `sudo make install` leaves the build folder as it was (build
+# first, as yourself). DESTDIR stages the files for a packager. What was
+# written, DESTDIR included, is listed apart from install_manifest.txt, which
+# leaves DESTDIR out and which cpack and the tests rewrite.
+install:
+	@test -x $(BUILD_DIR)/tamrivo || { echo "make install: nothing built in $(BUILD_DIR); run 'make build' first" >&2; exit 1; }
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
+	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt > $(BUILD_DIR)/installed-files.txt
+	chown --reference=$(BUILD_DIR) $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed-files.txt
+
+uninstall:
+	cmake -DMANIFEST=$(BUILD_DIR)/installed-files.txt -P cmake/Uninstall.cmake
+
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/dispatch.h"
+#include "notify/notify.h"
 #include "shell/log.h"
 #include "shell/page_files.h"
 #include "shell/window.h"
@@ -88,9 +89,11 @@ int main() {
   // built-in defaults. On a failure the start-up hook tries once more and logs
   // the reason through the shell's error log.
   (void)a->openStore();
-  tray::UseAppIndicator();
+  tray::UseAppIndicator(TAMRIVO_APP_ID);
+  notify::SetDesktopEntry(TAMRIVO_APP_ID);
   shell::WindowOptions window{
       .title = "Tamrivo",
+      .appId = TAMRIVO_APP_ID,
       .width = 1280,
       .height = 860,
       .minWidth = 900,

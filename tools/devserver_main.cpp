@@ -39,6 +39,7 @@ struct Options {
   int port = 34115;
   std::filesystem::path configDir;
   std::filesystem::path saveDir;
+  std::string feedURL;
   long reminderPeriodMs = 0;
   bool testEvents = false;
   bool overwrite = false;
@@ -46,11 +47,11 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: tamrivo-devserver [--port N] [--config-dir DIR] [--save-dir DIR] [--overwrite]\n"
-    "                         [--reminder-period-ms N] [--test-events]\n"
+    "                         [--reminder-period-ms N] [--test-events] [--feed-url URL]\n"
     "  serves the page and POST /api/call, GET /api/events on 127.0.0.1\n";
 
 bool parseArgs(int argc, char** argv, Options& o) {
-  tools::OptionText configDir, saveDir;
+  tools::OptionText configDir, saveDir, feedURL;
   gint64 port = o.port, periodMs = -1;  // -1: not given
   gboolean testEvents = FALSE, overwrite = FALSE;
   const GOptionEntry entries[] = {
@@ -62,6 +63,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
       {"overwrite", 0, 0, G_OPTION_ARG_NONE, &overwrite, "answer yes when asked to replace an existing file",
        nullptr},
       {"reminder-period-ms", 0, 0, G_OPTION_ARG_INT64, &periodMs, "the reminder loop's period", "N"},
+      {"feed-url", 0, 0, G_OPTION_ARG_STRING, &feedURL.value,
+       "the feed endpoint instead of the publisher's (plain http only on loopback)", "URL"},
       {"test-events", 0, 0, G_OPTION_ARG_NONE, &testEvents, "adds POST /api/test/emit, for tests", nullptr},
       GOptionEntry{}};
   std::vector<std::string> rest;
@@ -76,7 +79,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
     std::fprintf(stderr, "tamrivo-devserver: %s\n%s", wrong, kUsage);
     return false;
   }
-  o = Options{static_cast<int>(port), configDir.str(), saveDir.str(), static_cast<long>(std::max<gint64>(periodMs, 0)),
+  o = Options{static_cast<int>(port), configDir.str(), saveDir.str(), feedURL.str(),
+              static_cast<long>(std::max<gint64>(periodMs, 0)),
               testEvents != FALSE, overwrite != FALSE};
   return true;
 }
@@ -223,6 +227,7 @@ int main(int argc, char** argv) {
     hub.Publish(std::string(name), tamrivo::json::dumpText(data));
   });
   auto a = app::NewApp(opts.configDir);
+  a->feedURL = opts.feedURL;
   if (opts.reminderPeriodMs > 0) a->reminderPeriod = std::chrono::milliseconds(opts.reminderPeriodMs);
   a->startup(&ctx);
 

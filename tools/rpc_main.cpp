@@ -20,7 +20,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tamrivo-rpc [--config-dir DIR] [--no-store] [--save-dir DIR] [--overwrite]\n"
+    "usage: tamrivo-rpc [--config-dir DIR] [--no-store] [--save-dir DIR] [--overwrite] [--feed-url URL]\n"
     "  reads {\"method\": ..., \"args\": [...]} lines from standard input\n"
     "       tamrivo-rpc --describe\n"
     "  prints the bound methods, their records and the events as JSON\n";
@@ -28,13 +28,14 @@ constexpr const char* kUsage =
 struct Options {
   std::filesystem::path configDir;
   std::filesystem::path saveDir;
+  std::string feedURL;
   bool noStore = false;
   bool describe = false;
   bool overwrite = false;
 };
 
 bool parseArgs(int argc, char** argv, Options& o) {
-  tools::OptionText configDir, saveDir;
+  tools::OptionText configDir, saveDir, feedURL;
   gboolean noStore = FALSE, describe = FALSE, overwrite = FALSE;
   const GOptionEntry entries[] = {
       {"config-dir", 0, 0, G_OPTION_ARG_FILENAME, &configDir.value,
@@ -44,6 +45,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
        "the save dialog answers DIR/<proposed name>; without it the dialog is cancelled", "DIR"},
       {"overwrite", 0, 0, G_OPTION_ARG_NONE, &overwrite,
        "answer yes when asked to replace an existing file (else no)", nullptr},
+      {"feed-url", 0, 0, G_OPTION_ARG_STRING, &feedURL.value,
+       "the feed endpoint instead of the publisher's (plain http only on loopback)", "URL"},
       {"describe", 0, 0, G_OPTION_ARG_NONE, &describe,
        "print the bound methods, their records and the events as JSON, and exit", nullptr},
       GOptionEntry{}};
@@ -55,7 +58,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
     std::fprintf(stderr, "tamrivo-rpc: unexpected argument %s\n%s", rest[1].c_str(), kUsage);
     return false;
   }
-  o = Options{configDir.str(), saveDir.str(), noStore != FALSE, describe != FALSE, overwrite != FALSE};
+  o = Options{configDir.str(), saveDir.str(), feedURL.str(), noStore != FALSE, describe != FALSE,
+              overwrite != FALSE};
   return true;
 }
 
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
   }
   shell::HeadlessContext ctx(opts.saveDir, opts.overwrite ? shell::ConfirmAnswer::Yes : shell::ConfirmAnswer::No);
   auto app = app::NewApp(opts.configDir);
+  app->feedURL = opts.feedURL;
   if (opts.noStore) {
     app->ctx.store(&ctx);
   } else {

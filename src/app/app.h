@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ads/ads.h"
 #include "calendar_export/export_page.h"
 #include "common/result.h"
 #include "common/stop_signal.h"
@@ -21,6 +22,7 @@
 #include "notes/store.h"
 #include "notify/notify.h"
 #include "paths/paths.h"
+#include "publisher/build_settings.h"
 #include "shell/context.h"
 
 namespace app {
@@ -43,6 +45,10 @@ class App {
   std::chrono::milliseconds reminderPeriod{std::chrono::seconds(30)};
   // Stands for the user's configuration folder when set (developer tools, tests).
   std::filesystem::path configRoot;
+  // Stands for the publisher's feed endpoint when set (developer tools, tests).
+  std::string feedURL;
+  // The build's setting; tests turn it off to see that nothing is fetched.
+  bool feedEnabled = publisher::kFeedEnabled;
 
   App() = default;
   App(const App&) = delete;
@@ -152,6 +158,12 @@ class App {
 
   // Bound method: notes, meetings and the holidays of `year` (0: this year).
   notes::List<notes::SearchHit> SearchAll(std::string query, std::int64_t year);
+
+  // Bound methods: the advertisement and update feed, and opening a link in
+  // the user's browser (the shell refuses what is not a web or mail link;
+  // nothing to do before the context is stored).
+  Result<ads::Config> FetchAds();
+  void OpenExternalURL(std::string url);
 
   // Bound method: the view of the date as a PDF where the user chooses; the
   // written path, or empty when the user cancelled. One export at a time.

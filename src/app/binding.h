@@ -166,5 +166,6 @@ void registerMeetingMethods(MethodTable& t);
 void registerSearchMethods(MethodTable& t);
 void registerWindowMethods(MethodTable& t);
 void registerExportMethods(MethodTable& t);
+void registerFeedMethods(MethodTable& t);
 
 }  // namespace app

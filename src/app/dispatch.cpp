@@ -20,6 +20,7 @@ MethodTable buildTable() {
   registerSearchMethods(t);
   registerWindowMethods(t);
   registerExportMethods(t);
+  registerFeedMethods(t);
   t.addEvent<ReminderEvent>("reminder");
   // The window sends it for the print command; the page exports its PDF.
   t.addEvent<void>("print");

@@ -5,6 +5,7 @@
 // tests/app/describe_test.cpp encodes a sample of each with its real to_json
 // and fails when the two part.
 
+#include "ads/records.h"
 #include "app/describe.h"
 #include "app/events.h"
 #include "hebdate/cities/cities.h"
@@ -324,6 +325,36 @@ struct Record<ReminderEvent> {
     f.add("id", &ReminderEvent::id)
         .add("title", &ReminderEvent::title)
         .add("sound", &ReminderEvent::sound);
+  }
+};
+
+template <>
+struct Record<ads::Item> {
+  static constexpr std::string_view name = "Item";
+  static void fields(Fields<ads::Item>& f) {
+    f.add("image", &ads::Item::Image).add("link", &ads::Item::Link).add("title", &ads::Item::Title);
+  }
+};
+
+template <>
+struct Record<ads::Update> {
+  static constexpr std::string_view name = "Update";
+  static void fields(Fields<ads::Update>& f) {
+    using U = ads::Update;
+    f.add("hasUpdate", &U::HasUpdate)
+        .add("clientVersion", &U::ClientVersion)
+        .add("latestVersion", &U::LatestVersion)
+        .add("message", &U::Message)
+        .add("url", &U::URL);
+  }
+};
+
+template <>
+struct Record<ads::Config> {
+  static constexpr std::string_view name = "Config";
+  static void fields(Fields<ads::Config>& f) {
+    using C = ads::Config;
+    f.add("intervalMinutes", &C::IntervalMinutes).add("items", &C::Items).add("update", &C::Update);
   }
 };
 

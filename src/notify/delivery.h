@@ -15,7 +15,14 @@ void initPlatform(std::string_view identity, std::string_view iconPath);
 // "<", ">" and "&" are escaped and show as typed.
 std::string bodyMarkup(std::string_view text);
 
-[[nodiscard]] tamrivo::Status deliver(std::string_view identity, std::string_view title,
-                                      std::string_view text, std::string_view iconPath);
+struct Message {
+  std::string_view identity;
+  std::string_view title;
+  std::string_view text;
+  std::string_view iconPath;      // an image file; may be empty
+  std::string_view desktopEntry;  // the launcher's id; may be empty
+};
+
+[[nodiscard]] tamrivo::Status deliver(const Message& m);
 
 }  // namespace notify

@@ -1,6 +1,6 @@
 // Delivery as a freedesktop notification through libnotify: the identity as
-// the application name, the icon, the default sound, and 25 seconds on screen
-// (the long duration of the Windows route).
+// the application name, the launcher as the desktop entry, the icon, the
+// default sound, and 25 seconds on screen (the long duration of the Windows route).
 
 #include <filesystem>
 #include <memory>
@@ -36,15 +36,18 @@ void initPlatform(std::string_view identity, std::string_view) {
   (void)notify_init(std::string(identity).c_str());
 }
 
-tamrivo::Status deliver(std::string_view identity, std::string_view title, std::string_view text,
-                        std::string_view iconPath) {
-  if (!notify_is_initted() && !notify_init(std::string(identity).c_str()))
+tamrivo::Status deliver(const Message& m) {
+  if (!notify_is_initted() && !notify_init(std::string(m.identity).c_str()))
     return tamrivo::Fail("cannot reach the notification service");
-  std::string icon = absolute(iconPath);
-  NotifyNotification* n = notify_notification_new(std::string(title).c_str(),
-                                                   bodyMarkup(text).c_str(),
+  // Without an icon file (an installed program has none beside it) the
+  // launcher's icon, by the name the icon theme knows it under.
+  std::string icon = m.iconPath.empty() ? std::string(m.desktopEntry) : absolute(m.iconPath);
+  NotifyNotification* n = notify_notification_new(std::string(m.title).c_str(),
+                                                   bodyMarkup(m.text).c_str(),
                                                    icon.empty() ? nullptr : icon.c_str());
-  notify_notification_set_app_name(n, std::string(identity).c_str());
+  notify_notification_set_app_name(n, std::string(m.identity).c_str());
+  if (!m.desktopEntry.empty())
+    notify_notification_set_hint(n, "desktop-entry", g_variant_new_string(std::string(m.desktopEntry).c_str()));
   notify_notification_set_timeout(n, 25000);
   notify_notification_set_hint(n, "sound-name", g_variant_new_string("message-new-instant"));
   GError* raw = nullptr;

@@ -25,6 +25,7 @@ struct ModuleState {
   std::once_flag once;
   std::string identity;
   std::string iconPath;
+  std::string desktopEntry;  // written before any notification thread starts
 };
 
 ModuleState& state() {
@@ -33,6 +34,8 @@ ModuleState& state() {
 }
 
 }  // namespace
+
+void SetDesktopEntry(std::string_view id) { state().desktopEntry = tamrivo::trimSpace(id); }
 
 void Init(std::string_view identity, std::string_view iconPath) {
   auto& s = state();
@@ -57,7 +60,9 @@ void Toast(std::string_view identity, std::string_view iconPath, std::string_vie
   Init(identity, iconPath);
   std::string id(tamrivo::trimSpace(identity));
   if (id.empty()) id = state().identity;
-  if (auto r = deliver(id, title, text, state().iconPath); !r) {
+  if (auto r = deliver({.identity = id, .title = title, .text = text, .iconPath = state().iconPath,
+                        .desktopEntry = state().desktopEntry});
+      !r) {
     std::fprintf(stderr, "notify toast: %s\n", r.error().message.c_str());
     std::fflush(stderr);
   }

@@ -12,8 +12,14 @@ namespace notify {
 
 struct Options {
   std::string AppID;     // the identity, also the display name
-  std::string IconPath;  // empty: "appicon.png" beside the executable, if present
+  std::string IconPath;  // empty: "appicon.png" beside the executable, if present,
+                         // else the desktop entry's icon (SetDesktopEntry)
 };
+
+// The desktop launcher the notifications come from (its id, without
+// ".desktop"): the desktop files them under it, and its installed icon stands
+// in when there is no icon file. Set before the first Init; empty by default.
+void SetDesktopEntry(std::string_view id);
 
 // Prepares the module; only the first call in a process has any effect.
 void Init(std::string_view identity, std::string_view iconPath);

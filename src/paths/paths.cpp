@@ -12,10 +12,7 @@ namespace paths {
 namespace fs = std::filesystem;
 using tamrivo::Fail;
 
-namespace {
-
-// Creates `dir` and its missing parents with mode 0755 (before the umask).
-tamrivo::Status makeFolders(const fs::path& dir) {
+tamrivo::Status MakeFolders(const fs::path& dir) {
   fs::path built;
   for (const auto& part : dir) {
     built /= part;
@@ -27,8 +24,6 @@ tamrivo::Status makeFolders(const fs::path& dir) {
   if (!fs::is_directory(dir, ec)) return Fail("mkdir " + dir.string() + ": not a directory");
   return {};
 }
-
-}  // namespace
 
 Result<Config> withDefaults(Config cfg) {
   cfg.AppName = tamrivo::trimSpace(cfg.AppName);
@@ -57,7 +52,7 @@ Result<fs::path> ConfigDir(const Config& cfg, const fs::path& root) {
     base = *user;
   }
   fs::path dir = base / full->AppName;
-  if (auto made = makeFolders(dir); !made) return std::unexpected(made.error());
+  if (auto made = MakeFolders(dir); !made) return std::unexpected(made.error());
   return dir;
 }
 

@@ -26,6 +26,9 @@ using ConfigDirFunc = std::function<Result<std::filesystem::path>()>;
 // The user's configuration folder: $XDG_CONFIG_HOME, else ~/.config.
 [[nodiscard]] Result<std::filesystem::path> UserConfigDir();
 
+// Creates `dir` and its missing parents with mode 0755 (before the umask).
+[[nodiscard]] tamrivo::Status MakeFolders(const std::filesystem::path& dir);
+
 // `root` stands for the user's configuration folder; empty means the platform's.
 [[nodiscard]] Result<std::filesystem::path> ConfigDir(const Config& cfg,
                                                       const std::filesystem::path& root = {});

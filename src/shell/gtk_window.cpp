@@ -97,6 +97,15 @@ bool initGtkWithoutGL() {
   return ok;
 }
 
+// GLib's program name becomes the Wayland app id and, with the program class,
+// the X11 WM_CLASS; the readable name stays the title (it would default to the
+// program name).
+void nameProgram(const WindowOptions& o) {
+  if (o.appId.empty()) return;
+  g_set_prgname(o.appId.c_str());
+  g_set_application_name(o.title.c_str());
+}
+
 // Runs what is still posted, so every pending reply is answered or released.
 void drainMainLoop() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
@@ -118,7 +127,10 @@ WebKitWebContext* webContextWithoutGLProbe() {
 }  // namespace
 
 tamrivo::Status Run(const WindowOptions& o) {
+  nameProgram(o);
   if (!initGtkWithoutGL()) return tamrivo::Fail("shell: cannot open the display");
+  // GDK capitalises the program name for the class; the launcher names the id as it is.
+  if (!o.appId.empty()) gdk_set_program_class(o.appId.c_str());
 
   // The page's load starts first, so the web processes start while the window
   // is being dressed; the memory cache is of no use to pages served from memory.

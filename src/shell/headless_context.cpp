@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "common/json_text.h"
+#include "shell/url_policy.h"
 
 namespace shell {
 
@@ -29,7 +32,12 @@ void HeadlessContext::EmitEvent(std::string_view name, const nlohmann::json& dat
   if (sink) sink(name, data);
 }
 
+// Refused as the window refuses it, so the tools show what the window would do.
 void HeadlessContext::OpenURL(std::string_view url) {
+  if (auto ok = ValidateExternalURL(url); !ok) {
+    LogError(fmt::format("{}: {:?}", ok.error().message, url));
+    return;
+  }
   writeLine(tamrivo::json::dumpText(nlohmann::json{{"shell", "open-url"}, {"url", url}}));
 }
 

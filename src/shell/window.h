@@ -32,6 +32,10 @@ struct Hooks {
 
 struct WindowOptions {
   std::string title;
+  // The application id (reverse DNS, the launcher's name without ".desktop"):
+  // the window's X11 class and Wayland app id, so the desktop ties the window
+  // to its launcher and icon. Empty leaves GTK's own choice.
+  std::string appId;
   int width = 0, height = 0;
   int minWidth = 0, minHeight = 0;
   Color background;

@@ -26,6 +26,7 @@ constexpr guint kRegisterGraceSeconds = 2;
 
 struct Tray {
   Options options;
+  std::string iconName;
   GDBusConnection* bus = nullptr;  // held for the process, see build()
   AppIndicator* indicator = nullptr;
   int attempts = 0;
@@ -35,11 +36,11 @@ struct Tray {
 
 // AppIndicator takes icons by name from a folder, so the bytes become a file
 // in a private folder of our own, removed again when the tray quits.
-std::filesystem::path writeIcon(const std::vector<std::uint8_t>& bytes) {
+std::filesystem::path writeIcon(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   g_autofree char* dir = g_dir_make_tmp("tamrivo-tray-XXXXXX", nullptr);
   if (!dir) return {};
   std::filesystem::path folder(dir);
-  std::ofstream f(folder / "tamrivo-tray.png", std::ios::binary);
+  std::ofstream f(folder / (name + ".png"), std::ios::binary);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return f ? folder : std::filesystem::path{};
 }
@@ -78,7 +79,7 @@ void makeIndicator(Tray* t) {
   if (t->indicator) g_object_unref(t->indicator);
   std::string id = t->attempts == 0 ? "tamrivo" : "tamrivo-" + std::to_string(t->attempts);
   ++t->attempts;
-  t->indicator = app_indicator_new(id.c_str(), t->iconDir.empty() ? "" : "tamrivo-tray",
+  t->indicator = app_indicator_new(id.c_str(), t->iconDir.empty() ? "" : t->iconName.c_str(),
                                    APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
   if (!t->iconDir.empty()) app_indicator_set_icon_theme_path(t->indicator, t->iconDir.c_str());
   // AppIndicator has no tooltip of its own; hosts show the title there.
@@ -152,7 +153,7 @@ void build(GObject*, GAsyncResult* result, gpointer data) {
       g_clear_error(&err);
       return;
     }
-    if (!t->options.Icon.empty()) t->iconDir = writeIcon(t->options.Icon);
+    if (!t->options.Icon.empty()) t->iconDir = writeIcon(t->options.Icon, t->iconName);
     makeIndicator(t);
     g_bus_watch_name_on_connection(t->bus, kWatcher, G_BUS_NAME_WATCHER_FLAGS_NONE, onHostAppeared, nullptr, t,
                                    nullptr);
@@ -161,10 +162,12 @@ void build(GObject*, GAsyncResult* result, gpointer data) {
 
 }  // namespace
 
-void UseAppIndicator() {
+void UseAppIndicator(std::string iconName) {
   // The bus is reached off the main loop: without one GLib tries to launch it,
   // which would hold up the window while it starts.
-  SetBackend([](const Options& o) { g_bus_get(G_BUS_TYPE_SESSION, nullptr, build, new Tray{.options = o}); });
+  SetBackend([iconName = std::move(iconName)](const Options& o) {
+    g_bus_get(G_BUS_TYPE_SESSION, nullptr, build, new Tray{.options = o, .iconName = iconName});
+  });
 }
 
 }  // namespace tray

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "ads/records.h"
 #include "app/dispatch.h"
 #include "app/events.h"
 #include "hebdate/cities/cities.h"
@@ -145,6 +146,8 @@ std::map<std::string, Sample> samples() {
                        .StartAt = "2025-10-07T10:00:00.000Z",
                        .EndAt = "2025-10-07T11:00:00.000Z",
                        .Color = "#3b82f6"};
+  ads::Item feedItem{.Image = "https://publisher.example/ads/a.png", .Link = "", .Title = "t"};
+  ads::Update feedUpdate{.HasUpdate = true, .LatestVersion = "1.1.0", .URL = "https://publisher.example/"};
   return {
       {"Settings", sampleOf(notes::StoreDefaults())},
       {"JewishDate", sampleOf(hebdate::JewishDate{5786, 7, 1})},
@@ -165,6 +168,9 @@ std::map<std::string, Sample> samples() {
       {"Meeting", sampleOf(notes::Meeting{.ID = 1, .Title = "t"})},
       {"SearchHit", {json(hit), json(notes::SearchHit{.Kind = "note"})}},
       {"ReminderEvent", sampleOf(app::ReminderEvent{.id = 1, .title = "t", .sound = true})},
+      {"Item", sampleOf(feedItem)},
+      {"Update", sampleOf(feedUpdate)},
+      {"Config", sampleOf(ads::Config{.IntervalMinutes = 5, .Items = {feedItem}, .Update = feedUpdate})},
   };
 }
 
@@ -232,7 +238,9 @@ TEST(Description, MethodsAgreeWithTheTable) {
                            "WindowSetDarkTheme",
                            "WindowSetLightTheme",
                            "WindowSetSystemDefaultTheme",
-                           "ReportPageDrawn"}) {
+                           "ReportPageDrawn",
+                           "FetchAds",
+                           "OpenExternalURL"}) {
     EXPECT_TRUE(names.contains(page)) << page;
     auto r = app::Dispatch(*app, page, json::array({0, 0, 0, 0, 0}));
     EXPECT_NE(r ? "" : r.error().message, std::string("unknown method: ") + page);

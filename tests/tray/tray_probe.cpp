@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 2 || !gtk_init_check(nullptr, nullptr)) return 2;
-  tray::UseAppIndicator();
+  tray::UseAppIndicator("tamrivo-tray");
   tray::Start({.Title = "Tamrivo", .Labels = {.Show = "הצג", .Quit = "יציאה"}});
   g_timeout_add_seconds(
       static_cast<guint>(std::atoi(argv[1])),

@@ -3,15 +3,11 @@ import {
   type Events as BoundEvents,
   type Methods as BoundMethods,
 } from './generated/api';
-import type { FeedConfig } from '../feed/types';
 
 // Methods the page calls before they join the backend's table. Each entry goes
 // once the generated types carry it (until then the generated one wins).
-interface NotYetBound {
-  FetchAds: { args: []; result: FeedConfig };
-  OpenExternalURL: { args: [url: string]; result: null };
-}
-const notYetBound = ['FetchAds', 'OpenExternalURL'] as const satisfies readonly (keyof NotYetBound)[];
+interface NotYetBound {}
+const notYetBound = [] as const satisfies readonly (keyof NotYetBound)[];
 
 // Every bound method: its arguments and its result. The closed union of names
 // keeps a misspelt call from compiling.

@@ -5,11 +5,13 @@
 
 export type {
   City,
+  Config,
   DayInfo,
   DefaultView,
   GregorianDate,
   Holiday,
   HolidayKind,
+  Item,
   JewishDate,
   Language,
   Meeting,
@@ -25,6 +27,7 @@ export type {
   SearchHitKind,
   Settings,
   Theme,
+  Update,
   YearDayCell,
   YearMonth,
   YearMonthSummary,

@@ -1,53 +1,52 @@
+import { CalendarClock } from 'lucide-react';
+import { shabbatCards } from './dayContent';
+import { DayHero } from './DayHero';
+import { DayItemsPanel } from './DayItemsPanel';
+import { DayTimeline } from './DayTimeline';
+import { ShabbatStrip, ZmanimColumns } from './DayTimes';
 import type { DayViewProps } from './types';
+import './day.css';
 
-// The day's date, holidays and items, until the full day view with its
-// timeline takes this place.
-export function DayView({ dayInfo, notes, reminders, meetings, t }: DayViewProps) {
-  const z = dayInfo.zmanim;
+// The item list view still borrows this list from here.
+export { ItemList } from './ItemList';
+
+// Everything about one day: its dates and marks, Shabbat times, zmanim, notes
+// and reminders, and the timeline of its meetings.
+export function DayView(props: DayViewProps) {
+  const { dayInfo, meetings, cityLabel, timeZone, t, onRemoveMeeting, onEditMeeting, onCreateMeeting } = props;
+  const hasZmanim = !!dayInfo.zmanim;
   return (
-    <div className="day-view mx-auto max-w-3xl space-y-4 p-2">
-      <section className="rounded-2xl border border-border bg-panel p-5">
-        <h2 className="text-2xl font-bold">{dayInfo.hebrewDateLong}</h2>
-        <p className="mt-1 text-sm text-muted" dir="ltr">
-          {dayInfo.gregorianIso}
-        </p>
-        {dayInfo.holidays.length > 0 && (
-          <p className="mt-3 flex flex-wrap gap-2">
-            {dayInfo.holidays.map((h) => (
-              <span key={h.id} className="rounded-full bg-track px-2.5 py-0.5 text-sm">
-                {h.name}
-              </span>
-            ))}
-          </p>
+    <div className="day-view">
+      <div className="day-view__grid">
+        <div className="day-view__wide">
+          <DayHero dayInfo={dayInfo} cityLabel={cityLabel} t={t} />
+        </div>
+        {shabbatCards(dayInfo).length > 0 && (
+          <div className="day-view__wide">
+            <ShabbatStrip dayInfo={dayInfo} />
+          </div>
         )}
-        {z && (
-          <p className="mt-3 text-sm text-muted">
-            {z.cityName} · זריחה {z.sunrise} · שקיעה {z.sunset}
-          </p>
-        )}
-      </section>
-      <ItemList title={t('Notes')} empty={t('No notes')} items={notes.map((n) => n.title || t('Untitled'))} />
-      <ItemList title={t('Reminders')} empty={t('No upcoming reminders')} items={reminders.map((r) => r.title || t('Reminder'))} />
-      <ItemList title={t('Meetings')} empty={t('No meetings')} items={meetings.map((m) => m.title)} />
+        {hasZmanim && <ZmanimColumns dayInfo={dayInfo} />}
+        {/* Without zmanim the notes take the whole row rather than half of it. */}
+        <div className={hasZmanim ? 'day-view__items' : 'day-view__items day-view__wide'}>
+          <DayItemsPanel {...props} />
+        </div>
+        <section className="day-view__wide day-panel" aria-labelledby="day-meetings-heading">
+          <h3 id="day-meetings-heading" className="day-heading">
+            <CalendarClock size={16} aria-hidden="true" className="day-icon--meeting" />
+            {t('Meetings')}
+          </h3>
+          <DayTimeline
+            meetings={meetings}
+            gregorian={dayInfo.gregorian}
+            timeZone={timeZone}
+            t={t}
+            onRemove={onRemoveMeeting}
+            onEdit={onEditMeeting}
+            onCreateRange={onCreateMeeting}
+          />
+        </section>
+      </div>
     </div>
-  );
-}
-
-export function ItemList({ title, empty, items }: { title: string; empty: string; items: string[] }) {
-  return (
-    <section className="rounded-2xl border border-border bg-panel p-4">
-      <h3 className="mb-2 text-sm font-semibold text-muted">{title}</h3>
-      {items.length === 0 ? (
-        <p className="text-sm text-muted">{empty}</p>
-      ) : (
-        <ul className="space-y-1">
-          {items.map((text, i) => (
-            <li key={i} className="truncate">
-              {text}
-            </li>
-          ))}
-        </ul>
-      )}
-    </section>
   );
 }

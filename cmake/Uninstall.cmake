@@ -1,0 +1,25 @@
+# cmake -DMANIFEST=build/installed-files.txt -P Uninstall.cmake
+# Removes every file the last `make install` listed; folders it made are
+# left, since others may share them (share/icons/hicolor/...). An icon cache
+# beside removed icons is refreshed, as the install did.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (run make install first)")
+endif()
+file(STRINGS "${MANIFEST}" files)
+set(themes)
+foreach(f IN LISTS files)
+  if(EXISTS "${f}" OR IS_SYMLINK "${f}")
+    message(STATUS "Removing ${f}")
+    file(REMOVE "${f}")
+  endif()
+  if(f MATCHES "^(.*/icons/hicolor)/")
+    list(APPEND themes "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES themes)
+find_program(ICON_CACHE gtk-update-icon-cache)
+foreach(theme IN LISTS themes)
+  if(ICON_CACHE AND EXISTS "${theme}/icon-theme.cache")
+    execute_process(COMMAND ${ICON_CACHE} -q -t -f "${theme}")
+  endif()
+endforeach()

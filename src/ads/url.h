@@ -1,0 +1,40 @@
+#pragma once
+
+// URLs of the feed, through libcurl's URL parser: resolving the feed's
+// references, the request's query, and which schemes the request may use.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/result.h"
+
+namespace ads {
+
+// `reference` resolved against `base` (RFC 3986); see ads.h.
+std::string absoluteURL(std::string_view base, std::string_view reference);
+
+// Whether `url` is an http or https URL with a host.
+bool isWebURL(std::string_view url);
+
+// The folder of `url`: its path up to the last "/", without query or fragment.
+[[nodiscard]] tamrivo::Result<std::string> folderOf(std::string_view url);
+
+// `url` with `params` set in its query (each replacing any value of its key),
+// every key of the query in alphabetical order and the values percent-encoded.
+using QueryParams = std::vector<std::pair<std::string, std::string>>;
+[[nodiscard]] tamrivo::Result<std::string> withQuery(std::string_view url, const QueryParams& params);
+
+// The schemes a request may use, for the start and for redirects, as libcurl
+// lists them.
+struct Transport {
+  std::string protocols;
+  std::string redirectProtocols;
+};
+
+// HTTPS anywhere; plain HTTP only to a loopback host (a feed on this machine
+// for development and tests). Anything else is refused before any traffic.
+[[nodiscard]] tamrivo::Result<Transport> transportFor(std::string_view url);
+
+}  // namespace ads

@@ -1,0 +1,31 @@
+// The advertisement and update feed, and links opened in the user's browser.
+
+#include <string>
+#include <utility>
+
+#include "app/app.h"
+#include "app/binding.h"
+
+namespace app {
+
+Result<ads::Config> App::FetchAds() {
+  if (!feedEnabled) return tamrivo::Fail("the feed is turned off in this build");
+  const std::string version(publisher::kVersion);
+  ads::FetchOptions options{
+      .userAgent = "tamrivo/" + version, .appID = "calendar", .version = version, .feedURL = feedURL};
+  // A folder standing for the configuration folder holds the identifier too.
+  if (!configRoot.empty())
+    options.folder = (configRoot / (std::string(publisher::kInstanceFolderPrefix) + "calendar")).string();
+  return ads::Fetch(std::move(options));
+}
+
+void App::OpenExternalURL(std::string url) {
+  if (auto* c = ctx.load()) c->OpenURL(url);
+}
+
+void registerFeedMethods(MethodTable& t) {
+  t.add("FetchAds", &App::FetchAds);
+  t.add("OpenExternalURL", &App::OpenExternalURL, {"url"});
+}
+
+}  // namespace app
