@@ -1,24 +1,6 @@
 // The feed as FetchAds returns it: the banner's pictures, how often they
 // change, and what the publisher says about newer versions.
-export interface FeedItem {
-  image: string;
-  link: string;
-  title: string;
-}
-
-export interface FeedUpdate {
-  hasUpdate: boolean;
-  clientVersion: string;
-  latestVersion: string;
-  message: string;
-  url: string;
-}
-
-export interface FeedConfig {
-  intervalMinutes: number;
-  items: FeedItem[] | null;
-  update: FeedUpdate | null;
-}
+export type { Config as FeedConfig, Item as FeedItem, Update as FeedUpdate } from '../bridge';
 
 /** A newer version, as the notice and the update check show it. */
 export interface NewVersion {

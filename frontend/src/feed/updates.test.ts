@@ -3,10 +3,10 @@ import type { FeedConfig, FeedUpdate } from './types';
 import { checkResultOf } from './updates';
 
 const downloads = 'https://publisher.example/he/downloads.php';
-const withUpdate = (update: Partial<FeedUpdate> | null): FeedConfig => ({
+const withUpdate = (update: Partial<FeedUpdate>): FeedConfig => ({
   intervalMinutes: 5,
   items: [],
-  update: update && { hasUpdate: false, clientVersion: '1.0.4', latestVersion: '', message: '', url: '', ...update },
+  update: { hasUpdate: false, clientVersion: '1.0.4', latestVersion: '', message: '', url: '', ...update },
 });
 
 describe('the update check verdict', () => {
@@ -23,7 +23,6 @@ describe('the update check verdict', () => {
     ],
     ['no newer version, the latest named', { latestVersion: ' 1.0.4 ' }, { kind: 'ok', latest: '1.0.4' }],
     ['no newer version and no latest version: nothing proves it up to date', { latestVersion: ' ' }, { kind: 'error' }],
-    ['no update record at all', null, { kind: 'error' }],
   ])('%s', (_, update, expected) => {
     expect(checkResultOf(withUpdate(update), downloads)).toEqual(expected);
   });
