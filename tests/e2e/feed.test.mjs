@@ -90,7 +90,7 @@ test("the banner shows the feed's picture from the publisher's server, with its 
   const { port } = server.address();
   assert.equal(await shown.getAttribute('src'), `http://127.0.0.1:${port}/ads/banner.png`);
   assert.equal(await shown.getAttribute('alt'), adTitle);
-  assert.equal(await page.locator('.ad-banner button').getAttribute('aria-label'), adTitle);
+  assert.equal(await page.getByRole('button', { name: adTitle, exact: true }).getAttribute('title'), adTitle);
   assert.equal(await page.locator('.ad-banner b, .ad-banner img[src="x"]').count(), 0);
   assert.equal(await page.evaluate(() => window.__injected), undefined);
   const query = feedRequests[0].searchParams;
@@ -98,7 +98,7 @@ test("the banner shows the feed's picture from the publisher's server, with its 
 });
 
 test('a click on the banner hands its link to the shell', async () => {
-  await page.locator('.ad-banner button').click();
+  await page.getByRole('button', { name: adTitle, exact: true }).click();
   const opened = () =>
     session.devserverLog.some((line) => {
       try {
@@ -119,9 +119,11 @@ test('the update notice shows the message as text, and once closed stays closed 
   await notice.getByRole('button', { name: 'סגור' }).click();
   assert.equal(await notice.count(), 0);
   const before = feedRequests.length;
+  const answered = page.waitForResponse((r) => r.url().endsWith('/api/call') && r.request().postData().includes('FetchAds'));
   await page.clock.fastForward('05:01');
-  await until(() => feedRequests.length > before, 'the next feed request');
-  await page.waitForTimeout(300);
+  await answered;
+  assert.equal(feedRequests.length, before + 1);
+  await page.waitForTimeout(200);
   assert.equal(await notice.count(), 0);
   assert.equal(await page.locator('.ad-banner img').count(), 1);
 });
