@@ -36,7 +36,7 @@ export function UpdateDialog({ t, checking, result, onOpen, onClose }: UpdateDia
     body = (
       <>
         {/* Without a message of the feed's own, the heading line says it and the version stands alone. */}
-        <p className="text-sm" dir="auto">
+        <p className="page-start text-sm" dir="auto">
           {result.message || t('update.available')}
         </p>
         {result.latest && version(result.message ? `${t('update.available')} · ` : '', result.latest)}
