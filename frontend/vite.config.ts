@@ -89,11 +89,86 @@ export function publisherTexts(
   };
 }
 
+// How to reach the publisher (site, downloads page, phone, e-mail), whether the
+// feed is shown at all, and the program's version: build inputs, read from the
+// JSON file named by TAMRIVO_PUBLISHER_INFO. Without it (tests, `npm run dev`)
+// a neutral publisher stands in. The page imports them as `virtual:publisher-info`.
+export const defaultPublisherInfo = {
+  siteName: 'publisher.example',
+  siteUrl: 'https://publisher.example/',
+  downloadsUrl: 'https://publisher.example/he/downloads.php',
+  phone: '',
+  email: '',
+  feedEnabled: true,
+  version: '1.0.4',
+};
+
+export function publisherInfo(file = process.env.TAMRIVO_PUBLISHER_INFO || ''): Plugin {
+  const id = 'virtual:publisher-info';
+  const kinds: Record<keyof typeof defaultPublisherInfo, 'text' | 'url' | 'flag'> = {
+    siteName: 'text',
+    siteUrl: 'url',
+    downloadsUrl: 'url',
+    phone: 'text',
+    email: 'text',
+    feedEnabled: 'flag',
+    version: 'text',
+  };
+  const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null && !Array.isArray(v);
+  const isWebUrl = (text: string) => {
+    try {
+      return ['http:', 'https:'].includes(new URL(text).protocol);
+    } catch {
+      return false;
+    }
+  };
+
+  // Every problem at once, like the publisher texts. Empty texts are allowed:
+  // the page hides what the build leaves unset.
+  const read = () => {
+    if (file === '') return defaultPublisherInfo;
+    let info: unknown;
+    try {
+      info = JSON.parse(readFileSync(file, 'utf8'));
+    } catch (err) {
+      throw new Error(`publisher info ${file}: ${(err as Error).message}`);
+    }
+    const problems: string[] = [];
+    if (!isRecord(info)) {
+      problems.push('expected an object');
+    } else {
+      for (const [key, kind] of Object.entries(kinds)) {
+        const value = info[key];
+        if (kind === 'flag' ? typeof value !== 'boolean' : typeof value !== 'string') {
+          problems.push(`"${key}" missing or not ${kind === 'flag' ? 'true or false' : 'text'}`);
+        } else if (kind === 'url' && value !== '' && !isWebUrl(value as string)) {
+          problems.push(`"${key}" is not an http(s) address`);
+        }
+      }
+      if (typeof info.version === 'string' && info.version.trim() === '') problems.push('"version" empty');
+      for (const key of Object.keys(info)) if (!(key in kinds)) problems.push(`unexpected key "${key}"`);
+    }
+    if (problems.length > 0) throw new Error(`publisher info ${file}: ${problems.join('; ')}`);
+    return info as typeof defaultPublisherInfo;
+  };
+
+  return {
+    name: 'tamrivo-publisher-info',
+    buildStart: () => void read(),
+    resolveId: (source) => (source === id ? `\0${id}` : undefined),
+    load(loaded) {
+      if (loaded !== `\0${id}`) return undefined;
+      if (file !== '') this.addWatchFile(file);
+      return `export default ${JSON.stringify(read())};`;
+    },
+  };
+}
+
 // `npm run dev` sends bound calls and events to a running tamrivo-devserver.
 const backend = process.env.TAMRIVO_DEVSERVER ?? 'http://127.0.0.1:34115';
 
 export default defineConfig({
-  plugins: [react(), tailwindcss(), contentSecurityPolicy(), publisherTexts()],
+  plugins: [react(), tailwindcss(), contentSecurityPolicy(), publisherTexts(), publisherInfo()],
   base: '/',
   build: { assetsInlineLimit: 0, modulePreload: { polyfill: false } },
   server: {

@@ -9,27 +9,39 @@ import { join } from 'node:path';
 const require = createRequire(join(process.env.TAMRIVO_FRONTEND, 'package.json'));
 const { chromium } = require('playwright-core');
 
-export async function startDevserver(configDir) {
+// `extraArgs` go after the usual ones. What the devserver writes to standard
+// error (its headless shell logs opened URLs there, one JSON line each) is
+// passed on and kept in `log`.
+export async function startDevserver(configDir, extraArgs = []) {
   const proc = spawn(
     join(process.env.TAMRIVO_BUILD_DIR, 'tamrivo-devserver'),
-    ['--port', '0', '--config-dir', configDir, '--test-events', '--reminder-period-ms', '300'],
-    { stdio: ['ignore', 'pipe', 'inherit'] },
+    ['--port', '0', '--config-dir', configDir, '--test-events', '--reminder-period-ms', '300', ...extraArgs],
+    { stdio: ['ignore', 'pipe', 'pipe'] },
   );
+  const log = [];
+  let partial = '';
+  proc.stderr.setEncoding('utf8');
+  proc.stderr.on('data', (chunk) => {
+    process.stderr.write(chunk);
+    const lines = (partial + chunk).split('\n');
+    partial = lines.pop();
+    log.push(...lines);
+  });
   return new Promise((resolve, reject) => {
     let out = '';
     proc.stdout.on('data', (chunk) => {
       out += chunk;
       const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({ proc, url: m[0] });
+      if (m) resolve({ proc, url: m[0], log });
     });
     proc.on('exit', (code) => reject(new Error(`devserver exited with ${code}`)));
   });
 }
 
 // A devserver and a browser page on it, each test file its own.
-export async function openPage() {
+export async function openPage(devserverArgs = []) {
   const work = mkdtempSync(join(tmpdir(), 'tamrivo-e2e-'));
-  const { proc, url } = await startDevserver(join(work, 'config'));
+  const { proc, url, log } = await startDevserver(join(work, 'config'), devserverArgs);
   const context = await chromium.launchPersistentContext(join(work, 'chromium'), {
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -55,6 +67,7 @@ export async function openPage() {
     page,
     url,
     errors,
+    devserverLog: log,
     async close() {
       await context.close();
       proc.kill('SIGTERM');

@@ -1,5 +1,7 @@
-import { CircleHelp, Settings as Gear } from 'lucide-react';
+import { Settings as Gear } from 'lucide-react';
 import type { City } from '../bridge';
+import { HelpMenu } from '../feed/HelpMenu';
+import type { FeedConfig } from '../feed/types';
 import { CityPicker } from '../settings/CityPicker';
 import { buttonVariants as button } from './buttons';
 
@@ -9,7 +11,8 @@ export interface HeaderProps {
   lang: string;
   t: (key: string) => string;
   onCity(id: string): void;
-  onHelp(): void;
+  openURL(url: string): Promise<unknown>;
+  fetchAds(): Promise<FeedConfig>;
   onSettings(): void;
 }
 
@@ -21,9 +24,7 @@ export function Header(p: HeaderProps) {
       <h1 className="text-lg font-semibold">{t('Tamrivo')}</h1>
       <div className="flex-1" />
       <CityPicker cities={p.cities} cityId={p.cityId} lang={p.lang} onSelect={p.onCity} t={t} />
-      <button type="button" className={`${button.icon} help-menu`} title={t('Help')} aria-label={t('Help')} onClick={p.onHelp}>
-        <CircleHelp size={18} />
-      </button>
+      <HelpMenu t={t} openURL={p.openURL} fetchAds={p.fetchAds} />
       <button type="button" className={button.icon} title={t('Settings')} aria-label={t('Settings')} onClick={p.onSettings}>
         <Gear size={18} />
       </button>

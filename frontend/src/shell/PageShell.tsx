@@ -3,6 +3,8 @@ import { api, type JewishDate, type Meeting, type Note, type Settings } from '..
 import { ContextMenu } from '../editors/ContextMenu';
 import { MeetingEditor } from '../editors/MeetingEditor';
 import { NoteEditor } from '../editors/NoteEditor';
+import { AdBanner } from '../feed/AdBanner';
+import { publisher } from '../feed/publisher';
 import { createPageTranslator } from '../i18n';
 import { SettingsDialog } from '../settings/SettingsDialog';
 import { createStore } from '../state/store';
@@ -86,7 +88,8 @@ export function PageShell() {
         lang={s.settings.language}
         t={t}
         onCity={(id) => void selectCity(id).catch((err) => console.error(err))}
-        onHelp={() => dispatch({ type: 'helpSet', open: true })}
+        openURL={api.OpenExternalURL}
+        fetchAds={api.FetchAds}
         onSettings={() => dispatch({ type: 'settingsDialogSet', open: true })}
       />
       <Toolbar
@@ -162,6 +165,7 @@ export function PageShell() {
           onGoDay={goDay}
         />
       </div>
+      {publisher.feedEnabled && <AdBanner fetchAds={api.FetchAds} openURL={api.OpenExternalURL} t={t} />}
 
       <SettingsDialog
         open={s.settingsOpen}
@@ -177,9 +181,6 @@ export function PageShell() {
       )}
       {s.search.open && (
         <StandInDialog title={t('Search')} text={t('Type to search')} t={t} onClose={() => dispatch({ type: 'searchSet', open: false })} />
-      )}
-      {s.helpOpen && (
-        <StandInDialog title={t('Help')} text={t('shabbat.notice')} t={t} onClose={() => dispatch({ type: 'helpSet', open: false })} />
       )}
       {s.noteEditor.open && (
         <NoteEditor

@@ -23,7 +23,6 @@ export type PeriodData =
 export type Action =
   | { type: 'settingsApplied'; settings: Settings }
   | { type: 'settingsEdited'; settings: Settings }
-  | { type: 'helpSet'; open: boolean }
   | { type: 'citiesLoaded'; cities: City[] }
   | { type: 'todayLoaded'; today: JewishDate }
   | { type: 'cursorSet'; cursor: JewishDate }

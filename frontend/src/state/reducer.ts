@@ -8,8 +8,6 @@ export function reducer(state: AppState, action: Action): AppState {
       return { ...state, settings: action.settings, langRevision: state.langRevision + 1 };
     case 'settingsEdited':
       return { ...state, settings: action.settings };
-    case 'helpSet':
-      return { ...state, helpOpen: action.open };
     case 'citiesLoaded':
       return { ...state, cities: action.cities };
     case 'todayLoaded':

@@ -72,7 +72,6 @@ export interface AppState {
   itemFilter: string;
   search: SearchState;
   settingsOpen: boolean;
-  helpOpen: boolean;
   notesListOpen: boolean;
   // `error` is the last failed save's message, shown in the open editor.
   noteEditor: { open: boolean; draft: NoteDraft; dateLabel: string; error: string };
@@ -123,7 +122,6 @@ export const initialState: AppState = {
   itemFilter: '',
   search: { open: false, query: '', results: [], loading: false },
   settingsOpen: false,
-  helpOpen: false,
   notesListOpen: false,
   noteEditor: { open: false, draft: emptyNoteDraft, dateLabel: '', error: '' },
   meetingEditor: { open: false, draft: null, dateLabel: '', error: '' },
