@@ -79,6 +79,7 @@ function ReminderForm({ remDraft, t, onReminderDraft, onAddReminder }: Pick<DayI
       <input
         className="field min-w-0 flex-[1_1_11rem]"
         type="datetime-local"
+        dir="ltr"
         aria-label={t('Reminder time')}
         value={remDraft.fireAt}
         onChange={(e) => onReminderDraft({ ...remDraft, fireAt: e.target.value })}

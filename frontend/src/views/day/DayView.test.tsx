@@ -156,7 +156,7 @@ describe('DayView notes and reminders', () => {
       reminders: [reminder(3, 'Pills', '2026-12-24T08:15:00.000Z', true), reminder(4, 'Later', '')],
     });
     const rows = within(notesPanel()).getAllByRole('listitem');
-    expect(rows[0].textContent).toMatch(/Pills.*10:15.*\(Done\)/);
+    expect(rows[0].textContent).toMatch(/Pills24\/12\/2026 10:15.*\(Done\)/);
     expect(rows[1].textContent).toBe('Later');
     await userEvent.click(within(rows[0]).getByRole('button', { name: 'Delete' }));
     expect(props.onRemoveReminder).toHaveBeenCalledWith(3);

@@ -1,5 +1,5 @@
 import type { DayInfo, ZmanimInfo } from '../../bridge';
-import { parseTimestamp } from '../common/zonedTime';
+import { parseTimestamp, wallClockText, wallTimeOf } from '../common/zonedTime';
 
 // What the day view shows, decided apart from how it is drawn. The zmanim
 // labels, headings and Shabbat texts are the calendar's own Hebrew in both
@@ -141,17 +141,15 @@ export function zmanimSections(z: ZmanimInfo | null): ZmanimSection[] {
 }
 
 function formatIn(instant: number, timeZone: string): string {
-  const options: Intl.DateTimeFormatOptions = { dateStyle: 'short', timeStyle: 'short' };
-  try {
-    return new Date(instant).toLocaleString(undefined, { ...options, timeZone: timeZone || undefined });
-  } catch {
-    return new Date(instant).toLocaleString(undefined, options);
-  }
+  const w = wallTimeOf(instant, timeZone);
+  const two = (n: number) => String(n).padStart(2, '0');
+  return `${two(w.day)}/${two(w.month)}/${w.year} ${wallClockText(instant, timeZone)}`;
 }
 
-// A reminder's fire time in the platform's own date-and-time form, on the
-// city's clocks like everything else the day view shows; a text that is not a
-// timestamp is shown as it is.
+// A reminder's fire time on the city's clocks like everything else the day
+// view shows, day first and on the 24-hour clock like the rest of the page
+// (the platform's short form is US-style in a Hebrew page and is read wrongly);
+// a text that is not a timestamp is shown as it is.
 export function fireTimeText(fireAt: string, timeZone: string): string {
   if (!fireAt) return '';
   const instant = parseTimestamp(fireAt);
