@@ -24,6 +24,7 @@
 #include "app/dispatch.h"
 #include "devserver_connections.h"
 #include "devserver_events.h"
+#include "feed_url_option.h"
 #include "tool_options.h"
 #include "shell/headless_context.h"
 #include "shell/page_files.h"
@@ -71,9 +72,11 @@ bool parseArgs(int argc, char** argv, Options& o) {
   if (!tools::ParseOptions(argc, argv, nullptr, "The page and the bound methods over HTTP on loopback.", entries,
                            kUsage, rest))
     return false;
+  const std::string feedProblem = tools::FeedURLProblem(feedURL.str());
   const char* wrong = rest.size() > 1                     ? "unexpected argument"
                       : port < 0 || port > 65535   ? "--port must be 0 to 65535"
                       : periodMs == 0 || periodMs < -1 ? "--reminder-period-ms must be positive"
+                      : !feedProblem.empty()           ? feedProblem.c_str()
                                                    : nullptr;
   if (wrong) {
     std::fprintf(stderr, "tamrivo-devserver: %s\n%s", wrong, kUsage);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_text.h"
+#include "feed_url_option.h"
 #include "tool_options.h"
 #include "app/app.h"
 #include "app/dispatch.h"
@@ -56,6 +57,10 @@ bool parseArgs(int argc, char** argv, Options& o) {
     return false;
   if (rest.size() > 1) {
     std::fprintf(stderr, "tamrivo-rpc: unexpected argument %s\n%s", rest[1].c_str(), kUsage);
+    return false;
+  }
+  if (auto problem = tools::FeedURLProblem(feedURL.str()); !problem.empty()) {
+    std::fprintf(stderr, "tamrivo-rpc: %s\n%s", problem.c_str(), kUsage);
     return false;
   }
   o = Options{configDir.str(), saveDir.str(), feedURL.str(), noStore != FALSE, describe != FALSE,

@@ -2,8 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
+
+#include <fmt/format.h>
 
 namespace ads {
 namespace {
@@ -41,6 +45,62 @@ void initOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Sets options in turn; the first one libcurl refuses fails the request, so
+// a request never goes out with less protection than asked for.
+class Options {
+ public:
+  explicit Options(CURL* c) : c_(c) {}
+  template <typename T>
+  Options& set(const char* name, CURLoption option, T value) {
+    if (code_ == CURLE_OK) {
+      code_ = curl_easy_setopt(c_, option, value);
+      if (code_ != CURLE_OK) name_ = name;
+    }
+    return *this;
+  }
+  tamrivo::Result<void> result() const {
+    if (code_ == CURLE_OK) return {};
+    return tamrivo::Fail(fmt::format("ads: libcurl refused the {} setting: {}", name_, curl_easy_strerror(code_)));
+  }
+
+ private:
+  CURL* c_;
+  CURLcode code_ = CURLE_OK;
+  const char* name_ = "";
+};
+
+// Redirects are followed here, not by libcurl, so that each target is checked
+// before anything is sent to it.
+tamrivo::Result<void> configure(CURL* c, const HttpRequest& request, curl_slist* headers, BodySink& sink,
+                                char* error) {
+  return Options(c)
+      .set("error buffer", CURLOPT_ERRORBUFFER, error)
+      .set("GET", CURLOPT_HTTPGET, 1L)
+      .set("headers", CURLOPT_HTTPHEADER, headers)
+      .set("user agent", CURLOPT_USERAGENT, request.userAgent.c_str())
+      .set("protocols", CURLOPT_PROTOCOLS_STR, request.transport.protocols.c_str())
+      .set("redirect protocols", CURLOPT_REDIR_PROTOCOLS_STR, request.transport.redirectProtocols.c_str())
+      .set("follow redirects", CURLOPT_FOLLOWLOCATION, 0L)
+      .set("maximum redirects", CURLOPT_MAXREDIRS, request.maxRedirects)
+      .set("maximum file size", CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBody))
+      .set("peer verification", CURLOPT_SSL_VERIFYPEER, 1L)
+      .set("host verification", CURLOPT_SSL_VERIFYHOST, 2L)
+      .set("TLS version", CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2))
+      // This machine's own feed (development, tests) never goes through a proxy.
+      .set("no proxy", CURLOPT_NOPROXY, "localhost,127.0.0.1,::1")
+      // Bound calls run on worker threads: no signals for name look-ups.
+      .set("no signals", CURLOPT_NOSIGNAL, 1L)
+      .set("body writer", CURLOPT_WRITEFUNCTION, onBody)
+      .set("body sink", CURLOPT_WRITEDATA, &sink)
+      .result();
+}
+
+// Milliseconds left before `deadline`, at least 1 (0 would mean no limit).
+long msLeft(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  return std::max(1L, static_cast<long>(left.count()));
+}
+
 }  // namespace
 
 tamrivo::Result<HttpResponse> httpGet(const HttpRequest& request) {
@@ -51,34 +111,39 @@ tamrivo::Result<HttpResponse> httpGet(const HttpRequest& request) {
   BodySink sink{.max = request.maxBody};
   char error[CURL_ERROR_SIZE] = {};
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(c, CURLOPT_USERAGENT, request.userAgent.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, request.transport.protocols.c_str());
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, request.transport.redirectProtocols.c_str());
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, request.maxRedirects);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-  // This machine's own feed (development, tests) never goes through a proxy.
-  curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  // Bound calls run on worker threads: no signals for name look-ups.
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  if (auto ok = configure(c, request, headers.get(), sink, error); !ok) return std::unexpected(ok.error());
 
-  const CURLcode code = curl_easy_perform(c);
-  // Stopping at the limit is ours, not a transport failure: the cut body is decoded.
-  if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && sink.cut))
-    return tamrivo::Fail(error[0] ? error : curl_easy_strerror(code));
-  HttpResponse response;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
-  response.body = std::move(sink.body);
-  return response;
+  // One time limit for the whole chain of redirects.
+  const auto deadline = std::chrono::steady_clock::now() + request.timeout;
+  std::string url = request.url;
+  for (long hop = 0;; ++hop) {
+    sink.body.clear();
+    sink.cut = false;
+    error[0] = '\0';
+    if (auto ok = Options(c)
+                      .set("URL", CURLOPT_URL, url.c_str())
+                      .set("time-out", CURLOPT_TIMEOUT_MS, msLeft(deadline))
+                      .result();
+        !ok)
+      return std::unexpected(ok.error());
+    const CURLcode code = curl_easy_perform(c);
+    // Stopping at the limit is ours, not a transport failure: the cut body is
+    // decoded. One announced as too large is not read at all.
+    const bool cut = (code == CURLE_WRITE_ERROR && sink.cut) || code == CURLE_FILESIZE_EXCEEDED;
+    if (code != CURLE_OK && !cut) return tamrivo::Fail(error[0] ? error : curl_easy_strerror(code));
+    char* next = nullptr;
+    if (cut || curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next) {
+      HttpResponse response;
+      curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+      response.body = std::move(sink.body);
+      return response;
+    }
+    if (hop == request.maxRedirects)
+      return tamrivo::Fail(fmt::format("ads: more than {} redirects", request.maxRedirects));
+    if (!redirectAllowed(request.transport, next))
+      return tamrivo::Fail(fmt::format("ads: redirect refused (https only, or http on this machine): {}", next));
+    url = next;
+  }
 }
 
 }  // namespace ads

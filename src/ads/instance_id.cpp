@@ -34,6 +34,8 @@ struct Fd {
   }
 };
 
+// Read through the descriptor that was opened, so the mode narrowed is that
+// of the file read; one left readable by others is made owner-only.
 std::optional<std::string> readSmall(const fs::path& file) {
   Fd f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
   if (f.fd < 0) return std::nullopt;
@@ -41,11 +43,13 @@ std::optional<std::string> readSmall(const fs::path& file) {
   const ssize_t n = ::read(f.fd, text.data(), text.size());
   if (n < 0) return std::nullopt;
   text.resize(static_cast<size_t>(n));
+  struct stat st{};
+  if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) (void)::fchmod(f.fd, st.st_mode & 0700);
   return text;
 }
 
-// Created rw for the owner only; an older file keeps its content no longer
-// than this write, and its mode is narrowed too.
+// Created rw for the owner only; an older blank file keeps its content no
+// longer than this write, and its mode is narrowed too.
 bool writePrivate(const fs::path& file, std::string_view text) {
   Fd f{::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600)};
   if (f.fd < 0 || ::fchmod(f.fd, 0600) != 0) return false;

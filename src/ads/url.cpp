@@ -194,8 +194,17 @@ tamrivo::Result<Transport> transportFor(std::string_view url) {
   if (!u) return Fail("ads: invalid feed URL: " + std::string(url));
   const std::string scheme = tamrivo::asciiLower(part(u.get(), CURLUPART_SCHEME));
   if (scheme == "https") return Transport{"https", "https"};
-  if (scheme == "http" && isLoopbackHost(part(u.get(), CURLUPART_HOST))) return Transport{"http,https", "http,https"};
+  if (scheme == "http" && isLoopbackHost(part(u.get(), CURLUPART_HOST)))
+    return Transport{.protocols = "http,https", .redirectProtocols = "https", .loopbackHTTP = true};
   return Fail("ads: the feed URL must be https (plain http only on this machine): " + std::string(url));
+}
+
+bool redirectAllowed(const Transport& transport, std::string_view target) {
+  auto u = parse(target);
+  if (!u || part(u.get(), CURLUPART_HOST).empty()) return false;
+  const std::string scheme = tamrivo::asciiLower(part(u.get(), CURLUPART_SCHEME));
+  if (scheme == "https") return true;
+  return scheme == "http" && transport.loopbackHTTP && isLoopbackHost(part(u.get(), CURLUPART_HOST));
 }
 
 }  // namespace ads

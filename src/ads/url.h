@@ -27,14 +27,19 @@ using QueryParams = std::vector<std::pair<std::string, std::string>>;
 [[nodiscard]] tamrivo::Result<std::string> withQuery(std::string_view url, const QueryParams& params);
 
 // The schemes a request may use, for the start and for redirects, as libcurl
-// lists them.
+// lists them; `loopbackHTTP` when it starts over plain HTTP on this machine.
 struct Transport {
   std::string protocols;
   std::string redirectProtocols;
+  bool loopbackHTTP = false;
 };
 
 // HTTPS anywhere; plain HTTP only to a loopback host (a feed on this machine
 // for development and tests). Anything else is refused before any traffic.
 [[nodiscard]] tamrivo::Result<Transport> transportFor(std::string_view url);
+
+// Whether a request on `transport` may follow a redirect to `target`: to
+// HTTPS, or to plain HTTP on this machine when it started there.
+bool redirectAllowed(const Transport& transport, std::string_view target);
 
 }  // namespace ads

@@ -73,6 +73,22 @@ gboolean runPosted(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
+void onLaunched(GObject*, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<std::string> what(static_cast<std::string*>(data));
+  GError* err = nullptr;
+  if (!g_app_info_launch_default_for_uri_finish(result, &err)) {
+    LogLine(fmt::format("{}: {}", *what, err ? err->message : "failed"));
+    g_clear_error(&err);
+  }
+}
+
+// On the main loop, without waiting there: the handler may take its time to start,
+// or ask over D-Bus.
+void launchDefault(const std::string& uri, std::string what) {
+  g_app_info_launch_default_for_uri_async(uri.c_str(), nullptr, nullptr, onLaunched,
+                                          new std::string(std::move(what)));
+}
+
 }  // namespace
 
 GtkContext::GtkContext(GtkWindow* window, WebKitWebView* view, const Hooks& hooks)
@@ -138,12 +154,7 @@ void GtkContext::OpenURL(std::string_view url) {
     LogError(fmt::format("{}: {:?}", ok.error().message, url));
     return;
   }
-  GError* err = nullptr;
-  std::string u(url);
-  if (!g_app_info_launch_default_for_uri(u.c_str(), nullptr, &err)) {
-    LogError(fmt::format("open url {}: {}", u, err ? err->message : "failed"));
-    g_clear_error(&err);
-  }
+  Post([u = std::string(url)] { launchDefault(u, "open url " + u); });
 }
 
 void GtkContext::OpenFile(std::string_view path) {
@@ -154,10 +165,12 @@ void GtkContext::OpenFile(std::string_view path) {
   }
   GError* err = nullptr;
   g_autofree char* uri = g_filename_to_uri(p.c_str(), nullptr, &err);
-  if (!uri || !g_app_info_launch_default_for_uri(uri, nullptr, &err)) {
+  if (!uri) {
     LogError(fmt::format("open file {}: {}", p, err ? err->message : "failed"));
     g_clear_error(&err);
+    return;
   }
+  Post([u = std::string(uri), p] { launchDefault(u, "open file " + p); });
 }
 
 // Asked on the main loop: a dark GTK theme, or a dark preference the

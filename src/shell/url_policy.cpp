@@ -35,6 +35,40 @@ bool hasEncodedControl(std::string_view s) {
   return false;
 }
 
+// `s` with every percent escape decoded; other characters as they are.
+std::string percentDecoded(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    int hi = -1, lo = -1;
+    if (s[i] == '%' && i + 2 < s.size()) {
+      hi = hexValue(s[i + 1]);
+      lo = hexValue(s[i + 2]);
+    }
+    if (hi >= 0 && lo >= 0) {
+      out += static_cast<char>(hi * 16 + lo);
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// Escaped UTF-8 for characters that hide or reorder what the user reads: C1
+// controls, the no-break space, the line and paragraph separators and the
+// bidirectional embeddings, overrides and isolates (U+202A-202E, U+2066-2069).
+bool hasEncodedInvisible(std::string_view url) {
+  const std::string d = percentDecoded(url);
+  auto byte = [&d](size_t i) { return i < d.size() ? static_cast<unsigned char>(d[i]) : 0; };
+  for (size_t i = 0; i < d.size(); ++i) {
+    const unsigned char b0 = byte(i), b1 = byte(i + 1), b2 = byte(i + 2);
+    if (b0 == 0xC2 && b1 >= 0x80 && b1 <= 0xA0) return true;
+    if (b0 == 0xE2 && b1 == 0x80 && b2 >= 0xA8 && b2 <= 0xAE) return true;
+    if (b0 == 0xE2 && b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9) return true;
+  }
+  return false;
+}
+
 // The host of "//[userinfo@]host[:port]..." after the scheme.
 std::string_view hostOf(std::string_view rest) {
   if (!rest.starts_with("//")) return {};
@@ -52,8 +86,12 @@ tamrivo::Status ValidateExternalURL(std::string_view url) {
   if (url.size() > kMaxLength) return refuse("too long");
   if (std::ranges::any_of(url, [](char c) { return isControlOrSpace(static_cast<unsigned char>(c)); }))
     return refuse("control character or space");
+  // A well-formed URL is ASCII; anything else arrives percent-escaped.
+  if (std::ranges::any_of(url, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return refuse("character outside ASCII");
   if (url.find_first_of(kShellMeta) != std::string_view::npos) return refuse("shell metacharacter");
   if (hasEncodedControl(url)) return refuse("encoded control character or space");
+  if (hasEncodedInvisible(url)) return refuse("encoded invisible or direction character");
   auto colon = url.find(':');
   if (colon == std::string_view::npos || colon == 0) return refuse("no scheme");
   std::string scheme = tamrivo::asciiLower(url.substr(0, colon));

@@ -56,6 +56,9 @@ void routes(httplib::Server& s, FeedState& st) {
   s.Get("/ads/to-file", [](const httplib::Request&, httplib::Response& res) {
     res.set_redirect("file:///etc/passwd");
   });
+  s.Get("/ads/away", [](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("http://example.invalid/ads/feed.php");
+  });
   s.Get("/ads/slow.php", [&st](const httplib::Request&, httplib::Response& res) {
     std::unique_lock lock(st.mu);
     st.released.wait_for(lock, std::chrono::seconds(10), [&st] { return st.release; });
@@ -266,6 +269,13 @@ TEST_F(Feed, RefusesOtherSchemes) {
   auto toFile = ads::Fetch(options("/ads/to-file"));
   ASSERT_FALSE(toFile);
   EXPECT_THAT(toFile.error().message, HasSubstr("file"));
+
+  // Plain http off this machine, even from a loopback start: refused before
+  // the name is looked up, so nothing reaches it.
+  auto away = ads::Fetch(options("/ads/away"));
+  ASSERT_FALSE(away);
+  EXPECT_THAT(away.error().message, StartsWith("ads: redirect refused"));
+  EXPECT_THAT(away.error().message, HasSubstr("http://example.invalid/"));
 
   // An https start stays https: the plain server never answers it as HTTP.
   auto o = options();

@@ -59,11 +59,15 @@ TEST(InstanceID, CreatesAnOwnerOnlyFileAndReusesIt) {
   EXPECT_EQ(ads::loadOrCreateInstanceID("calendar", "  " + dir.string() + " "), id);
 }
 
-TEST(InstanceID, ReusesStoredTextTrimmedAndUnchecked) {
+// A stored identifier left readable by others is kept, its mode made owner-only.
+TEST(InstanceID, ReusesStoredTextTrimmedUncheckedAndNarrowed) {
   testsupport::TempDir tmp;
-  std::ofstream(tmp.path() / "instance.id") << "  not-the-usual form \n\n";
+  const fs::path file = tmp.path() / "instance.id";
+  std::ofstream(file) << "  not-the-usual form \n\n";
+  fs::permissions(file, fs::perms(0664));
   EXPECT_EQ(ads::loadOrCreateInstanceID("calendar", tmp.path().string()), "not-the-usual form");
-  EXPECT_EQ(readFile(tmp.path() / "instance.id"), "  not-the-usual form \n\n");
+  EXPECT_EQ(readFile(file), "  not-the-usual form \n\n");
+  EXPECT_EQ(modeOf(file), 0600u);
 }
 
 TEST(InstanceID, ReplacesABlankFileAndNarrowsItsMode) {

@@ -137,15 +137,16 @@ struct Scheme {
 
 class TransportFor : public ::testing::TestWithParam<Scheme> {};
 
-// An https start follows only https redirects: the downgrade to http is
-// refused by libcurl's redirect protocols.
+// libcurl itself follows only https redirects; plain http between loopback
+// hosts is checked hop by hop (RedirectAllowed).
 TEST_P(TransportFor, HttpsOrLoopbackHttp) {
   const auto& c = GetParam();
   auto t = ads::transportFor(c.url);
   ASSERT_EQ(t.has_value(), c.allowed) << c.url;
   if (!t) return;
   EXPECT_EQ(t->protocols, c.protocols);
-  EXPECT_EQ(t->redirectProtocols, c.protocols);
+  EXPECT_EQ(t->redirectProtocols, "https");
+  EXPECT_EQ(t->loopbackHTTP, c.protocols == "http,https");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TransportFor,
@@ -161,5 +162,29 @@ INSTANTIATE_TEST_SUITE_P(Table, TransportFor,
                                            Scheme{"File", "file:///etc/passwd", false, ""},
                                            Scheme{"NotAURL", "feed.php", false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A redirect stays on https, or on plain http on this machine when it began there.
+TEST(RedirectAllowed, HttpsOrLoopbackHttpFromLoopbackHttp) {
+  const auto https = ads::transportFor("https://publisher.example/").value();
+  const auto loopback = ads::transportFor("http://127.0.0.1:8080/").value();
+  struct Case {
+    const ads::Transport& from;
+    const char* to;
+    bool allowed;
+  };
+  for (const auto& c : {Case{https, "https://elsewhere.example/feed", true},
+                        Case{https, "http://127.0.0.1:8080/feed", false},
+                        Case{https, "http://publisher.example/feed", false},
+                        Case{loopback, "https://elsewhere.example/feed", true},
+                        Case{loopback, "http://[::1]:9/feed", true},
+                        Case{loopback, "http://LOCALHOST/feed", true},
+                        Case{loopback, "http://example.invalid/", false},
+                        Case{loopback, "http://127.0.0.1.example.invalid/", false},
+                        Case{loopback, "file:///etc/passwd", false},
+                        Case{loopback, "ftp://127.0.0.1/feed", false},
+                        Case{loopback, "not a url", false}}) {
+    EXPECT_EQ(ads::redirectAllowed(c.from, c.to), c.allowed) << c.from.protocols << " -> " << c.to;
+  }
+}
 
 }  // namespace

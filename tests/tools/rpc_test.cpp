@@ -57,6 +57,25 @@ TEST(Rpc, RejectsUnknownOptions) {
   EXPECT_NE(run.err.find("usage"), std::string::npos);
 }
 
+// A feed address the client would refuse stops the tool before it reads a line.
+TEST(Rpc, ChecksTheFeedURLAtStart) {
+  testsupport::TempDir dir;
+  for (const char* url : {"http://publisher.example/ads/feed.php", "ftp://127.0.0.1/feed", "feed.php"}) {
+    SCOPED_TRACE(url);
+    auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--feed-url", url}, {call("GetSettings").dump()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find(std::string("--feed-url: ")), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(url), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
+  }
+  for (const char* url : {"http://127.0.0.1:9/ads/feed.php", "https://publisher.example/ads/feed.php", ""}) {
+    SCOPED_TRACE(url);
+    auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--feed-url", url, "--describe"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -99,7 +99,13 @@ describe('the update check', () => {
     answer(0, feed({ hasUpdate: true, latestVersion: '1.0.5', message: 'Now faster', url: '' }));
     await within(dialog).findByText('Now faster');
     expect(dialog.textContent).toContain('t:update.available · 1.0.5');
-    await user.click(within(dialog).getByRole('button', { name: 't:update.download' }));
+    // The answer is announced where it changes; the download comes before Close.
+    expect(within(dialog).getByRole('status').getAttribute('aria-live')).toBe('polite');
+    expect(within(dialog).getByRole('status').textContent).toContain('Now faster');
+    const download = within(dialog).getByRole('button', { name: 't:update.download' });
+    const footerClose = within(dialog).getAllByRole('button', { name: 't:Close' }).find((b) => b.textContent === 't:Close');
+    expect(download.compareDocumentPosition(footerClose!) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+    await user.click(download);
     expect(openURL).toHaveBeenCalledWith('https://publisher.example/he/downloads.php');
   });
 
@@ -137,10 +143,20 @@ describe('the update check', () => {
     expect(screen.getByRole('dialog').textContent).not.toContain('t:update.up_to_date');
   });
 
-  it('is not offered without a feed, and the feed is never asked', async () => {
-    const { user, button, fetchAds } = setup({ publisher: { ...fullPublisher, feedEnabled: false } });
+  it('without a feed is still offered, answers the error at once and never asks the feed', async () => {
+    const { user, button, fetchAds, choose } = setup({ publisher: { ...fullPublisher, feedEnabled: false } });
     await user.click(button);
-    expect(screen.getAllByRole('menuitem').map((i) => i.textContent)).toEqual(['t:About', 't:Help guide', 't:License']);
+    expect(screen.getAllByRole('menuitem').map((i) => i.textContent)).toEqual([
+      't:About',
+      't:Help guide',
+      't:License',
+      't:Check for updates',
+    ]);
+    await user.keyboard('{Escape}');
+    await choose('t:Check for updates');
+    const dialog = screen.getByRole('dialog', { name: 't:Check for updates' });
+    expect(within(dialog).getByRole('status').textContent).toBe('t:update.error');
+    expect(dialog.textContent).not.toContain('t:Checking…');
     expect(fetchAds).not.toHaveBeenCalled();
   });
 });

@@ -58,6 +58,12 @@ export function HelpMenu({ t, openURL, fetchAds, publisher = builtPublisher }: H
   const check = async () => {
     const run = ++checkRun.current;
     openPage('update');
+    // Built without the feed: nothing is asked, and the answer says so at once.
+    if (!publisher.feedEnabled) {
+      setChecking(false);
+      setResult({ kind: 'error' });
+      return;
+    }
     setResult(null);
     setChecking(true);
     let answer: CheckResult;
@@ -118,15 +124,12 @@ export function HelpMenu({ t, openURL, fetchAds, publisher = builtPublisher }: H
             <MenuItem icon={<Info size={16} />} label={t('About')} onChoose={() => openPage('about')} />
             <MenuItem icon={<BookOpen size={16} />} label={t('Help guide')} onChoose={() => openPage('help')} />
             <MenuItem icon={<Scale size={16} />} label={t('License')} onChoose={() => openPage('license')} />
-            {/* Without a feed there is nothing to ask, so the check is not offered. */}
-            {publisher.feedEnabled && (
-              <MenuItem
-                icon={<RefreshCw size={16} className={checking ? 'animate-[spin_0.9s_linear_infinite]' : undefined} />}
-                label={checking ? t('Checking…') : t('Check for updates')}
-                disabled={checking}
-                onChoose={() => void check()}
-              />
-            )}
+            <MenuItem
+              icon={<RefreshCw size={16} className={checking ? 'animate-[spin_0.9s_linear_infinite]' : undefined} />}
+              label={checking ? t('Checking…') : t('Check for updates')}
+              disabled={checking}
+              onChoose={() => void check()}
+            />
           </div>
         </>
       )}

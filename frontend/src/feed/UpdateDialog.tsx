@@ -42,15 +42,16 @@ export function UpdateDialog({ t, checking, result, onOpen, onClose }: UpdateDia
         {result.latest && version(result.message ? `${t('update.available')} · ` : '', result.latest)}
       </>
     );
+    // The download first, in the DOM and so in the tab order.
     footer = (
       <>
-        {close('ghost')}
         {result.url && (
           <button type="button" className={buttonClass('primary')} onClick={() => onOpen(result.url)}>
             <ExternalLink size={16} aria-hidden="true" />
             {t('update.download')}
           </button>
         )}
+        {close('ghost')}
       </>
     );
   } else if (result.kind === 'ok') {
@@ -72,10 +73,12 @@ export function UpdateDialog({ t, checking, result, onOpen, onClose }: UpdateDia
       closeLabel={t('Close')}
       onClose={onClose}
       className="w-[min(28rem,100%)]"
-      bodyClassName="flex flex-col gap-1.5"
       footer={footer}
     >
-      {body}
+      {/* Read out when "Checking…" turns into the answer. */}
+      <div role="status" aria-live="polite" className="flex flex-col gap-1.5">
+        {body}
+      </div>
     </Dialog>
   );
 }
