@@ -76,3 +76,22 @@ test('a drag on the track proposes the dragged quarter hours, whichever way it g
   await page.mouse.up();
   assert.equal(await page.getByTestId('day-draft').count(), 0);
 });
+
+test("the hero names the city in the page's language, not in one picked in Settings and not saved", async () => {
+  // The drag before left the new meeting's editor open.
+  const editor = page.getByRole('dialog');
+  if (await editor.count()) {
+    await page.keyboard.press('Escape');
+    await editor.waitFor({ state: 'detached' });
+  }
+  const city = page.getByTestId('day-city');
+  assert.equal(await city.innerText(), 'ירושלים');
+  await page.getByRole('button', { name: 'הגדרות' }).click();
+  const dialog = page.getByRole('dialog', { name: 'הגדרות' });
+  await dialog.getByLabel('שפה').selectOption('en');
+  await page.waitForTimeout(100);
+  assert.equal(await city.innerText(), 'ירושלים');
+  await dialog.getByLabel('שפה').selectOption('he');
+  await page.keyboard.press('Escape');
+  await dialog.waitFor({ state: 'detached' });
+});

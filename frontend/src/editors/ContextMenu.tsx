@@ -42,10 +42,12 @@ export function ContextMenu({ menu, t, onAction, onClose }: ContextMenuProps) {
       if (e.key === 'Escape') closeRef.current();
     };
     const onScroll = () => closeRef.current();
-    // One tick later, so the press that opened the menu does not close it.
+    // Escape counts at once: a key pressed as soon as the menu shows must not
+    // be lost. The press and scroll listeners wait one tick, so the press that
+    // opened the menu does not close it.
+    document.addEventListener('keydown', onKey, true);
     const timer = window.setTimeout(() => {
       document.addEventListener('pointerdown', onPress, true);
-      document.addEventListener('keydown', onKey, true);
       window.addEventListener('scroll', onScroll, true);
     }, 0);
     return () => {

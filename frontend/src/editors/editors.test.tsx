@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { useState } from 'react';
-import { cleanup, render, screen } from '@testing-library/react';
+import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import type { Note } from '../bridge';
 import type { ContextMenuState, MeetingDraft, NoteDraft } from '../state/types';
@@ -69,6 +69,13 @@ describe('the context menu', () => {
     expect(onAction).toHaveBeenCalledWith('day');
     await new Promise((r) => setTimeout(r, 5));
     await userEvent.keyboard('{Escape}');
+    expect(onClose).toHaveBeenCalled();
+  });
+
+  it('closes on an Escape pressed the moment it shows', () => {
+    const onClose = vi.fn();
+    render(<ContextMenu menu={menu} t={t} onAction={() => {}} onClose={onClose} />);
+    fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
     expect(onClose).toHaveBeenCalled();
   });
 

@@ -59,7 +59,12 @@ export function PageShell() {
   const dispatch = store.dispatch;
   const timeZone = s.dayInfo?.zmanim?.timezone ?? '';
   const city = s.cities.find((x) => x.id === s.settings.cityId);
-  const cityLabel = (s.settings.language === 'en' ? city?.nameEn : city?.nameHe) || city?.nameEn || '';
+  // The language the page shows, not the one the Settings dialog holds unsaved.
+  const shownLang = useMemo(() => {
+    void s.langRevision;
+    return translator.getLang();
+  }, [translator, s.langRevision]);
+  const cityLabel = (shownLang === 'en' ? city?.nameEn : city?.nameHe) || city?.nameEn || '';
   const title = toolbarTitle(s.view, s.dayInfo, s.monthGrid, s.cursor.year, t);
 
   const selectCity = async (id: string) => {

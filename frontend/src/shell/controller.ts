@@ -450,6 +450,7 @@ export function createController(deps: ControllerDeps) {
     reload: () => load(true),
     openDate,
     now: deps.now ?? Date.now,
+    t: deps.t,
   });
 
   return {

@@ -29,6 +29,7 @@ function backend() {
     map.set(stored.id, stored);
     return stored;
   };
+  let reminderId = 100;
   const fns: Record<string, (...a: never[]) => unknown> = {
     Today: () => cursor,
     GetDayInfo: (y: number, m: number, d: number) => dayInfo({ year: y, month: m, day: d }),
@@ -42,6 +43,7 @@ function backend() {
     DeleteMeeting: (id: number) => {
       if (!meetings.delete(id)) throw new Error('store not ready');
     },
+    CreateReminder: (r: object) => ({ ...r, id: reminderId++ }),
     JewishToGregorian: () => ({ year: 2026, month: 1, day: 31 }),
     GregorianToJewish: (_y: number, m: number, d: number) => ({ year: 5786, month: 11, day: d + (m === 2 ? 31 : 0) - 19 }),
   };
@@ -53,7 +55,19 @@ function backend() {
         return fn ? fn(...args) : null;
       },
   });
-  return { api, notes, meetings, calls };
+  // The next call of `name` waits until the test answers it.
+  function hold(name: string) {
+    const answer = { resolve: (_v?: unknown) => {}, reject: (_e: unknown) => {} };
+    const real = fns[name];
+    fns[name] = (...args: never[]) =>
+      new Promise((resolve, reject) => {
+        fns[name] = real;
+        answer.resolve = (v?: unknown) => resolve(v ?? real?.(...args));
+        answer.reject = reject;
+      });
+    return answer;
+  }
+  return { api, notes, meetings, calls, hold };
 }
 
 async function setup(hourNow = 10) {
@@ -64,7 +78,7 @@ async function setup(hourNow = 10) {
     api: b.api,
     store,
     applyLanguage: (x) => x,
-    t: (k) => k,
+    t: (k) => `«${k}»`,
     alert,
     log: () => {},
     prefersDark: () => true,
@@ -154,11 +168,99 @@ describe('the meeting editor', () => {
     expect(state().meetingEditor.open).toBe(false);
   });
 
+  it('shows an unreadable time in the translated words, saving nothing', async () => {
+    const { c, store, state, alert, called } = await setup();
+    await c.openNewMeeting();
+    store.dispatch({ type: 'meetingDraftEdited', draft: { ...state().meetingEditor.draft!, title: 'x', startAt: 'soon' } });
+    await c.saveMeeting();
+    expect(state().meetingEditor).toMatchObject({ open: true, error: '«invalid start/end time»' });
+    store.dispatch({ type: 'reminderDraftSet', draft: { title: 'x', fireAt: 'soon' } });
+    await c.addReminder();
+    expect(alert).toHaveBeenCalledWith('«invalid fire time»');
+    expect([called('UpsertMeeting'), called('CreateReminder')]).toEqual([[], []]);
+  });
+
   it('without a title saves nothing', async () => {
     const { c, called } = await setup();
     await c.openNewMeeting();
     await c.saveMeeting();
     expect(called('UpsertMeeting')).toHaveLength(0);
+  });
+});
+
+// A reply that arrives after the user moved on: the editor then shown is another opening.
+describe('replies that arrive late', () => {
+  const flush = () => new Promise((r) => setTimeout(r, 0));
+
+  it.each([
+    ['stored', (a: ReturnType<Setup['hold']>) => a.resolve(), 1],
+    ['failed', (a: ReturnType<Setup['hold']>) => a.reject(new Error('disk full')), 0],
+  ])('a note save %s after its editor gave way to another leaves the new one open, clean', async (_n, answer, stored) => {
+    const { c, store, state, hold } = await setup();
+    await c.openNewNote();
+    store.dispatch({ type: 'noteDraftEdited', draft: { ...state().noteEditor.draft, title: 'first' } });
+    const upsert = hold('UpsertNote');
+    const saving = c.saveNote();
+    store.dispatch({ type: 'noteEditorClosed' });
+    await c.openNewNote();
+    store.dispatch({ type: 'noteDraftEdited', draft: { ...state().noteEditor.draft, title: 'second' } });
+    answer(upsert);
+    await saving;
+    expect(state().noteEditor).toMatchObject({ open: true, error: '', draft: { title: 'second' } });
+    expect(state().notes.map((n) => n.title)).toEqual(stored ? ['first'] : []);
+  });
+
+  it('a meeting save stored after a drag opened a new meeting leaves that one open', async () => {
+    const { c, store, state, hold } = await setup();
+    await c.openNewMeeting();
+    store.dispatch({ type: 'meetingDraftEdited', draft: { ...state().meetingEditor.draft!, title: 'first' } });
+    const upsert = hold('UpsertMeeting');
+    const saving = c.saveMeeting();
+    store.dispatch({ type: 'meetingEditorClosed' });
+    c.openMeetingRange(new Date(Date.UTC(2026, 0, 31, 12)), new Date(Date.UTC(2026, 0, 31, 13)));
+    upsert.resolve();
+    await saving;
+    expect(state().meetingEditor).toMatchObject({ open: true, error: '', draft: { id: 0, title: '' } });
+    expect(state().meetings.map((m) => m.title)).toEqual(['first']);
+  });
+
+  it('an editor asked for first but answered last does not replace the later one', async () => {
+    const { c, state, hold } = await setup();
+    // A note on another day needs that day's information; the cursor's is loaded.
+    const dayInfo = hold('GetDayInfo');
+    const older = c.openNoteEditor({ id: 9, hy: 5786, hm: 11, hd: 20, title: 'older' } as Note);
+    await c.openNewNote();
+    dayInfo.resolve();
+    await older;
+    expect(state().noteEditor.draft).toMatchObject({ id: 0, title: '' });
+
+    const date = hold('GregorianToJewish');
+    const meeting = { id: 8, title: 'older', startAt: '2026-01-31T08:00:00.000Z', endAt: '2026-01-31T09:00:00.000Z' };
+    const olderMeeting = c.openMeetingEditor(meeting as Meeting);
+    await c.openNewMeeting();
+    date.resolve();
+    await olderMeeting;
+    expect(state().meetingEditor.draft).toMatchObject({ id: 0, title: '' });
+  });
+
+  it('adds a reminder once however often Enter is pressed, and keeps text typed while it was stored', async () => {
+    const { c, store, state, hold, called } = await setup();
+    const set = (title: string) => store.dispatch({ type: 'reminderDraftSet', draft: { title, fireAt: '2026-01-31T18:00' } });
+    set('tea');
+    const create = hold('CreateReminder');
+    const adding = c.addReminder();
+    await c.addReminder();
+    await flush();
+    expect(called('CreateReminder')).toHaveLength(1);
+    set('coffee');
+    create.resolve();
+    await adding;
+    expect(state().reminderDraft.title).toBe('coffee');
+    expect(state().reminders.map((r) => r.title)).toEqual(['tea']);
+
+    await c.addReminder();
+    expect(state().reminderDraft).toEqual({ title: '', fireAt: '' });
+    expect(state().reminders.map((r) => r.title)).toEqual(['tea', 'coffee']);
   });
 });
 

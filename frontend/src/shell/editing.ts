@@ -26,6 +26,7 @@ export interface EditingDeps {
   reload(): Promise<unknown>;
   openDate(date: JewishDate): Promise<void>;
   now(): number;
+  t(key: string): string;
 }
 
 export type MenuAction = 'edit' | 'day' | 'duplicate' | 'delete';
@@ -50,7 +51,13 @@ export function createEditing(deps: EditingDeps) {
   const state = () => store.getState();
   const zone = () => state().dayInfo?.zmanim?.timezone ?? '';
   // One save per editor at a time: a second press on Save must not store twice.
-  const saving = { note: false, meeting: false };
+  const saving = { note: false, meeting: false, reminder: false };
+  // Each opening of an editor gets a number. A reply that comes back after a
+  // later opening belongs to an editor no longer shown: an opening drops it,
+  // a save stores its record but leaves the shown editor alone.
+  const openings = { note: 0, meeting: 0 };
+  const isCurrent = (editor: 'note' | 'meeting', opening: number) =>
+    openings[editor] === opening && state()[editor === 'note' ? 'noteEditor' : 'meetingEditor'].open;
 
   async function dayInfoFor(date: JewishDate): Promise<DayInfo | null> {
     const info = state().dayInfo;
@@ -64,8 +71,10 @@ export function createEditing(deps: EditingDeps) {
   }
 
   async function openNewNote(): Promise<void> {
+    const opening = ++openings.note;
     const cursor = state().cursor;
     const info = await dayInfoFor(cursor);
+    if (opening !== openings.note) return;
     if (info && info !== state().dayInfo && sameDate(state().cursor, cursor))
       store.dispatch({ type: 'dayInfoLoaded', dayInfo: info });
     const draft = { id: 0, title: '', body: '', hy: cursor.year, hm: cursor.month, hd: cursor.day };
@@ -74,8 +83,10 @@ export function createEditing(deps: EditingDeps) {
 
   async function openNoteEditor(note: Note): Promise<void> {
     if (!note.id) return;
+    const opening = ++openings.note;
     const date = { year: note.hy, month: note.hm, day: note.hd };
     const info = await dayInfoFor(date);
+    if (opening !== openings.note) return;
     store.dispatch({ type: 'noteEditorOpened', draft: noteDraftOf(note), dateLabel: dateLabel(info, note, state().cursor) });
   }
 
@@ -89,12 +100,13 @@ export function createEditing(deps: EditingDeps) {
     const { draft } = state().noteEditor;
     if (noteIsEmpty(draft) || saving.note) return;
     saving.note = true;
+    const opening = openings.note;
     try {
       const note = await api.UpsertNote(noteRecord(draft, state().cursor));
       store.dispatch({ type: 'noteStored', note });
-      store.dispatch({ type: 'noteEditorClosed' });
+      if (isCurrent('note', opening)) store.dispatch({ type: 'noteEditorClosed' });
     } catch (err) {
-      store.dispatch({ type: 'editorFailed', editor: 'note', message: messageOf(err) });
+      if (isCurrent('note', opening)) store.dispatch({ type: 'editorFailed', editor: 'note', message: messageOf(err) });
       return;
     } finally {
       saving.note = false;
@@ -109,16 +121,18 @@ export function createEditing(deps: EditingDeps) {
   }
 
   async function openNewMeeting(): Promise<void> {
+    const opening = ++openings.meeting;
     const cursor = state().cursor;
     let day;
     try {
       day = await cursorGregorian(cursor);
     } catch (err) {
-      deps.alert(messageOf(err));
+      if (opening === openings.meeting) deps.alert(messageOf(err));
       return;
     }
     const times = proposedMeetingTimes(day, wallTimeOf(deps.now(), zone()).hour);
     const info = await dayInfoFor(cursor);
+    if (opening !== openings.meeting) return;
     store.dispatch({
       type: 'meetingEditorOpened',
       draft: { id: 0, title: '', body: '', color: '', ...times },
@@ -127,6 +141,7 @@ export function createEditing(deps: EditingDeps) {
   }
 
   function openMeetingRange(start: Date, end: Date): void {
+    ++openings.meeting;
     store.dispatch({
       type: 'meetingEditorOpened',
       draft: rangeDraft(start, end, zone()),
@@ -141,6 +156,7 @@ export function createEditing(deps: EditingDeps) {
 
   async function openMeetingEditor(m: Meeting): Promise<void> {
     if (!m.id) return;
+    const opening = ++openings.meeting;
     const draft = meetingDraftOf(m, zone());
     let label = m.title ?? '';
     try {
@@ -149,6 +165,7 @@ export function createEditing(deps: EditingDeps) {
     } catch (err) {
       deps.log('meeting date failed:', err);
     }
+    if (opening !== openings.meeting) return;
     store.dispatch({ type: 'meetingEditorOpened', draft, dateLabel: label });
   }
 
@@ -157,16 +174,18 @@ export function createEditing(deps: EditingDeps) {
     if (!draft || meetingIsIncomplete(draft) || saving.meeting) return;
     const record = meetingRecord(draft, zone());
     if (!record) {
-      store.dispatch({ type: 'editorFailed', editor: 'meeting', message: 'invalid start/end time' });
+      store.dispatch({ type: 'editorFailed', editor: 'meeting', message: deps.t('invalid start/end time') });
       return;
     }
     saving.meeting = true;
+    const opening = openings.meeting;
     try {
       const meeting = await api.UpsertMeeting(record);
       store.dispatch({ type: 'meetingStored', meeting });
-      store.dispatch({ type: 'meetingEditorClosed' });
+      if (isCurrent('meeting', opening)) store.dispatch({ type: 'meetingEditorClosed' });
     } catch (err) {
-      store.dispatch({ type: 'editorFailed', editor: 'meeting', message: messageOf(err) });
+      if (isCurrent('meeting', opening))
+        store.dispatch({ type: 'editorFailed', editor: 'meeting', message: messageOf(err) });
       return;
     } finally {
       saving.meeting = false;
@@ -176,15 +195,21 @@ export function createEditing(deps: EditingDeps) {
 
   async function addReminder(): Promise<void> {
     const draft = state().reminderDraft;
-    if (draft.title === '' || draft.fireAt === '') return;
+    if (draft.title === '' || draft.fireAt === '' || saving.reminder) return;
     const record = reminderRecord(draft, state().cursor, zone());
-    if (!record) return deps.alert('invalid fire time');
+    if (!record) return deps.alert(deps.t('invalid fire time'));
+    saving.reminder = true;
     try {
       const reminder = await api.CreateReminder(record);
-      store.dispatch({ type: 'reminderDraftSet', draft: { title: '', fireAt: '' } });
+      // Text typed while the call was out is the next reminder's; it stays.
+      const now = state().reminderDraft;
+      if (now.title === draft.title && now.fireAt === draft.fireAt)
+        store.dispatch({ type: 'reminderDraftSet', draft: { title: '', fireAt: '' } });
       store.dispatch({ type: 'reminderStored', reminder });
     } catch (err) {
       deps.alert(messageOf(err));
+    } finally {
+      saving.reminder = false;
     }
   }
 

@@ -27,7 +27,9 @@ function Badge({ badge }: { badge: HeroBadge }) {
 export function DayHero({ dayInfo, cityLabel, t }: DayHeroProps) {
   const g = dayInfo.gregorian;
   const hasGregorian = g.year !== 0;
-  const city = cityLabel || dayInfo.zmanim?.cityName || '';
+  // Without zmanim the day has no city to name.
+  const zmanimCity = dayInfo.zmanim?.cityName;
+  const city = zmanimCity ? cityLabel || zmanimCity : '';
   const badge = heroBadge(dayInfo);
   const chips = dayChips(dayInfo, t);
   const classes = ['day-hero'];

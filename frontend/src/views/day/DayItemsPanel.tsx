@@ -4,7 +4,7 @@ import type { Note, Reminder } from '../../bridge';
 import { buttonClass } from '../../shell/buttons';
 import { fireTimeText } from './dayContent';
 import { DeleteButton } from './DeleteButton';
-import { onRightClick, openMenuOnEnter } from './itemMenu';
+import { onRightClick, openMenuOnKey } from './itemMenu';
 import type { ReminderDraft } from './types';
 
 type Translate = (key: string) => string;
@@ -28,7 +28,7 @@ function NoteRow({ note, t, onRemove, onEdit }: { note: Note; t: Translate; onRe
   const title = note.title || t('Untitled');
   return (
     <li className="day-row day-row--note" onContextMenu={onRightClick(note, onEdit)}>
-      <div className="day-row__main" role="button" tabIndex={0} aria-haspopup="menu" aria-label={title} onKeyDown={openMenuOnEnter}>
+      <div className="day-row__main" role="button" tabIndex={0} aria-haspopup="menu" aria-label={title} onKeyDown={openMenuOnKey}>
         <p className="day-row__title page-start" dir="auto">
           {title}
         </p>

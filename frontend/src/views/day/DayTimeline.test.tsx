@@ -126,12 +126,14 @@ describe('DayTimeline interaction', () => {
     expect(props.onCreateRange).not.toHaveBeenCalled();
   });
 
-  it('opens the menu of a bar on a right click or on Enter', async () => {
+  it('opens the menu of a bar on a right click, on Enter or on Space', async () => {
     const { props } = renderTimeline({ meetings: [meeting(5, 'Standup', [10, 0], [11, 0])] });
     await userEvent.pointer({ keys: '[MouseRight]', target: bar('Standup') });
     bar('Standup').focus();
     await userEvent.keyboard('{Enter}');
+    await userEvent.keyboard(' ');
     expect(vi.mocked(props.onEdit).mock.calls.map(([m, e]) => [m.id, e.type, e.defaultPrevented])).toEqual([
+      [5, 'contextmenu', true],
       [5, 'contextmenu', true],
       [5, 'contextmenu', true],
     ]);

@@ -112,6 +112,12 @@ describe('DayView sections', () => {
     expect(within(strip).getAllByRole('listitem').map((li) => li.textContent)).toEqual(['יציאת שבת (רגיל, 45 דק׳)17:25']);
   });
 
+  it('leaves out a part of the zmanim with no time at all, heading included', () => {
+    renderDay({ dayInfo: dayInfo({ zmanim: zmanim({ chatzot: '', minchaGedola: '', minchaKetana: '', plagHaMincha: '' }) }) });
+    expect(screen.queryByText('צהריים / מנחה')).toBeNull();
+    expect(screen.getByRole('region', { name: 'ערב' })).toBeTruthy();
+  });
+
   it('lists the zmanim in three parts, emphasising the main times and leaving out absent ones', () => {
     renderDay({ dayInfo: dayInfo({ zmanim: zmanim({ misheyakir: '' }) }) });
     const part = (name: string) => within(screen.getByRole('region', { name })).getAllByRole('listitem');
@@ -132,10 +138,20 @@ describe('DayView sections', () => {
     renderDay({ cityLabel });
     expect(screen.getByTestId('day-city').textContent).toBe(want);
   });
+
+  it.each([
+    { name: 'no zmanim', zmanim: null },
+    { name: 'zmanim without a city', zmanim: zmanim({ cityName: '' }) },
+  ])('names no city, pin included, for a day with $name', ({ zmanim: z }) => {
+    const { container } = renderDay({ dayInfo: dayInfo({ zmanim: z }), cityLabel: 'Jerusalem' });
+    expect(screen.queryByTestId('day-city')).toBeNull();
+    expect(screen.queryByText('Jerusalem')).toBeNull();
+    expect(container.querySelector('.day-hero svg.lucide-map-pin')).toBeNull();
+  });
 });
 
 describe('DayView notes and reminders', () => {
-  it('removes a note at once, and opens its menu on a right click or Enter', async () => {
+  it('removes a note at once, and opens its menu on a right click, Enter or Space', async () => {
     const n = note(7, 'Call mum', 'line one\nline two');
     const { props } = renderDay({ notes: [n] });
     const row = within(notesPanel()).getByRole('button', { name: 'Call mum' });
@@ -145,10 +161,13 @@ describe('DayView notes and reminders', () => {
     row.focus();
     await userEvent.keyboard('{Enter}');
     expect(props.onEditNote).toHaveBeenCalledTimes(2);
+    // Space opens it too and does not scroll the page (the key's default is cancelled).
+    expect(fireEvent.keyDown(row, { key: ' ' })).toBe(false);
+    expect(props.onEditNote).toHaveBeenCalledTimes(3);
 
     await userEvent.click(within(notesPanel()).getByRole('button', { name: 'Delete' }));
     expect(props.onRemoveNote).toHaveBeenCalledWith(7);
-    expect(props.onEditNote).toHaveBeenCalledTimes(2);
+    expect(props.onEditNote).toHaveBeenCalledTimes(3);
   });
 
   it('shows a fired reminder as done, its time on the city clock, and removes it at once', async () => {

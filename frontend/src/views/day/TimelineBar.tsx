@@ -3,7 +3,7 @@ import type { Meeting } from '../../bridge';
 import type { Bar } from '../common/barLayout';
 import type { ColumnPlace } from '../common/barColumns';
 import { DeleteButton } from './DeleteButton';
-import { onRightClick, openMenuOnEnter } from './itemMenu';
+import { onRightClick, openMenuOnKey } from './itemMenu';
 
 type Translate = (key: string) => string;
 type Edit = (meeting: Bar | Meeting, event: MouseEvent) => void;
@@ -52,7 +52,7 @@ export function TimelineBar({ bar, place, heightPx, t, onRemove, onEdit }: Timel
 
   return (
     <div className={classes.join(' ')} style={style} data-bar="" title={barTooltip(bar)} onContextMenu={onRightClick(bar, onEdit)}>
-      <div className="day-bar__body" role="button" tabIndex={0} aria-haspopup="menu" aria-label={barTooltip(bar)} onKeyDown={openMenuOnEnter}>
+      <div className="day-bar__body" role="button" tabIndex={0} aria-haspopup="menu" aria-label={barTooltip(bar)} onKeyDown={openMenuOnKey}>
         <span className="day-bar__title" dir="auto">
           {bar.title}
         </span>
@@ -88,7 +88,7 @@ export function OutsideList({ kind, bars, t, onRemove, onEdit }: OutsideListProp
             title={barTooltip(bar)}
             onContextMenu={onRightClick(bar, onEdit)}
           >
-            <div className="day-outside__body" role="button" tabIndex={0} aria-haspopup="menu" aria-label={barTooltip(bar)} onKeyDown={openMenuOnEnter}>
+            <div className="day-outside__body" role="button" tabIndex={0} aria-haspopup="menu" aria-label={barTooltip(bar)} onKeyDown={openMenuOnKey}>
               <span className="day-outside__dot" aria-hidden="true" />
               <TimeRange bar={bar} />
               <span className="day-outside__title" dir="auto">

@@ -127,7 +127,8 @@ const SECTIONS: { key: string; heading: string; icon: SectionIcon; rows: [string
   },
 ];
 
-// The sections with the rows whose time exists; none without zmanim.
+// The sections with the rows whose time exists, and only sections with a
+// row; none without zmanim.
 export function zmanimSections(z: ZmanimInfo | null): ZmanimSection[] {
   if (!z) return [];
   return SECTIONS.map((s) => ({
@@ -137,7 +138,7 @@ export function zmanimSections(z: ZmanimInfo | null): ZmanimSection[] {
     rows: s.rows
       .map(([label, field, emphasize]) => ({ label, value: z[field], ...(emphasize ? { emphasize } : {}) }))
       .filter((r) => r.value),
-  }));
+  })).filter((s) => s.rows.length > 0);
 }
 
 function formatIn(instant: number, timeZone: string): string {

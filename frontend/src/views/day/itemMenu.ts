@@ -10,11 +10,12 @@ export function onRightClick<T>(item: T, handler: (item: T, event: MouseEvent) =
   };
 }
 
-// Enter on a focused item does what a right click does. Rather than a second
-// callback, the item gets a real contextmenu event at its start corner, so the
-// shell's one handler serves both and places its menu beside the item.
-export function openMenuOnEnter(event: KeyboardEvent<HTMLElement>) {
-  if (event.key !== 'Enter' || event.target !== event.currentTarget) return;
+// Enter or Space on a focused item does what a right click does, as on any
+// button (Space without scrolling the page). Rather than a second callback,
+// the item gets a real contextmenu event at its start corner, so the shell's
+// one handler serves both and places its menu beside the item.
+export function openMenuOnKey(event: KeyboardEvent<HTMLElement>) {
+  if ((event.key !== 'Enter' && event.key !== ' ') || event.target !== event.currentTarget) return;
   event.preventDefault();
   const el = event.currentTarget;
   const box = el.getBoundingClientRect();
