@@ -97,6 +97,7 @@ if [[ -f "$deb" ]]; then
   [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version: $(dpkg-deb -f "$deb" Version)"
   depends="$(dpkg-deb -f "$deb" Depends)"
   [[ "$depends" == *libwebkit2gtk-4.1-0* ]] || fail "Depends lacks libwebkit2gtk: '$depends'"
+  [[ "$depends" == *"libcurl4 (>= 7.85"* ]] || fail "Depends lacks the libcurl the feed needs: '$depends'"
   for f in Maintainer Section Description; do
     [[ -n "$(dpkg-deb -f "$deb" "$f")" ]] || fail "control field $f is empty"
   done
