@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/ascii.h"
+#include "common/percent.h"
 #include "common/white_space.h"
 
 namespace ads {
@@ -67,32 +68,6 @@ std::string percentEncode(std::string_view s) {
   return out;
 }
 
-int hexDigit(char c) {
-  c = tamrivo::asciiLower(c);
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// A query key or value as form encoding writes it: "+" is a space.
-std::string percentDecode(std::string_view s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    int hi = -1, lo = -1;
-    if (s[i] == '%' && i + 2 < s.size()) {
-      hi = hexDigit(s[i + 1]);
-      lo = hexDigit(s[i + 2]);
-    }
-    if (hi >= 0 && lo >= 0) {
-      out += static_cast<char>(hi * 16 + lo);
-      i += 2;
-    } else {
-      out += s[i] == '+' ? ' ' : s[i];
-    }
-  }
-  return out;
-}
-
 QueryParams splitQuery(std::string_view query) {
   QueryParams out;
   while (!query.empty()) {
@@ -102,9 +77,10 @@ QueryParams splitQuery(std::string_view query) {
     if (pair.empty()) continue;
     auto eq = pair.find('=');
     if (eq == std::string_view::npos) {
-      out.emplace_back(percentDecode(pair), "");
+      out.emplace_back(tamrivo::percentDecode(pair, true), "");
     } else {
-      out.emplace_back(percentDecode(pair.substr(0, eq)), percentDecode(pair.substr(eq + 1)));
+      out.emplace_back(tamrivo::percentDecode(pair.substr(0, eq), true),
+                       tamrivo::percentDecode(pair.substr(eq + 1), true));
     }
   }
   return out;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/ascii.h"
+#include "common/percent.h"
 
 namespace shell {
 
@@ -18,47 +19,21 @@ tamrivo::Status refuse(std::string_view why) { return tamrivo::Fail(fmt::format(
 
 bool isControlOrSpace(unsigned char c) { return c <= 0x20 || c == 0x7f; }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = tamrivo::asciiLower(c);
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // A percent escape that decodes to a control character or a space.
 bool hasEncodedControl(std::string_view s) {
   for (size_t i = 0; i + 2 < s.size(); ++i) {
     if (s[i] != '%') continue;
-    int hi = hexValue(s[i + 1]), lo = hexValue(s[i + 2]);
+    int hi = tamrivo::hexDigit(s[i + 1]), lo = tamrivo::hexDigit(s[i + 2]);
     if (hi >= 0 && lo >= 0 && isControlOrSpace(static_cast<unsigned char>(hi * 16 + lo))) return true;
   }
   return false;
-}
-
-// `s` with every percent escape decoded; other characters as they are.
-std::string percentDecoded(std::string_view s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    int hi = -1, lo = -1;
-    if (s[i] == '%' && i + 2 < s.size()) {
-      hi = hexValue(s[i + 1]);
-      lo = hexValue(s[i + 2]);
-    }
-    if (hi >= 0 && lo >= 0) {
-      out += static_cast<char>(hi * 16 + lo);
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
 }
 
 // Escaped UTF-8 for characters that hide or reorder what the user reads: C1
 // controls, the no-break space, the line and paragraph separators and the
 // bidirectional embeddings, overrides and isolates (U+202A-202E, U+2066-2069).
 bool hasEncodedInvisible(std::string_view url) {
-  const std::string d = percentDecoded(url);
+  const std::string d = tamrivo::percentDecode(url);
   auto byte = [&d](size_t i) { return i < d.size() ? static_cast<unsigned char>(d[i]) : 0; };
   for (size_t i = 0; i < d.size(); ++i) {
     const unsigned char b0 = byte(i), b1 = byte(i + 1), b2 = byte(i + 2);

@@ -4,7 +4,7 @@
 // panel kept in step, a due reminder's beep, and the data after a reload.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, openPage } from './harness.mjs';
+import { call, countTones, openPage } from './harness.mjs';
 
 let session;
 let page;
@@ -51,22 +51,7 @@ async function waitForCount(locator, n) {
 before(async () => {
   session = await openPage();
   page = session.page;
-  // Count the tones the page plays.
-  await page.addInitScript(() => {
-    window.__tones = 0;
-    const Real = window.AudioContext;
-    window.AudioContext = class extends Real {
-      createOscillator() {
-        const osc = super.createOscillator();
-        const start = osc.start.bind(osc);
-        osc.start = (...a) => {
-          window.__tones++;
-          return start(...a);
-        };
-        return osc;
-      }
-    };
-  });
+  await countTones(page);
   await page.goto(session.url);
   await monthView().waitFor();
   await settled();

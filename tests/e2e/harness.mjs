@@ -93,3 +93,21 @@ export const emit = (page, name, data) =>
     },
     [name, data],
   );
+
+// Counts the tones the page plays in window.__tones (from the next load on).
+export const countTones = (page) =>
+  page.addInitScript(() => {
+    window.__tones = 0;
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      createOscillator() {
+        const osc = super.createOscillator();
+        const start = osc.start.bind(osc);
+        osc.start = (...a) => {
+          window.__tones++;
+          return start(...a);
+        };
+        return osc;
+      }
+    };
+  });

@@ -3,7 +3,7 @@
 // and the reminder beep.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, emit, openPage } from './harness.mjs';
+import { call, countTones, emit, openPage } from './harness.mjs';
 
 let session;
 let page;
@@ -29,22 +29,7 @@ async function waitForTitle(pattern) {
 before(async () => {
   session = await openPage();
   page = session.page;
-  // Count the tones the page plays.
-  await page.addInitScript(() => {
-    window.__tones = 0;
-    const Real = window.AudioContext;
-    window.AudioContext = class extends Real {
-      createOscillator() {
-        const osc = super.createOscillator();
-        const start = osc.start.bind(osc);
-        osc.start = (...a) => {
-          window.__tones++;
-          return start(...a);
-        };
-        return osc;
-      }
-    };
-  });
+  await countTones(page);
   await page.goto(session.url);
   await page.locator('.month-view').waitFor();
 });

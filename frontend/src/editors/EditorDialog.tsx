@@ -1,4 +1,4 @@
-import { useId, type FormEvent, type ReactNode, type RefObject } from 'react';
+import { useId, type FormEvent, type ReactNode, type Ref, type RefObject } from 'react';
 import { Dialog } from '../shell/Dialog';
 import { buttonClass } from '../shell/buttons';
 import './editors.css';
@@ -59,3 +59,26 @@ export function EditorDialog({ title, icon, dateLabel, error, t, initialFocus, o
 }
 
 export const fieldLook = 'field w-full';
+
+// The one-line title both editors open with; the dialog focuses it.
+interface TitleInputProps {
+  ref: Ref<HTMLInputElement>;
+  value: string;
+  t: T;
+  onChange(value: string): void;
+}
+
+export function TitleInput({ ref, value, t, onChange }: TitleInputProps) {
+  return (
+    <input
+      ref={ref}
+      type="text"
+      className={fieldLook}
+      dir="auto"
+      placeholder={t('Title')}
+      aria-label={t('Title')}
+      value={value}
+      onChange={(e) => onChange(e.target.value)}
+    />
+  );
+}

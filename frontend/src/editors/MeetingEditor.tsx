@@ -2,7 +2,7 @@ import { useId, useRef } from 'react';
 import { CalendarClock } from 'lucide-react';
 import type { MeetingDraft } from '../state/types';
 import { MEETING_PALETTE } from '../views/common/palette';
-import { EditorDialog, fieldLook } from './EditorDialog';
+import { EditorDialog, fieldLook, TitleInput } from './EditorDialog';
 
 type T = (key: string) => string;
 
@@ -31,16 +31,7 @@ export function MeetingEditor({ draft, dateLabel, error, t, onChange, onSave, on
       onSave={onSave}
       onClose={onClose}
     >
-      <input
-        ref={titleRef}
-        type="text"
-        className={fieldLook}
-        dir="auto"
-        placeholder={t('Title')}
-        aria-label={t('Title')}
-        value={draft.title}
-        onChange={(e) => set('title', e.target.value)}
-      />
+      <TitleInput ref={titleRef} value={draft.title} t={t} onChange={(title) => set('title', title)} />
       <div className="grid grid-cols-2 gap-2">
         <TimeField id={`${id}-from`} label={t('From')} value={draft.startAt} onChange={(v) => set('startAt', v)} />
         <TimeField id={`${id}-to`} label={t('To')} value={draft.endAt} onChange={(v) => set('endAt', v)} />

@@ -1,7 +1,7 @@
 import { useRef } from 'react';
 import { StickyNote } from 'lucide-react';
 import type { NoteDraft } from '../state/types';
-import { EditorDialog, fieldLook } from './EditorDialog';
+import { EditorDialog, fieldLook, TitleInput } from './EditorDialog';
 
 export interface NoteEditorProps {
   draft: NoteDraft;
@@ -26,16 +26,7 @@ export function NoteEditor({ draft, dateLabel, error, t, onChange, onSave, onClo
       onSave={onSave}
       onClose={onClose}
     >
-      <input
-        ref={titleRef}
-        type="text"
-        className={fieldLook}
-        dir="auto"
-        placeholder={t('Title')}
-        aria-label={t('Title')}
-        value={draft.title}
-        onChange={(e) => onChange({ ...draft, title: e.target.value })}
-      />
+      <TitleInput ref={titleRef} value={draft.title} t={t} onChange={(title) => onChange({ ...draft, title: title })} />
       <textarea
         rows={5}
         className={`${fieldLook} resize-y`}

@@ -60,10 +60,7 @@ export function PageShell() {
   const timeZone = s.dayInfo?.zmanim?.timezone ?? '';
   const city = s.cities.find((x) => x.id === s.settings.cityId);
   // The language the page shows, not the one the Settings dialog holds unsaved.
-  const shownLang = useMemo(() => {
-    void s.langRevision;
-    return translator.getLang();
-  }, [translator, s.langRevision]);
+  const shownLang = translator.getLang();
   const cityLabel = (shownLang === 'en' ? city?.nameEn : city?.nameHe) || city?.nameEn || '';
   const title = toolbarTitle(s.view, s.dayInfo, s.monthGrid, s.cursor.year, t);
 
