@@ -6,6 +6,7 @@ import { NoteEditor } from '../editors/NoteEditor';
 import { AdBanner } from '../feed/AdBanner';
 import { publisher } from '../feed/publisher';
 import { createPageTranslator } from '../i18n';
+import { SearchDialog } from '../search/SearchDialog';
 import { SettingsDialog } from '../settings/SettingsDialog';
 import { createStore } from '../state/store';
 import { sameDate } from '../state/types';
@@ -14,11 +15,11 @@ import { ItemsView } from '../views/items/ItemsView';
 import { MonthView } from '../views/month/MonthView';
 import type { Bar } from '../views/common/barLayout';
 import { WeekView } from '../views/week/WeekView';
+import { monthMaps } from '../views/year/monthMaps';
 import { YearView } from '../views/year/YearView';
 import { createController } from './controller';
 import { Header } from './Header';
 import { NotesListDialog } from './NotesListDialog';
-import { StandInDialog } from './StandInDialogs';
 import { toolbarTitle } from './texts';
 import { Toolbar } from './Toolbar';
 import { UpcomingPanel } from './UpcomingPanel';
@@ -64,18 +65,6 @@ export function PageShell() {
   const cityLabel = (shownLang === 'en' ? city?.nameEn : city?.nameHe) || city?.nameEn || '';
   const title = toolbarTitle(s.view, s.dayInfo, s.monthGrid, s.cursor.year, t);
 
-  const selectCity = async (id: string) => {
-    await api.SetCity(id);
-    dispatch({ type: 'settingsEdited', settings: { ...store.getState().settings, cityId: id } });
-    await c.load();
-  };
-  const saveSettings = async () => {
-    const settings = store.getState().settings;
-    await api.SaveSettings(settings);
-    await c.applySettings(settings);
-    dispatch({ type: 'settingsDialogSet', open: false });
-    await c.load();
-  };
   const editSettings = (settings: Settings) => dispatch({ type: 'settingsEdited', settings });
   const goDay = (date: JewishDate) => void c.openDate(date);
   // A right click on a note or meeting opens its menu.
@@ -89,7 +78,7 @@ export function PageShell() {
         cityId={s.settings.cityId}
         lang={s.settings.language}
         t={t}
-        onCity={(id) => void selectCity(id).catch((err) => console.error(err))}
+        onCity={(id) => void c.selectCity(id).catch((err) => console.error(err))}
         openURL={api.OpenExternalURL}
         fetchAds={api.FetchAds}
         onSettings={() => dispatch({ type: 'settingsDialogSet', open: true })}
@@ -108,7 +97,7 @@ export function PageShell() {
         onAddMeeting={() => void c.openNewMeeting()}
         onJumpText={(text) => dispatch({ type: 'jumpTextSet', text })}
         onJump={() => void c.jump()}
-        onSearch={() => dispatch({ type: 'searchSet', open: true })}
+        onSearch={() => c.openSearch(false)}
         onExport={() => void c.exportPdf()}
         onNotes={() => dispatch({ type: 'notesListSet', open: true })}
       />
@@ -117,7 +106,17 @@ export function PageShell() {
           {s.loading ? (
             <div className="grid h-full place-items-center text-2xl text-muted">…</div>
           ) : s.view === 'items' ? (
-            <ItemsView notes={s.allNotes} meetings={s.allMeetings} t={t} />
+            <ItemsView
+              notes={s.allNotes}
+              meetings={s.allMeetings}
+              query={s.itemFilter}
+              timeZone={timeZone}
+              t={t}
+              onQuery={(text) => dispatch({ type: 'itemFilterSet', text })}
+              onOpenNote={(note) => void c.openNoteEditor(note)}
+              onOpenMeeting={(m) => void c.openMeetingEditor(m)}
+              onGoDay={goDay}
+            />
           ) : s.view === 'month' && s.monthGrid ? (
             <MonthView
               monthGrid={s.monthGrid}
@@ -132,9 +131,33 @@ export function PageShell() {
               onEditMeeting={meetingMenu}
             />
           ) : s.view === 'week' ? (
-            <WeekView days={s.weekDays} selected={s.cursor} onDayClick={(d, e) => void c.activateDay(d, e.detail)} />
+            <WeekView
+              weekDays={s.weekDays}
+              selected={s.cursor}
+              reminders={s.reminders}
+              notes={s.notes}
+              meetings={s.meetings}
+              timeZone={timeZone}
+              t={t}
+              onDayClick={(d, e) => void c.activateDay(d, e.detail)}
+              onEditNote={noteMenu}
+              onEditMeeting={meetingMenu}
+            />
           ) : s.view === 'year' ? (
-            <YearView months={s.yearMonths} selectedMonth={s.cursor.month} onMonthClick={(m, e) => void c.activateMonth(m, e.detail)} />
+            <YearView
+              yearMonths={s.yearMonths}
+              year={s.cursor.year}
+              selectedMonth={s.cursor.month}
+              selectedDay={s.cursor.day}
+              todayMonth={s.today.month}
+              isCurrentYear={s.today.year === s.cursor.year}
+              {...monthMaps(s.notes, s.reminders)}
+              t={t}
+              onMonthClick={(m, e) => void c.activateMonth(m, e.detail)}
+              onDayClick={(d, e) => void c.activateDay(d, e.detail)}
+              onOpenNoteDay={(n) => goDay({ year: n.hy, month: n.hm, day: n.hd })}
+              onEditNote={noteMenu}
+            />
           ) : s.dayInfo ? (
             <DayView
               dayInfo={s.dayInfo}
@@ -175,15 +198,22 @@ export function PageShell() {
         cities={s.cities}
         t={t}
         onChange={editSettings}
-        onSave={saveSettings}
+        onSave={() => c.saveSettings(store.getState().settings)}
         onClose={() => dispatch({ type: 'settingsDialogSet', open: false })}
       />
       {s.notesListOpen && s.view !== 'day' && (
         <NotesListDialog notes={s.notes} t={t} onClose={() => dispatch({ type: 'notesListSet', open: false })} />
       )}
-      {s.search.open && (
-        <StandInDialog title={t('Search')} text={t('Type to search')} t={t} onClose={() => dispatch({ type: 'searchSet', open: false })} />
-      )}
+      <SearchDialog
+        open={s.search.open}
+        results={s.search.results}
+        query={s.search.query}
+        loading={s.search.loading}
+        t={t}
+        onClose={c.closeSearch}
+        onSearch={c.search}
+        onSelect={(hit) => void c.chooseHit(hit)}
+      />
       {s.noteEditor.open && (
         <NoteEditor
           draft={s.noteEditor.draft}

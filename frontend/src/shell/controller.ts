@@ -5,6 +5,8 @@ import type { Store } from '../state/store';
 import { sameDate } from '../state/types';
 import { applySettingsToPage } from './applySettings';
 import { createEditing } from './editing';
+import { createSearch } from './search';
+import { createSettingsActions } from './settingsActions';
 
 export interface ControllerDeps {
   api: Api;
@@ -453,6 +455,9 @@ export function createController(deps: ControllerDeps) {
     t: deps.t,
   });
 
+  const searching = createSearch({ api, store, log: deps.log, openDate });
+  const settingsActions = createSettingsActions({ api, store, alert: deps.alert, applySettings, load: () => load() });
+
   return {
     start,
     load,
@@ -473,6 +478,8 @@ export function createController(deps: ControllerDeps) {
     refreshUpcoming,
     isToday,
     ...editing,
+    ...searching,
+    ...settingsActions,
   };
 }
 

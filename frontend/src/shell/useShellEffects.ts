@@ -18,10 +18,10 @@ function overlayOpen(store: Store): boolean {
   );
 }
 
-function run(command: Command, c: Controller, store: Store): void {
+function run(command: Command, c: Controller): void {
   switch (command) {
     case 'openSearch':
-      return store.dispatch({ type: 'searchSet', open: true });
+      return c.openSearch(true);
     case 'exportPdf':
       return void c.exportPdf();
     case 'dayBack':
@@ -52,7 +52,7 @@ export function useShellEffects(c: Controller, store: Store, focusRoot: () => vo
       const command = commandFor(e, { view: store.getState().view, overlayOpen: overlayOpen(store) });
       if (!command) return;
       e.preventDefault();
-      run(command, c, store);
+      run(command, c);
     };
     window.addEventListener('keydown', onKey);
 

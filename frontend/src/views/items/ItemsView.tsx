@@ -1,11 +1,7 @@
-import type { Meeting, Note } from '../../bridge';
 import { ItemList } from '../day/DayView';
+import type { ItemsViewProps } from './types';
 
-export interface ItemsViewProps {
-  notes: Note[];
-  meetings: Meeting[];
-  t: (key: string) => string;
-}
+export type { ItemsViewProps };
 
 // Every note and meeting, until the full item list with its filter takes this place.
 export function ItemsView({ notes, meetings, t }: ItemsViewProps) {

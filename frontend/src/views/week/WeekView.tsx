@@ -1,14 +1,10 @@
-import type { DayInfo, JewishDate } from '../../bridge';
 import { sameDate } from '../../state/types';
+import type { WeekViewProps } from './types';
 
-export interface WeekViewProps {
-  days: DayInfo[];
-  selected: JewishDate;
-  onDayClick(day: DayInfo, event: React.MouseEvent): void;
-}
+export type { WeekViewProps };
 
 // Seven days side by side, until the full week view takes this place.
-export function WeekView({ days, selected, onDayClick }: WeekViewProps) {
+export function WeekView({ weekDays: days, selected, onDayClick }: WeekViewProps) {
   return (
     <div className="week-view grid h-full grid-cols-7 gap-2">
       {days.map((d) => (

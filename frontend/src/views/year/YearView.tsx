@@ -1,13 +1,9 @@
-import type { YearMonthSummary } from '../../bridge';
+import type { YearViewProps } from './types';
 
-export interface YearViewProps {
-  months: YearMonthSummary[];
-  selectedMonth: number;
-  onMonthClick(month: number, event: React.MouseEvent): void;
-}
+export type { YearViewProps };
 
 // The months of the year, until the full year view takes this place.
-export function YearView({ months, selectedMonth, onMonthClick }: YearViewProps) {
+export function YearView({ yearMonths: months, selectedMonth, onMonthClick }: YearViewProps) {
   return (
     <div className="year-view grid grid-cols-4 gap-3">
       {months.map((m) => (
