@@ -1,0 +1,4 @@
+// Browser tests of the year page, against the devserver.
+import { test } from 'node:test';
+
+void test;
