@@ -1,31 +1,46 @@
-import { sameDate } from '../../state/types';
+import { useEffect, useRef } from 'react';
+import { WeekBanner } from './WeekBanner';
+import { WeekColumn } from './WeekColumn';
+import { columnItems, sameJewishDate } from './weekContent';
 import type { WeekViewProps } from './types';
+import './week.css';
 
 export type { WeekViewProps };
 
-// Seven days side by side, until the full week view takes this place.
-export function WeekView({ weekDays: days, selected, onDayClick }: WeekViewProps) {
+// The seven days of the cursor's week side by side, each with its marks, the
+// user's items of that day and a few of its times.
+export function WeekView({ weekDays, selected, reminders, notes, meetings, timeZone, t, onDayClick, onEditNote, onEditMeeting }: WeekViewProps) {
+  const days = weekDays ?? [];
+  const lists = { notes, reminders, meetings };
+
+  // When the keys move the selection while a day has the focus, the focus
+  // follows, so the ring and the selection never point at two days.
+  const gridRef = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    const grid = gridRef.current;
+    const active = document.activeElement;
+    if (!grid || !active || !grid.contains(active)) return;
+    const chosen = grid.querySelector<HTMLElement>('[aria-pressed="true"]');
+    if (chosen && chosen !== active && active.matches('.week-col__head')) chosen.focus();
+  }, [selected.year, selected.month, selected.day]);
+
   return (
-    <div className="week-view grid h-full grid-cols-7 gap-2">
-      {days.map((d) => (
-        <button
-          key={d.gregorianIso}
-          type="button"
-          aria-label={d.hebrewDateLong}
-          className={`flex flex-col items-start gap-1 rounded-xl border bg-panel p-2 text-start ${
-            sameDate(d.jewish, selected) ? 'border-accent' : 'border-border'
-          }`}
-          onClick={(e) => onDayClick(d, e)}
-        >
-          <span className="text-xs text-muted">{d.weekdayNameHe}</span>
-          <span className="text-xl font-bold">{d.dayLetters}</span>
-          {d.holidays.map((h) => (
-            <span key={h.id} className="truncate text-xs text-[var(--chag)]">
-              {h.name}
-            </span>
-          ))}
-        </button>
-      ))}
-    </div>
+    <section className="week-view">
+      <WeekBanner weekDays={days} t={t} />
+      <div className="week-grid" ref={gridRef}>
+        {days.map((day) => (
+          <WeekColumn
+            key={day.gregorianIso}
+            day={day}
+            selected={sameJewishDate(day.jewish, selected)}
+            items={columnItems(day, lists, timeZone)}
+            t={t}
+            onDayClick={onDayClick}
+            onEditNote={onEditNote}
+            onEditMeeting={onEditMeeting}
+          />
+        ))}
+      </div>
+    </section>
   );
 }
