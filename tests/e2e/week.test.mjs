@@ -79,8 +79,14 @@ test("today's column shows the seeded note, reminder and meeting, and no other c
   assert.equal(await weekView().getByText(/^Week (note|reminder|meeting)$/).count(), 3);
 });
 
-test('a right click on a note opens its menu; Enter on a focused meeting strip does too', async () => {
+test('a right click on a note opens its menu; Enter or Shift+F10 on a focused item does too', async () => {
   await todayColumn().getByRole('button', { name: 'Week note' }).click({ button: 'right' });
+  await page.getByRole('menu').waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('menu').waitFor({ state: 'detached' });
+
+  await todayColumn().getByRole('button', { name: 'Week note' }).focus();
+  await page.keyboard.press('Shift+F10');
   await page.getByRole('menu').waitFor();
   await page.keyboard.press('Escape');
   await page.getByRole('menu').waitFor({ state: 'detached' });
