@@ -33,9 +33,9 @@ export function MeetingsBlock({ meetings, timeZone, t, onOpenMeeting, onMeetingM
               onOpen={() => onOpenMeeting(m)}
               onMenu={onMeetingMenu && ((e) => onMeetingMenu(m, e))}
             >
-              <p className="items-row__title page-start" dir="auto">
+              <p className="items-row__title page-start">
                 <span className="items-dot" style={{ background: m.color || '#3b82f6' }} aria-hidden="true" />
-                {m.title}
+                <span dir="auto">{m.title}</span>
               </p>
               {m.body && (
                 <p className="items-row__body page-start" dir="auto">
