@@ -116,6 +116,8 @@ export function PageShell() {
               onOpenNote={(note) => void c.openNoteEditor(note)}
               onOpenMeeting={(m) => void c.openMeetingEditor(m)}
               onGoDay={goDay}
+              onNoteMenu={noteMenu}
+              onMeetingMenu={meetingMenu}
             />
           ) : s.view === 'month' && s.monthGrid ? (
             <MonthView

@@ -332,7 +332,22 @@ export function createController(deps: ControllerDeps) {
     await load();
   }
 
+  // A date from outside (a hit, a note, the jump) may name Adar II of a
+  // common year, a month no week, month or year list contains: it is Adar.
+  const heldMonth = (date: JewishDate, leap: boolean): JewishDate =>
+    date.month === 13 && !leap ? { ...date, month: 12 } : date;
+
+  async function inItsYear(date: JewishDate): Promise<JewishDate> {
+    if (date.month !== 13) return date;
+    return heldMonth(date, (await api.GetDayInfo(date.year, 7, 1)).isLeapYear);
+  }
+
   async function openDate(date: JewishDate): Promise<void> {
+    try {
+      date = await inItsYear(date);
+    } catch {
+      // The load that follows meets the same failure and reports it.
+    }
     rememberedDay = null;
     store.dispatch({ type: 'cursorSet', cursor: date });
     store.dispatch({ type: 'viewSet', view: 'day' });
@@ -384,12 +399,16 @@ export function createController(deps: ControllerDeps) {
     }
   }
 
-  // The typed date becomes the cursor in the current view; a text the
-  // backend cannot read is shown as its message and stays in the input.
+  // The typed date becomes the cursor in the current view. The parser does
+  // not check day numbers ("31 Tishrei" passes), so the day is asked for
+  // before anything moves; either failure is shown as the backend's message,
+  // with the typed text kept in the input.
   async function jump(): Promise<void> {
     let date: JewishDate;
     try {
-      date = await api.JumpToDate(state().jumpText);
+      const asked = await api.JumpToDate(state().jumpText);
+      const info = await api.GetDayInfo(asked.year, asked.month, asked.day);
+      date = heldMonth({ year: asked.year, month: asked.month, day: asked.day }, info.isLeapYear);
     } catch (err) {
       deps.alert((err as Error)?.message || String(err));
       return;

@@ -7,9 +7,6 @@ import { ShabbatStrip, ZmanimColumns } from './DayTimes';
 import type { DayViewProps } from './types';
 import './day.css';
 
-// The item list view still borrows this list from here.
-export { ItemList } from './ItemList';
-
 // Everything about one day: its dates and marks, Shabbat times, zmanim, notes
 // and reminders, and the timeline of its meetings.
 export function DayView(props: DayViewProps) {

@@ -1,3 +1,4 @@
+import type { MouseEvent } from 'react';
 import type { JewishDate, Meeting, Note } from '../../bridge';
 
 export interface ItemsViewProps {
@@ -12,4 +13,7 @@ export interface ItemsViewProps {
   onOpenNote(note: Note): void;
   onOpenMeeting(meeting: Meeting): void;
   onGoDay(date: JewishDate): void;
+  // A right click on a row: the item's menu.
+  onNoteMenu?(note: Note, event: MouseEvent): void;
+  onMeetingMenu?(meeting: Meeting, event: MouseEvent): void;
 }

@@ -1,0 +1,122 @@
+// @vitest-environment jsdom
+import { describe, expect, it, vi } from 'vitest';
+import type { Api, DayInfo, JewishDate } from '../bridge';
+import { createStore } from '../state/store';
+import { createController } from './controller';
+
+// A backend that knows one leap year (5784) and Tishrei of 29 or 30 days, and
+// reads the jump texts it is given from a table.
+const answers: Record<string, JewishDate | string> = {
+  '': 'empty date',
+  hello: 'unrecognized date: hello',
+  '23/09/2025': { year: 5786, month: 7, day: 1 },
+  '31 Tishrei 5786': { year: 5786, month: 7, day: 31 },
+  '15 Adar 5785': { year: 5785, month: 13, day: 15 },
+  '15 Adar 5784': { year: 5784, month: 13, day: 15 },
+};
+
+function backend() {
+  const calls: [string, unknown[]][] = [];
+  const methods: Record<string, (...a: never[]) => unknown> = {
+    GetSettings: () => ({}),
+    Today: () => ({ year: 5786, month: 4, day: 10 }),
+    JumpToDate: (text: string) => {
+      const a = answers[text];
+      if (typeof a === 'string') throw new Error(a);
+      return a;
+    },
+    GetDayInfo: (year: number, month: number, day: number) => {
+      if (day > 30) throw new Error(`invalid Hebrew day ${day}`);
+      return { jewish: { year, month, day }, isLeapYear: year === 5784, daysInMonth: 30 } as unknown as DayInfo;
+    },
+    GetMonthGrid: (year: number, month: number) => ({ year, month, weeks: [] }),
+  };
+  const api = new Proxy({} as Api, {
+    get: (_t, name: string) =>
+      async (...args: unknown[]) => {
+        calls.push([name, args]);
+        const fn = methods[name];
+        return fn ? (fn as (...a: unknown[]) => unknown)(...args) : null;
+      },
+  });
+  return { api, calls };
+}
+
+async function typed(text: string) {
+  const { api, calls } = backend();
+  const store = createStore();
+  const alert = vi.fn();
+  const c = createController({
+    api,
+    store,
+    applyLanguage: (code) => code,
+    t: (k) => k,
+    alert,
+    log: () => {},
+    prefersDark: () => true,
+    root: document.createElement('html'),
+  });
+  await c.start();
+  calls.length = 0;
+  store.dispatch({ type: 'jumpTextSet', text });
+  let showedLoading = false;
+  store.subscribe(() => (showedLoading ||= store.getState().loading));
+  await c.jump();
+  const s = store.getState();
+  return { alert, calls, s, showedLoading, names: calls.map(([n]) => n) };
+}
+
+describe('the date jump', () => {
+  it.each([
+    ['31 Tishrei 5786', 'invalid Hebrew day 31'], // parsed, but no such day
+    ['hello', 'unrecognized date: hello'],
+    ['', 'empty date'], // still asked, so the backend's message is shown
+  ])('%j shows %j and moves nothing', async (text, message) => {
+    const { alert, s, names } = await typed(text);
+    expect(alert).toHaveBeenCalledWith(message);
+    expect(s.jumpText).toBe(text);
+    expect(s.cursor).toEqual({ year: 5786, month: 4, day: 10 });
+    expect(s.view).toBe('month');
+    expect(names).not.toContain('GetMonthGrid');
+    expect(names[0]).toBe('JumpToDate');
+  });
+
+  it('lands on the date, empties the input and loads the view (not quietly)', async () => {
+    const { alert, s, calls, showedLoading } = await typed('23/09/2025');
+    expect(alert).not.toHaveBeenCalled();
+    expect(showedLoading).toBe(true);
+    expect(s).toMatchObject({ cursor: { year: 5786, month: 7, day: 1 }, jumpText: '', view: 'month', loading: false });
+    expect(calls).toContainEqual(['GetMonthGrid', [5786, 7]]);
+    expect(s.monthGrid?.month).toBe(7);
+  });
+
+  it.each([
+    ['15 Adar 5785', 12], // Adar II of a common year is its one Adar
+    ['15 Adar 5784', 13],
+  ])('%j lands in month %i', async (text, month) => {
+    const { s } = await typed(text);
+    expect(s.cursor).toEqual({ year: Number(text.slice(-4)), month, day: 15 });
+    expect(s.monthGrid?.month).toBe(month);
+  });
+});
+
+describe('opening a date from outside', () => {
+  it('holds Adar II of a common year in Adar', async () => {
+    const { api } = backend();
+    const store = createStore();
+    const c = createController({
+      api,
+      store,
+      applyLanguage: (code) => code,
+      t: (k) => k,
+      alert: () => {},
+      log: () => {},
+      prefersDark: () => true,
+      root: document.createElement('html'),
+    });
+    await c.openDate({ year: 5785, month: 13, day: 2 });
+    expect(store.getState()).toMatchObject({ view: 'day', cursor: { year: 5785, month: 12, day: 2 } });
+    await c.openDate({ year: 5784, month: 13, day: 2 });
+    expect(store.getState().cursor.month).toBe(13);
+  });
+});
