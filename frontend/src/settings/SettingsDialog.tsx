@@ -3,6 +3,7 @@ import type { City, DefaultView, Language, Settings, Theme } from '../bridge';
 import { Dialog } from '../shell/Dialog';
 import { buttonClass } from '../shell/buttons';
 import { CityPicker } from './CityPicker';
+// The failed-save line looks like the editors' one.
 import '../editors/editors.css';
 
 export interface SettingsDialogProps {
