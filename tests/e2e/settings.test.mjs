@@ -1,4 +1,121 @@
-// Browser tests of the settings page, against the devserver.
-import { test } from 'node:test';
+// The settings dialog and the city pickers against the real backend: a saved
+// change applies at once and survives a reload, a cancelled one leaves no
+// trace, and the header's picker filters by either name and by region.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { call, openPage } from './harness.mjs';
 
-void test;
+let session;
+let page;
+let cities;
+
+const settled = () => page.locator('main[aria-busy="false"]').waitFor();
+const header = () => page.locator('header');
+const dialog = () => page.getByRole('dialog');
+const look = () =>
+  page.evaluate(() => ({
+    dir: document.documentElement.dir,
+    lang: document.documentElement.lang,
+    light: document.documentElement.classList.contains('light'),
+  }));
+
+async function openSettings(name) {
+  await header().getByRole('button', { name }).click();
+  await dialog().waitFor();
+}
+
+async function pickCity(scope, from, to) {
+  await scope.getByRole('button', { name: from, exact: true }).click();
+  await page.getByRole('option', { name: to, exact: true }).click();
+}
+
+before(async () => {
+  session = await openPage();
+  page = session.page;
+  await page.goto(session.url);
+  await page.locator('.month-view').waitFor();
+  await settled();
+  cities = await call(page, 'ListCities');
+});
+
+after(async () => {
+  assert.deepEqual(session.errors, []);
+  await session.close();
+});
+
+test('Save applies the edited copy at once, and it survives a reload', async () => {
+  const before = await call(page, 'GetSettings');
+  await openSettings('הגדרות');
+  await page.getByLabel('שפה').selectOption('en');
+  await page.getByLabel('ערכת נושא').selectOption('light');
+  await page.getByLabel('לוח ישראל').uncheck();
+  await page.getByLabel('תצוגת ברירת מחדל').selectOption('week');
+  await pickCity(dialog(), 'ירושלים', 'פריז');
+
+  // Until Save nothing leaves the dialog.
+  assert.deepEqual(await look(), { dir: 'rtl', lang: 'he', light: false });
+  await header().getByRole('button', { name: 'ירושלים', exact: true }).waitFor();
+
+  await dialog().getByRole('button', { name: 'שמירה' }).click();
+  await dialog().waitFor({ state: 'detached' });
+  assert.deepEqual(await look(), { dir: 'ltr', lang: 'en', light: true });
+  await header().getByRole('button', { name: 'Paris', exact: true }).waitFor();
+  await header().getByRole('button', { name: 'Settings' }).waitFor();
+  assert.deepEqual(await call(page, 'GetSettings'), {
+    ...before,
+    language: 'en',
+    theme: 'light',
+    inIsrael: false,
+    defaultView: 'week',
+    cityId: cities.find((c) => c.nameEn === 'Paris').id,
+  });
+
+  await page.reload();
+  await page.locator('main[aria-busy="false"] .week-view').waitFor();
+  assert.deepEqual(await look(), { dir: 'ltr', lang: 'en', light: true });
+  await header().getByRole('button', { name: 'Paris', exact: true }).waitFor();
+});
+
+test('Cancel drops the edits: the header, the store and the reopened dialog keep the saved settings', async () => {
+  const saved = await call(page, 'GetSettings');
+  await openSettings('Settings');
+  await page.getByLabel('Theme').selectOption('dark');
+  await page.getByLabel('Sound alerts').click();
+  await pickCity(dialog(), 'Paris', 'Tel Aviv');
+  await dialog().getByRole('button', { name: 'Cancel' }).click();
+  await dialog().waitFor({ state: 'detached' });
+
+  await header().getByRole('button', { name: 'Paris', exact: true }).waitFor();
+  assert.equal((await look()).light, true);
+  assert.deepEqual(await call(page, 'GetSettings'), saved);
+
+  await openSettings('Settings');
+  assert.equal(await page.getByLabel('Theme').inputValue(), 'light');
+  assert.equal(await page.getByLabel('Sound alerts').isChecked(), saved.soundOn);
+  await dialog().getByRole('button', { name: 'Paris', exact: true }).waitFor();
+  await page.keyboard.press('Escape');
+  await dialog().waitFor({ state: 'detached' });
+  assert.deepEqual(await call(page, 'GetSettings'), saved);
+});
+
+test("the header's picker filters by English name, Hebrew name and region, and a choice is stored", async () => {
+  const names = (pick) => cities.filter(pick).map((c) => c.nameEn);
+  const cases = [
+    ['tel', names((c) => c.nameEn.toLowerCase().includes('tel'))],
+    ['תל', names((c) => c.nameHe.includes('תל'))],
+    ['asia', names((c) => c.region === 'asia')],
+  ];
+  assert.ok(cases.every(([, expected]) => expected.length > 0));
+  await header().getByRole('button', { name: 'Paris', exact: true }).click();
+  const filter = page.getByRole('combobox', { name: 'Search city…' });
+  for (const [text, expected] of cases) {
+    await filter.fill(text);
+    assert.deepEqual(await page.getByRole('option').allTextContents(), expected, text);
+  }
+
+  await filter.fill('tel');
+  await page.getByRole('option', { name: 'Tel Aviv' }).click();
+  await header().getByRole('button', { name: 'Tel Aviv', exact: true }).waitFor();
+  await settled();
+  assert.equal((await call(page, 'GetSettings')).cityId, cities.find((c) => c.nameEn === 'Tel Aviv').id);
+});

@@ -31,14 +31,20 @@ function setup(overrides: Partial<SettingsDialogProps> = {}) {
     settings,
     cities,
     t,
-    onChange: vi.fn(),
     onSave: vi.fn(async () => {}),
     onClose: vi.fn(),
     ...overrides,
   };
   const user = userEvent.setup();
-  render(<SettingsDialog {...props} />);
-  return { user, props };
+  const { rerender } = render(<SettingsDialog {...props} />);
+  return { user, props, rerender };
+}
+
+type User = ReturnType<typeof userEvent.setup>;
+
+async function pickCity(user: User, from: string, to: string) {
+  await user.click(screen.getByRole('button', { name: from }));
+  await user.click(screen.getByRole('option', { name: to }));
 }
 
 const optionValues = (label: string) =>
@@ -87,19 +93,41 @@ describe('SettingsDialog', () => {
     ['default view', (user) => user.selectOptions(screen.getByLabelText('Default view'), 'year'), { defaultView: 'year' }],
     ['Israel calendar', (user) => user.click(screen.getByLabelText('Israel calendar')), { inIsrael: false }],
     ['sound alerts', (user) => user.click(screen.getByLabelText('Sound alerts')), { soundOn: true }],
-    [
-      'city',
-      async (user) => {
-        await user.click(screen.getByRole('button', { name: 'ירושלים' }));
-        await user.click(screen.getByRole('option', { name: 'פריז' }));
-      },
-      { cityId: 'paris' },
-    ],
-  ])('changing %s writes the whole record with that field changed', async (_name, act, change) => {
+    ['city', (user) => pickCity(user, 'ירושלים', 'פריז'), { cityId: 'paris' }],
+  ])('changing %s edits only the copy, which Save hands over whole', async (_name, act, change) => {
     const { user, props } = setup();
+    const saved = structuredClone(settings);
     await act(user);
-    expect(props.onChange).toHaveBeenCalledExactlyOnceWith({ ...settings, ...change });
     expect(props.onSave).not.toHaveBeenCalled();
+    expect(settings).toEqual(saved);
+    await user.click(screen.getByRole('button', { name: 'Save' }));
+    expect(props.onSave).toHaveBeenCalledExactlyOnceWith({ ...settings, ...change });
+  });
+
+  it.each([
+    ['Cancel', (user: User) => user.click(screen.getByRole('button', { name: 'Cancel' }))],
+    ['the cross', (user: User) => user.click(screen.getByRole('button', { name: 'Close' }))],
+    ['Escape', (user: User) => user.keyboard('{Escape}')],
+    ['the backdrop', (user: User) => user.click(screen.getByRole('dialog').parentElement!)],
+  ])('%s drops the copy: reopened, the dialog shows the saved settings', async (_name, close) => {
+    const { user, props, rerender } = setup();
+    await user.selectOptions(screen.getByLabelText('Theme'), 'light');
+    await user.click(screen.getByLabelText('Israel calendar'));
+    await pickCity(user, 'ירושלים', 'פריז');
+    await close(user);
+    expect(props.onClose).toHaveBeenCalledOnce();
+    expect(props.onSave).not.toHaveBeenCalled();
+    rerender(<SettingsDialog {...props} open={false} />);
+    rerender(<SettingsDialog {...props} open />);
+    expect((screen.getByLabelText('Theme') as HTMLSelectElement).value).toBe('dark');
+    expect((screen.getByLabelText('Israel calendar') as HTMLInputElement).checked).toBe(true);
+    expect(screen.getByRole('group', { name: 'City' }).textContent).toContain('ירושלים');
+  });
+
+  it('names the cities in the language the page speaks, not the one chosen but unsaved', async () => {
+    const { user } = setup({ settings: { ...settings, language: 'en' } });
+    await user.selectOptions(screen.getByLabelText('Language'), 'he');
+    expect(screen.getByRole('group', { name: 'City' }).textContent).toContain('Jerusalem');
   });
 
   it('Escape in the city list closes the list, not the dialog', async () => {
@@ -108,16 +136,6 @@ describe('SettingsDialog', () => {
     await user.keyboard('{Escape}');
     expect(screen.queryByRole('listbox')).toBeNull();
     expect(props.onClose).not.toHaveBeenCalled();
-  });
-
-  it.each([
-    ['Cancel', () => screen.getByRole('button', { name: 'Cancel' })],
-    ['the cross', () => screen.getByRole('button', { name: 'Close' })],
-  ])('%s closes without saving', async (_name, target) => {
-    const { user, props } = setup();
-    await user.click(target());
-    expect(props.onClose).toHaveBeenCalledOnce();
-    expect(props.onSave).not.toHaveBeenCalled();
   });
 
   it('Save is disabled while the save runs', async () => {
@@ -134,16 +152,17 @@ describe('SettingsDialog', () => {
     await vi.waitFor(() => expect(save.disabled).toBe(false));
   });
 
-  it('a failed save leaves the dialog open, quietly, for another try', async () => {
-    const onSave = vi.fn(async () => {
-      throw new Error('store not ready');
-    });
+  it('a failed save shows its message and keeps the dialog and the copy for another try', async () => {
+    const onSave = vi.fn().mockRejectedValueOnce(new Error('store not ready')).mockResolvedValueOnce(undefined);
     const { user, props } = setup({ onSave });
-    const save = screen.getByRole('button', { name: 'Save' }) as HTMLButtonElement;
-    await user.click(save);
-    await vi.waitFor(() => expect(save.disabled).toBe(false));
+    await user.selectOptions(screen.getByLabelText('Default view'), 'day');
+    await user.click(screen.getByRole('button', { name: 'Save' }));
+    expect((await screen.findByRole('alert')).textContent).toBe('store not ready');
     expect(screen.getByRole('dialog', { name: 'Settings' })).toBeTruthy();
-    expect(screen.queryByText(/store not ready/)).toBeNull();
+    expect((screen.getByLabelText('Default view') as HTMLSelectElement).value).toBe('day');
     expect(props.onClose).not.toHaveBeenCalled();
+    await user.click(screen.getByRole('button', { name: 'Save' }));
+    expect(onSave).toHaveBeenLastCalledWith({ ...settings, defaultView: 'day' });
+    await vi.waitFor(() => expect(screen.queryByRole('alert')).toBeNull());
   });
 });

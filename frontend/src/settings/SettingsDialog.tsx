@@ -3,17 +3,18 @@ import type { City, DefaultView, Language, Settings, Theme } from '../bridge';
 import { Dialog } from '../shell/Dialog';
 import { buttonClass } from '../shell/buttons';
 import { CityPicker } from './CityPicker';
+// The failed-save line looks like the editors' one.
+import '../editors/editors.css';
 
 export interface SettingsDialogProps {
   open: boolean;
+  /** The saved settings, as applied; the dialog edits a copy taken on opening. */
   settings: Settings;
   cities: City[];
   t(key: string): string;
-  /** Every control writes the whole record back with its one field changed. */
-  onChange(settings: Settings): void;
-  /** Stores and applies the settings and closes the dialog; on rejection the dialog stays open. */
-  onSave(): Promise<void>;
-  /** Cancel, the cross, Escape and the backdrop: close without saving. */
+  /** Stores and applies the edited copy and closes the dialog; a rejection's message is shown. */
+  onSave(draft: Settings): Promise<void>;
+  /** Cancel, the cross, Escape and the backdrop: close, dropping the copy. */
   onClose(): void;
 }
 
@@ -86,20 +87,28 @@ function CheckRow({ id, label, checked, onChange }: { id: string; label: string;
   );
 }
 
-export function SettingsDialog({ open, settings, cities, t, onChange, onSave, onClose }: SettingsDialogProps) {
+// Mounted afresh on every opening, so each opening starts from the saved settings.
+export function SettingsDialog(props: SettingsDialogProps) {
+  return props.open ? <SettingsForm {...props} /> : null;
+}
+
+function SettingsForm({ settings, cities, t, onSave, onClose }: SettingsDialogProps) {
+  const [draft, setDraft] = useState(settings);
   const [saving, setSaving] = useState(false);
+  const [error, setError] = useState('');
   const firstControl = useRef<HTMLSelectElement>(null);
   const id = useId();
-  if (!open) return null;
 
-  const set = <K extends keyof Settings>(key: K, value: Settings[K]) => onChange({ ...settings, [key]: value });
+  const set = <K extends keyof Settings>(key: K, value: Settings[K]) => setDraft((d) => ({ ...d, [key]: value }));
 
   const save = async () => {
     setSaving(true);
+    setError('');
     try {
-      await onSave();
-    } catch {
-      // The shell leaves everything as it was; the dialog stays open for another try.
+      await onSave(draft);
+    } catch (err) {
+      // Nothing was applied; the copy stays for another try.
+      setError((err as Error)?.message || String(err));
     } finally {
       setSaving(false);
     }
@@ -128,7 +137,7 @@ export function SettingsDialog({ open, settings, cities, t, onChange, onSave, on
           ref={firstControl}
           id={`${id}-theme`}
           className={selectLook}
-          value={shownOrDefault(settings.theme, themes, 'dark')}
+          value={shownOrDefault(draft.theme, themes, 'dark')}
           onChange={(e) => set('theme', e.target.value as Theme)}
         >
           {themes.map((o) => (
@@ -142,7 +151,7 @@ export function SettingsDialog({ open, settings, cities, t, onChange, onSave, on
         <select
           id={`${id}-language`}
           className={selectLook}
-          value={shownOrDefault(settings.language, languages, 'he')}
+          value={shownOrDefault(draft.language, languages, 'he')}
           onChange={(e) => set('language', e.target.value as Language)}
         >
           {languages.map((o) => (
@@ -155,20 +164,20 @@ export function SettingsDialog({ open, settings, cities, t, onChange, onSave, on
       <CheckRow
         id={`${id}-israel`}
         label={t('Israel calendar')}
-        checked={settings.inIsrael}
+        checked={draft.inIsrael}
         onChange={(on) => set('inIsrael', on)}
       />
       <CheckRow
         id={`${id}-sound`}
         label={t('Sound alerts')}
-        checked={settings.soundOn}
+        checked={draft.soundOn}
         onChange={(on) => set('soundOn', on)}
       />
       <Field id={`${id}-view`} label={t('Default view')}>
         <select
           id={`${id}-view`}
           className={selectLook}
-          value={shownOrDefault(settings.defaultView, startViews, 'month')}
+          value={shownOrDefault(draft.defaultView, startViews, 'month')}
           onChange={(e) => set('defaultView', e.target.value as DefaultView)}
         >
           {startViews.map((o) => (
@@ -181,12 +190,18 @@ export function SettingsDialog({ open, settings, cities, t, onChange, onSave, on
       <Group id={`${id}-city`} label={t('City')}>
         <CityPicker
           cities={cities}
-          cityId={settings.cityId}
+          cityId={draft.cityId}
+          // Names in the language the dialog speaks, not the one chosen but unsaved.
           lang={settings.language || 'he'}
           onSelect={(cityId) => set('cityId', cityId)}
           t={t}
         />
       </Group>
+      {error && (
+        <p role="alert" className="editor-error rounded-lg border px-3 py-2 text-sm" dir="auto">
+          {error}
+        </p>
+      )}
     </Dialog>
   );
 }

@@ -1,5 +1,5 @@
 import { useCallback, useMemo, useRef, useSyncExternalStore } from 'react';
-import { api, type JewishDate, type Meeting, type Note, type Settings } from '../bridge';
+import { api, type JewishDate, type Meeting, type Note } from '../bridge';
 import { ContextMenu } from '../editors/ContextMenu';
 import { MeetingEditor } from '../editors/MeetingEditor';
 import { NoteEditor } from '../editors/NoteEditor';
@@ -60,12 +60,11 @@ export function PageShell() {
   const dispatch = store.dispatch;
   const timeZone = s.dayInfo?.zmanim?.timezone ?? '';
   const city = s.cities.find((x) => x.id === s.settings.cityId);
-  // The language the page shows, not the one the Settings dialog holds unsaved.
+  // The language the page shows.
   const shownLang = translator.getLang();
   const cityLabel = (shownLang === 'en' ? city?.nameEn : city?.nameHe) || city?.nameEn || '';
   const title = toolbarTitle(s.view, s.dayInfo, s.monthGrid, s.cursor.year, t);
 
-  const editSettings = (settings: Settings) => dispatch({ type: 'settingsEdited', settings });
   const goDay = (date: JewishDate) => void c.openDate(date);
   // A right click on a note or meeting opens its menu.
   const noteMenu = (note: Note, e: React.MouseEvent) => c.openContextMenu('note', note, e);
@@ -199,8 +198,7 @@ export function PageShell() {
         settings={s.settings}
         cities={s.cities}
         t={t}
-        onChange={editSettings}
-        onSave={() => c.saveSettings(store.getState().settings)}
+        onSave={c.saveSettings}
         onClose={() => dispatch({ type: 'settingsDialogSet', open: false })}
       />
       {s.notesListOpen && s.view !== 'day' && (

@@ -20,9 +20,16 @@ export function createSettingsActions(deps: SettingsActionDeps) {
     store.dispatch({ type: 'settingsDialogSet', open: false });
     await deps.load();
   }
+  // The header's picker: the city is stored at once. When the backend refuses
+  // it, the header keeps showing the city still in effect.
   async function selectCity(id: string): Promise<void> {
-    await api.SetCity(id);
-    store.dispatch({ type: 'settingsEdited', settings: { ...store.getState().settings, cityId: id } });
+    try {
+      await api.SetCity(id);
+    } catch (err) {
+      deps.alert((err as Error)?.message || String(err));
+      return;
+    }
+    store.dispatch({ type: 'citySet', cityId: id });
     await deps.load();
   }
   return { saveSettings, selectCity };

@@ -22,7 +22,7 @@ export type PeriodData =
 
 export type Action =
   | { type: 'settingsApplied'; settings: Settings }
-  | { type: 'settingsEdited'; settings: Settings }
+  | { type: 'citySet'; cityId: string }
   | { type: 'citiesLoaded'; cities: City[] }
   | { type: 'todayLoaded'; today: JewishDate }
   | { type: 'cursorSet'; cursor: JewishDate }

@@ -6,8 +6,8 @@ export function reducer(state: AppState, action: Action): AppState {
   switch (action.type) {
     case 'settingsApplied':
       return { ...state, settings: action.settings, langRevision: state.langRevision + 1 };
-    case 'settingsEdited':
-      return { ...state, settings: action.settings };
+    case 'citySet':
+      return { ...state, settings: { ...state.settings, cityId: action.cityId } };
     case 'citiesLoaded':
       return { ...state, cities: action.cities };
     case 'todayLoaded':
