@@ -34,31 +34,34 @@ after(async () => {
 });
 
 // Window sizes: wide, the smallest width at the default height, and the
-// program's smallest window.
-for (const [width, height, columns] of [
-  [1400, 900, 4],
-  [900, 860, 3],
-  [900, 640, 3],
+// program's smallest window, where a leap year's five rows of three would be
+// too short to read: there the rows keep their least height and the main area
+// scrolls, and no card leaves it sideways.
+for (const [width, height, columns, fits] of [
+  [1400, 900, 4, true],
+  [900, 860, 3, true],
+  [900, 640, 3, false],
 ]) {
-  test(`at ${width}×${height} all thirteen cards are whole and inside the main area`, async () => {
+  test(`at ${width}×${height} the thirteen cards stand in ${columns} columns, ${fits ? 'all inside' : 'scrolling inside'} the main area`, async () => {
     await page.setViewportSize({ width, height });
     await page.waitForFunction((n) => document.querySelector('.year-view')?.dataset.columns === String(n), columns);
     const main = await page.locator('main').evaluate((el) => {
       el.scrollTop = 0;
       const r = el.getBoundingClientRect();
-      return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, scrolls: el.scrollHeight > el.clientHeight + 1 };
+      return { left: r.left, right: r.right, top: r.top, bottom: r.top + el.scrollHeight, scrolls: el.scrollHeight > el.clientHeight + 1 };
     });
-    assert.equal(main.scrolls, false, 'the main area does not scroll');
+    assert.equal(main.scrolls, !fits);
     const cards = await page.locator('.year-card').evaluateAll((els) =>
       els.map((el) => {
         const r = el.getBoundingClientRect();
-        return { month: el.dataset.month, left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+        return { month: el.dataset.month, left: r.left, right: r.right, top: r.top, bottom: r.bottom, height: r.height };
       }),
     );
     assert.equal(cards.length, 13);
     for (const c of cards) {
       const inside = c.left >= main.left && c.right <= main.right && c.top >= main.top && c.bottom <= main.bottom + 0.5;
       assert.ok(inside, `month ${c.month} at ${JSON.stringify(c)} outside ${JSON.stringify(main)}`);
+      assert.ok(c.height >= 119, `month ${c.month} squashed to ${c.height}px`);
     }
   });
 }

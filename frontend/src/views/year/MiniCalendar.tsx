@@ -39,6 +39,8 @@ export function MiniCalendar({ weeks, monthName, pickedDay, onDayClick }: MiniCa
               className={cellClass(cell, cell.day === pickedDay)}
               aria-label={`${cell.dayLetters} ${monthName}, ${cell.gregDay}/${cell.gregMonth}`}
               aria-pressed={cell.day === pickedDay}
+              // Only the cursor's day is a tab stop: a year holds some 385 days.
+              tabIndex={cell.day === pickedDay ? 0 : -1}
               onClick={(e) => {
                 // The day is the whole answer: the card and the page must not see it.
                 e.stopPropagation();
