@@ -74,8 +74,17 @@ function usePlacement(anchor: HTMLElement, panel: RefObject<HTMLElement | null>)
 export function NotesPopover({ anchor, monthName, notes, t, onClose, onOpenNoteDay, onEditNote }: NotesPopoverProps) {
   const headingId = useId();
   const panelRef = useRef<HTMLDivElement>(null);
-  useDismiss(panelRef, onClose);
+  // Escape and the close button give the focus back to the badge; an outside
+  // press leaves it where the press put it.
+  const closeToBadge = () => {
+    onClose();
+    if (anchor.isConnected) anchor.focus();
+  };
+  useDismiss(panelRef, closeToBadge);
   const style = usePlacement(anchor, panelRef);
+  useEffect(() => {
+    panelRef.current?.focus({ preventScroll: true });
+  }, []);
 
   return createPortal(
     <div
@@ -85,9 +94,14 @@ export function NotesPopover({ anchor, monthName, notes, t, onClose, onOpenNoteD
       className="year-popover"
       style={style}
       data-testid="year-notes-popover"
-      // Nothing inside reaches the card, which React would otherwise bubble to.
+      tabIndex={-1}
+      // Nothing inside reaches the view. Escape is answered here, since the
+      // document no longer hears a key stopped inside.
       onClick={(e) => e.stopPropagation()}
-      onKeyDown={(e) => e.stopPropagation()}
+      onKeyDown={(e) => {
+        e.stopPropagation();
+        if (e.key === 'Escape') closeToBadge();
+      }}
     >
       <div className="year-popover__head">
         <StickyNote size={14} aria-hidden="true" className="year-popover__icon" />
@@ -99,7 +113,7 @@ export function NotesPopover({ anchor, monthName, notes, t, onClose, onOpenNoteD
           className={buttonClass('icon', 'size-6')}
           title={t('Close')}
           aria-label={t('Close')}
-          onClick={onClose}
+          onClick={closeToBadge}
         >
           <X size={14} aria-hidden="true" />
         </button>

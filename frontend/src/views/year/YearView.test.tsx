@@ -137,6 +137,17 @@ describe('notes popover', () => {
     expect(screen.queryByRole('dialog')).toBeNull();
   });
 
+  it('takes the focus on opening and gives it back to the badge on Escape', async () => {
+    renderYear();
+    const user = userEvent.setup();
+    badge('אדר א').focus();
+    await user.keyboard('{Enter}');
+    expect(screen.getByRole('dialog').contains(document.activeElement)).toBe(true);
+    await user.keyboard('{Escape}');
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(document.activeElement).toBe(badge('אדר א'));
+  });
+
   it('an item opens its day and closes; a right click edits; neither reaches the card', async () => {
     const props = renderYear();
     await userEvent.click(badge('אדר ב'));
