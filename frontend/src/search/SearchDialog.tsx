@@ -12,8 +12,17 @@ function KindIcon({ kind }: { kind: string }) {
   return <Star {...props} />;
 }
 
-function HitRow({ hit, t, onSelect }: { hit: SearchHit; t: SearchDialogProps['t']; onSelect(hit: SearchHit): void }) {
-  const subtitle = subtitleOf(hit);
+interface RowProps {
+  hit: SearchHit;
+  timeZone: string;
+  t: SearchDialogProps['t'];
+  onSelect(hit: SearchHit): void;
+}
+
+// Texts are isolated inside lines that keep the page's direction, so a Latin
+// title in the Hebrew page (or the reverse) still starts where the others do.
+function HitRow({ hit, timeZone, t, onSelect }: RowProps) {
+  const subtitle = subtitleOf(hit, timeZone);
   return (
     <button
       type="button"
@@ -23,12 +32,12 @@ function HitRow({ hit, t, onSelect }: { hit: SearchHit; t: SearchDialogProps['t'
       <span className="min-w-[3.2rem] shrink-0 text-xs font-semibold text-accent">{badgeOf(hit.kind, t)}</span>
       <KindIcon kind={hit.kind} />
       <span className="min-w-0 flex-1">
-        <span className="block truncate font-semibold" dir="auto">
-          {hit.title}
+        <span className="block truncate font-semibold">
+          <bdi>{hit.title}</bdi>
         </span>
         {subtitle && (
-          <span className="block truncate text-xs text-muted" dir="ltr">
-            {subtitle}
+          <span className="block truncate text-xs text-muted">
+            <bdi dir="ltr">{subtitle}</bdi>
           </span>
         )}
       </span>
@@ -46,7 +55,8 @@ function arrowTarget(e: KeyboardEvent, list: HTMLElement | null, input: HTMLElem
   return next < 0 ? input : (rows[next] ?? null);
 }
 
-export function SearchDialog({ open, results, query, loading, t, onClose, onSearch, onSelect }: SearchDialogProps) {
+export function SearchDialog(props: SearchDialogProps) {
+  const { open, results, query, loading, timeZone = '', t, onClose, onSearch, onSelect } = props;
   const input = useRef<HTMLInputElement>(null);
   const list = useRef<HTMLUListElement>(null);
   if (!open) return null;
@@ -65,7 +75,7 @@ export function SearchDialog({ open, results, query, loading, t, onClose, onSear
       <ul ref={list} className="divide-y divide-border py-1">
         {results.map((hit, i) => (
           <li key={rowKey(hit, i)}>
-            <HitRow hit={hit} t={t} onSelect={onSelect} />
+            <HitRow hit={hit} timeZone={timeZone} t={t} onSelect={onSelect} />
           </li>
         ))}
       </ul>

@@ -1,4 +1,5 @@
 import type { SearchHit } from '../bridge';
+import { parseTimestamp, wallTimeOf } from '../views/common/zonedTime';
 
 const badgeKeys: Record<string, string> = { note: 'Note', meeting: 'Meeting', holiday: 'Holiday' };
 
@@ -8,13 +9,14 @@ export const badgeOf = (kind: string, t: (key: string) => string) => (kind in ba
 const two = (n: number) => String(n).padStart(2, '0');
 
 // The second line. A meeting's is its stored start, a UTC stamp, so it is
-// shown on the local clock; a text that does not parse stays as sent.
-export function subtitleOf(hit: SearchHit): string {
+// shown on the city's clocks, as every other time on the page; a text that
+// does not parse stays as sent.
+export function subtitleOf(hit: SearchHit, timeZone: string): string {
   const text = hit.subtitle ?? '';
-  if (hit.kind !== 'meeting' || text === '') return text;
-  const d = new Date(text);
-  if (Number.isNaN(d.getTime())) return text;
-  return `${two(d.getDate())}/${two(d.getMonth() + 1)}/${d.getFullYear()} ${two(d.getHours())}:${two(d.getMinutes())}`;
+  const instant = hit.kind === 'meeting' ? parseTimestamp(text) : NaN;
+  if (Number.isNaN(instant)) return text;
+  const w = wallTimeOf(instant, timeZone);
+  return `${two(w.day)}/${two(w.month)}/${w.year} ${two(w.hour)}:${two(w.minute)}`;
 }
 
 // Rows are told apart by kind, id (the title for a holiday) and position.
