@@ -26,7 +26,7 @@ function HitRow({ hit, timeZone, t, onSelect }: RowProps) {
   return (
     <button
       type="button"
-      className="flex w-full items-center gap-3 px-4 py-2.5 text-start outline-none hover:bg-track focus-visible:bg-track"
+      className="flex w-full items-center gap-3 px-4 py-2.5 text-start -outline-offset-2! hover:bg-track focus-visible:bg-track"
       onClick={() => onSelect(hit)}
     >
       <span className="min-w-[3.2rem] shrink-0 text-xs font-semibold text-accent">{badgeOf(hit.kind, t)}</span>
@@ -96,7 +96,7 @@ export function SearchDialog(props: SearchDialogProps) {
           ref={input}
           type="text"
           dir="auto"
-          className="w-full bg-transparent py-1.5 text-base text-text outline-none placeholder:text-muted"
+          className="w-full bg-transparent py-1.5 text-base text-text outline-none! placeholder:text-muted"
           placeholder={t('Search notes, meetings, holidays')}
           aria-label={t('Search notes, meetings, holidays')}
           value={query}
@@ -108,7 +108,8 @@ export function SearchDialog(props: SearchDialogProps) {
       onClose={onClose}
       closeLabel={t('Close')}
       initialFocus={input}
-      className="search-dialog flex w-[min(32rem,100%)] max-h-[min(70vh,36rem)]! flex-col overflow-hidden! p-0!"
+      // Held near the top, so the field stays put while the list grows and shrinks.
+      className="search-dialog mt-[10vh] flex w-[min(32rem,100%)] max-h-[min(70vh,36rem)]! flex-col self-start overflow-hidden! p-0!"
       bodyClassName="min-h-0 flex-1 overflow-y-auto"
     >
       <div onKeyDown={onKeyDown}>{body}</div>
