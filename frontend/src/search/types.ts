@@ -5,6 +5,8 @@ export interface SearchDialogProps {
   results: SearchHit[];
   query: string;
   loading: boolean;
+  /** The city's zone, for a meeting's start; the computer's when empty. */
+  timeZone?: string;
   t(key: string): string;
   onClose(): void;
   onSearch(query: string): void;

@@ -9,6 +9,10 @@ export interface DialogProps {
   titleId?: string;
   icon?: ReactNode;
   subtitle?: ReactNode;
+  /** Controls shown in the heading's place (a search field); the heading then only names the dialog. */
+  head?: ReactNode;
+  /** Classes of the row holding the heading (or head) and the cross. */
+  headClassName?: string;
   onClose(): void;
   /** Translated "Close": the cross button's tooltip and accessible name. */
   closeLabel: string;
@@ -43,6 +47,8 @@ export function Dialog({
   titleId,
   icon,
   subtitle,
+  head,
+  headClassName,
   onClose,
   closeLabel,
   footer,
@@ -118,17 +124,18 @@ export function Dialog({
         onClick={(e) => e.stopPropagation()}
         onKeyDown={onKeyDown}
       >
-        <div className="mb-4 flex items-start gap-3">
+        <div className={headClassName ?? 'mb-4 flex items-start gap-3'}>
           {icon && <span className="mt-0.5 shrink-0 text-accent">{icon}</span>}
           <div className="min-w-0 flex-1">
-            <h2 id={headingId} className="text-lg font-semibold leading-snug">
+            <h2 id={headingId} className={head ? 'sr-only' : 'text-lg font-semibold leading-snug'}>
               {title}
             </h2>
+            {head}
             {subtitle && <div className="mt-0.5 text-sm text-muted">{subtitle}</div>}
           </div>
           <button
             type="button"
-            className={buttonClass('icon', '-me-1 -mt-1')}
+            className={buttonClass('icon', headClassName ? undefined : '-me-1 -mt-1')}
             title={closeLabel}
             aria-label={closeLabel}
             onClick={() => closeRef.current()}

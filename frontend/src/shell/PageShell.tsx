@@ -209,6 +209,7 @@ export function PageShell() {
         results={s.search.results}
         query={s.search.query}
         loading={s.search.loading}
+        timeZone={timeZone}
         t={t}
         onClose={c.closeSearch}
         onSearch={c.search}

@@ -474,7 +474,14 @@ export function createController(deps: ControllerDeps) {
     t: deps.t,
   });
 
-  const searching = createSearch({ api, store, log: deps.log, openDate });
+  const searching = createSearch({
+    api,
+    store,
+    log: deps.log,
+    openDate,
+    openNoteEditor: editing.openNoteEditor,
+    openMeetingEditor: editing.openMeetingEditor,
+  });
   const settingsActions = createSettingsActions({ api, store, alert: deps.alert, applySettings, load: () => load() });
 
   return {

@@ -10,7 +10,7 @@ import type {
   ViewName,
   YearMonthSummary,
 } from '../bridge';
-import type { ContextMenuState, ItemKind, MeetingDraft, NoteDraft } from './types';
+import type { ContextMenuState, ItemKind, MeetingDraft, NoteDraft, SearchState } from './types';
 
 // The period lists of one load; which of them a view fills.
 export type PeriodData =
@@ -35,6 +35,8 @@ export type Action =
   | { type: 'notesListSet'; open: boolean }
   | { type: 'settingsDialogSet'; open: boolean }
   | { type: 'searchSet'; open: boolean }
+  // Query, results or the busy flag of the search; the open flag stays.
+  | { type: 'searchUpdated'; patch: Partial<Omit<SearchState, 'open'>> }
   | { type: 'jumpTextSet'; text: string }
   | { type: 'itemFilterSet'; text: string }
   | { type: 'noteEditorOpened'; draft: NoteDraft; dateLabel: string }

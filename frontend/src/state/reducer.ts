@@ -32,6 +32,8 @@ export function reducer(state: AppState, action: Action): AppState {
       return { ...state, settingsOpen: action.open };
     case 'searchSet':
       return { ...state, search: { ...state.search, open: action.open } };
+    case 'searchUpdated':
+      return { ...state, search: { ...state.search, ...action.patch } };
     case 'jumpTextSet':
       return { ...state, jumpText: action.text };
     case 'itemFilterSet':
