@@ -23,4 +23,29 @@ std::string withoutHebrewPoints(std::string_view text) {
   return out;
 }
 
+namespace {
+
+bool isHebrewLetter(UChar32 c) { return c >= 0x05D0 && c <= 0x05EA; }
+bool isQuoteMark(UChar32 c) { return c == 0x05F3 || c == 0x05F4 || c == '"' || c == '\''; }
+
+}  // namespace
+
+std::string foldedHebrewSpelling(std::string_view unpointed) {
+  std::string out;
+  out.reserve(unpointed.size());
+  const auto n = static_cast<int32_t>(unpointed.size());
+  bool inWord = false;
+  for (int32_t i = 0; i < n;) {
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(unpointed.data(), i, n, c);
+    if (isQuoteMark(c)) continue;  // inside an abbreviation: the word goes on
+    const bool letter = isHebrewLetter(c);
+    const bool dropped = letter && inWord && (c == 0x05D5 || c == 0x05D9);
+    inWord = letter;
+    if (!dropped) out.append(unpointed.data() + start, static_cast<std::size_t>(i - start));
+  }
+  return out;
+}
+
 }  // namespace hebdate

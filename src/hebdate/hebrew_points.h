@@ -16,4 +16,11 @@ bool isHebrewPoint(char32_t c);
 // is kept as it was.
 std::string withoutHebrewPoints(std::string_view text);
 
+// Unpointed Hebrew reduced to what full and defective spellings share: a vav
+// or yod inside a word is dropped (סוכות and סכות, כיפור and כפור both keep
+// their consonants only), and so are the geresh, the gershayim and the ASCII
+// quotes typed in their place (ט"ו, ט״ו). A vav or yod that starts a word is a
+// consonant and stays.
+std::string foldedHebrewSpelling(std::string_view unpointed);
+
 }  // namespace hebdate

@@ -46,13 +46,19 @@ std::string lowerAscii(std::string_view s) { return tamrivo::asciiLower(s); }
 
 // A query matches the lower-cased name or base name as typed, or the name
 // with its points removed against the query with its points removed, so
-// unpointed Hebrew ("חנוכה") finds the pointed names.
+// unpointed Hebrew ("חנוכה") finds the pointed names. When that finds nothing
+// in the whole year, the spellings are folded on both sides, so full spelling
+// ("סוכות", "יום כיפור") and typed quotes ("ט"ו בשבט") find the names too;
+// only as a second pass, since folding lets short queries match more.
 struct HolidayQuery {
-  std::string text;  // lower-cased
-  std::string bare;  // lower-cased, without Hebrew points
+  std::string text;    // lower-cased
+  std::string bare;    // lower-cased, without Hebrew points
+  std::string folded;  // bare, with the spelling folded
 
   explicit HolidayQuery(std::string_view query)
-      : text(lowerAscii(tamrivo::trimSpace(query))), bare(withoutHebrewPoints(text)) {}
+      : text(lowerAscii(tamrivo::trimSpace(query))),
+        bare(withoutHebrewPoints(text)),
+        folded(foldedHebrewSpelling(bare)) {}
 
   bool matches(const Holiday& h) const {
     if (text.empty()) return true;
@@ -60,7 +66,39 @@ struct HolidayQuery {
     if (lowerAscii(h.id).find(text) != std::string::npos) return true;
     return !bare.empty() && withoutHebrewPoints(lowerAscii(h.name)).find(bare) != std::string::npos;
   }
+
+  // Worth a second pass: the folding changed the query and left something.
+  bool foldable() const { return !folded.empty() && folded != bare; }
+
+  bool matchesFolded(const Holiday& h) const {
+    return foldedHebrewSpelling(withoutHebrewPoints(h.name)).find(folded) != std::string::npos;
+  }
 };
+
+// Every holiday of the year the test accepts, in calendar order, each
+// (base name, day) once.
+template <typename Match>
+Result<std::vector<HolidayHit>> holidayHits(std::int64_t year, bool inIsrael, const Match& match) {
+  std::vector<HolidayHit> hits;
+  std::unordered_set<std::string> keys;
+  for (std::int64_t m : MonthOrderForYear(year)) {
+    std::int64_t n = monthLength(year, m);
+    for (std::int64_t d = 1; d <= n; ++d) {
+      auto holidays = holidaysFor({year, m, d}, inIsrael);
+      if (!holidays) return std::unexpected(holidays.error());
+      for (const auto& h : *holidays) {
+        std::string key = h.id + "-" + std::to_string(year) + "-" + std::to_string(m) + "-" +
+                          std::to_string(d);
+        if (keys.contains(key)) continue;
+        if (!match(h)) continue;
+        keys.insert(std::move(key));
+        auto fixed = fixedFromJewish(year, m, d);
+        hits.push_back({h.id, h.name, h.kind, {year, m, d}, gregorianFromFixed(*fixed)});
+      }
+    }
+  }
+  return hits;
+}
 
 }  // namespace
 
@@ -81,26 +119,12 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
                                                                     std::string_view query) {
   if (auto y = checkHebrewYear(year); !y) return std::unexpected(y.error());
   const HolidayQuery q(query);
-  std::vector<HolidayHit> hits;
-  std::unordered_set<std::string> keys;
-  for (std::int64_t m : MonthOrderForYear(year)) {
-    std::int64_t n = monthLength(year, m);
-    for (std::int64_t d = 1; d <= n; ++d) {
-      auto holidays = holidaysFor({year, m, d}, inIsrael);
-      if (!holidays) return std::unexpected(holidays.error());
-      for (const auto& h : *holidays) {
-        std::string key = h.id + "-" + std::to_string(year) + "-" + std::to_string(m) + "-" +
-                          std::to_string(d);
-        if (keys.contains(key)) continue;
-        if (!q.matches(h)) continue;
-        keys.insert(std::move(key));
-        auto fixed = fixedFromJewish(year, m, d);
-        hits.push_back({h.id, h.name, h.kind, {year, m, d}, gregorianFromFixed(*fixed)});
-      }
-    }
-  }
-  if (hits.empty()) return std::optional<std::vector<HolidayHit>>{};
-  return std::optional(std::move(hits));
+  auto hits = holidayHits(year, inIsrael, [&](const Holiday& h) { return q.matches(h); });
+  if (hits && hits->empty() && q.foldable())
+    hits = holidayHits(year, inIsrael, [&](const Holiday& h) { return q.matchesFolded(h); });
+  if (!hits) return std::unexpected(hits.error());
+  if (hits->empty()) return std::optional<std::vector<HolidayHit>>{};
+  return std::optional(std::move(*hits));
 }
 
 void to_json(nlohmann::json& j, const YearDayCell& c) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hebdate/day_info.h"
+#include "hebdate/hebrew_points.h"
 #include "hebdate/month_grid.h"
 #include "hebdate/year_summary.h"
 
@@ -325,6 +326,34 @@ TEST(HolidaySearch, UnpointedHebrewFindsThePointedNames) {
   auto pointsOnly = hebdate::SearchHolidaysInYear(5786, true, "\u05C7");  // qamats qatan
   ASSERT_TRUE(pointsOnly);
   EXPECT_FALSE(pointsOnly->has_value());
+}
+
+// What people type: full spelling where the names are defective, quotes from
+// the keyboard for the gershayim. Each finds what the name as printed finds.
+TEST(HolidaySearch, FullSpellingAndTypedQuotesFindTheNames) {
+  const struct {
+    const char* typed;
+    const char* base;
+  } cases[] = {
+      {"סוכות", "sukkot"},
+      {"יום כיפור", "yom kippur"},
+      {"ט\"ו בשבט", "tu bishvat"},
+      {"ט״ו בשבט", "tu bishvat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto typed = search(5786, true, c.typed);
+    auto byBase = search(5786, true, c.base);
+    ASSERT_FALSE(byBase.empty());
+    EXPECT_EQ(typed, byBase);
+  }
+  // Folding is a fallback: a query the names already hold is not widened
+  // (יום would otherwise match every name with a final mem).
+  auto yom = search(5786, true, "יום");
+  EXPECT_TRUE(std::all_of(yom.begin(), yom.end(), [](const auto& h) {
+    return hebdate::withoutHebrewPoints(h.name).find("יום") != std::string::npos;
+  }));
+  EXPECT_EQ(hebdate::foldedHebrewSpelling("וילון יום"), "ולן ים");  // a word's first letter stays
 }
 
 TEST(HolidaySearch, BothDaysOfTwoDayNewMoons) {
