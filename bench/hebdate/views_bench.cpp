@@ -36,6 +36,13 @@ void BM_HolidaySearchWholeYear(benchmark::State& state) {
 }
 BENCHMARK(BM_HolidaySearchWholeYear)->Unit(benchmark::kMicrosecond);
 
+// Full spelling finds nothing as typed, so the year is walked twice.
+void BM_HolidaySearchFullSpelling(benchmark::State& state) {
+  (void)hebdate::SearchHolidaysInYear(5786, true, "x");
+  for (auto _ : state) benchmark::DoNotOptimize(hebdate::SearchHolidaysInYear(5786, true, "סוכות"));
+}
+BENCHMARK(BM_HolidaySearchFullSpelling)->Unit(benchmark::kMicrosecond);
+
 void BM_ComputeZmanimOneDay(benchmark::State& state) {
   auto loc = *hebdate::cities::Location("new-york");
   for (auto _ : state) benchmark::DoNotOptimize(hebdate::ComputeZmanim(loc, 2025, 12, 19, 0));
