@@ -139,6 +139,7 @@ export function PageShell() {
               notes={s.notes}
               meetings={s.meetings}
               timeZone={timeZone}
+              cityLabel={cityLabel}
               t={t}
               onDayClick={(d, e) => void c.activateDay(d, e.detail)}
               onEditNote={noteMenu}
