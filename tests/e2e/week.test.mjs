@@ -113,3 +113,14 @@ test('a click selects a day and a double click opens it in the day view', async 
   const day = label.split(', ')[1].split(' ')[0]; // the day letters
   assert.match(await page.locator('.day-view').innerText(), new RegExp(day));
 });
+
+test("the banner names the city in the page's language", async () => {
+  const cityPill = () => weekView().locator('.week-pill--city');
+  await page.getByRole('button', { name: 'שבוע', exact: true }).click();
+  assert.equal((await cityPill().innerText()).trim(), 'ירושלים');
+  const s = await call(page, 'GetSettings');
+  await call(page, 'SaveSettings', { ...s, language: 'en', defaultView: 'week' });
+  await page.reload();
+  await weekView().waitFor();
+  assert.equal((await cityPill().innerText()).trim(), 'Jerusalem');
+});

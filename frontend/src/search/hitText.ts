@@ -1,12 +1,10 @@
 import type { SearchHit } from '../bridge';
-import { parseTimestamp, wallTimeOf } from '../views/common/zonedTime';
+import { parseTimestamp, wallDateTimeText } from '../views/common/zonedTime';
 
 const badgeKeys: Record<string, string> = { note: 'Note', meeting: 'Meeting', holiday: 'Holiday' };
 
 // The kind's name on the row's badge; a kind the page does not know shows as sent.
 export const badgeOf = (kind: string, t: (key: string) => string) => (kind in badgeKeys ? t(badgeKeys[kind]) : kind);
-
-const two = (n: number) => String(n).padStart(2, '0');
 
 // The second line. A meeting's is its stored start, a UTC stamp, so it is
 // shown on the city's clocks, as every other time on the page; a text that
@@ -15,8 +13,7 @@ export function subtitleOf(hit: SearchHit, timeZone: string): string {
   const text = hit.subtitle ?? '';
   const instant = hit.kind === 'meeting' ? parseTimestamp(text) : NaN;
   if (Number.isNaN(instant)) return text;
-  const w = wallTimeOf(instant, timeZone);
-  return `${two(w.day)}/${two(w.month)}/${w.year} ${two(w.hour)}:${two(w.minute)}`;
+  return wallDateTimeText(instant, timeZone);
 }
 
 // Rows are told apart by kind, id (the title for a holiday) and position.

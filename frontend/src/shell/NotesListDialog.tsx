@@ -1,5 +1,6 @@
 import { StickyNote } from 'lucide-react';
 import type { Note } from '../bridge';
+import { noteDateText } from '../views/common/noteDate';
 import { Dialog } from './Dialog';
 
 export interface NotesListDialogProps {
@@ -20,7 +21,7 @@ export function NotesListDialog({ notes, t, onClose }: NotesListDialogProps) {
             <li key={n.id} className="py-2">
               <div className="font-medium page-start" dir="auto">{n.title || t('Untitled')}</div>
               <div className="text-xs text-muted" dir="ltr">
-                {[n.hd, n.hm, n.hy].join('/')}
+                {noteDateText(n)}
               </div>
             </li>
           ))}

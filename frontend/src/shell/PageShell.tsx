@@ -139,6 +139,7 @@ export function PageShell() {
               notes={s.notes}
               meetings={s.meetings}
               timeZone={timeZone}
+              cityLabel={cityLabel}
               t={t}
               onDayClick={(d, e) => void c.activateDay(d, e.detail)}
               onEditNote={noteMenu}
@@ -152,7 +153,7 @@ export function PageShell() {
               selectedDay={s.cursor.day}
               todayMonth={s.today.month}
               isCurrentYear={s.today.year === s.cursor.year}
-              {...monthMaps(s.notes, s.reminders)}
+              {...monthMaps(s.notes, s.reminders, s.yearMonths.length !== 12)}
               t={t}
               onMonthClick={(m, e) => void c.activateMonth(m, e.detail)}
               onDayClick={(d, e) => void c.activateDay(d, e.detail)}

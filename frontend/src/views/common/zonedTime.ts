@@ -122,6 +122,13 @@ export function wallClockText(instant: number, timeZone: string): string {
   return `${pad2(w.hour)}:${pad2(w.minute)}`;
 }
 
+// DD/MM/YYYY HH:MM of an instant on the zone's clocks: the page's one way of
+// writing a full date and time, day first and on the 24-hour clock.
+export function wallDateTimeText(instant: number, timeZone: string): string {
+  const w = wallTimeOf(instant, timeZone);
+  return `${pad2(w.day)}/${pad2(w.month)}/${w.year} ${pad2(w.hour)}:${pad2(w.minute)}`;
+}
+
 // RFC 3339 only: a text without its own offset would be read in the computer's
 // zone, which is exactly what this module avoids.
 const RFC3339 = /^\d{4}-\d{2}-\d{2}[Tt ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?([Zz]|[+-]\d{2}:\d{2})$/;

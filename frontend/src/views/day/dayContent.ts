@@ -1,5 +1,5 @@
 import type { DayInfo, ZmanimInfo } from '../../bridge';
-import { parseTimestamp, wallClockText, wallTimeOf } from '../common/zonedTime';
+import { parseTimestamp, wallDateTimeText } from '../common/zonedTime';
 
 // What the day view shows, decided apart from how it is drawn. The zmanim
 // labels, headings and Shabbat texts are the calendar's own Hebrew in both
@@ -141,12 +141,6 @@ export function zmanimSections(z: ZmanimInfo | null): ZmanimSection[] {
   })).filter((s) => s.rows.length > 0);
 }
 
-function formatIn(instant: number, timeZone: string): string {
-  const w = wallTimeOf(instant, timeZone);
-  const two = (n: number) => String(n).padStart(2, '0');
-  return `${two(w.day)}/${two(w.month)}/${w.year} ${wallClockText(instant, timeZone)}`;
-}
-
 // A reminder's fire time on the city's clocks like everything else the day
 // view shows, day first and on the 24-hour clock like the rest of the page
 // (the platform's short form is US-style in a Hebrew page and is read wrongly);
@@ -154,5 +148,5 @@ function formatIn(instant: number, timeZone: string): string {
 export function fireTimeText(fireAt: string, timeZone: string): string {
   if (!fireAt) return '';
   const instant = parseTimestamp(fireAt);
-  return Number.isNaN(instant) ? fireAt : formatIn(instant, timeZone);
+  return Number.isNaN(instant) ? fireAt : wallDateTimeText(instant, timeZone);
 }

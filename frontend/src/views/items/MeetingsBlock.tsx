@@ -1,6 +1,7 @@
 import { CalendarClock } from 'lucide-react';
 import type { MouseEvent } from 'react';
 import type { Meeting } from '../../bridge';
+import { meetingColor } from '../common/palette';
 import { ItemRow } from './ItemRow';
 import { meetingSpanText } from './meetingTime';
 
@@ -30,11 +31,12 @@ export function MeetingsBlock({ meetings, timeZone, t, onOpenMeeting, onMeetingM
               key={m.id}
               kind="meeting"
               label={m.title || t('Meeting')}
+              color={meetingColor(m)}
               onOpen={() => onOpenMeeting(m)}
               onMenu={onMeetingMenu && ((e) => onMeetingMenu(m, e))}
             >
               <p className="items-row__title page-start">
-                <span className="items-dot" style={{ background: m.color || '#3b82f6' }} aria-hidden="true" />
+                <span className="items-dot" style={{ background: meetingColor(m) }} aria-hidden="true" />
                 <span dir="auto">{m.title}</span>
               </p>
               {m.body && (

@@ -2,6 +2,7 @@ import { ChevronRight, StickyNote } from 'lucide-react';
 import type { MouseEvent } from 'react';
 import type { JewishDate, Note } from '../../bridge';
 import { buttonVariants as button } from '../../shell/buttons';
+import { noteDateText } from '../common/noteDate';
 import { ItemRow } from './ItemRow';
 
 export interface NotesBlockProps {
@@ -11,8 +12,6 @@ export interface NotesBlockProps {
   onGoDay(date: JewishDate): void;
   onNoteMenu?(note: Note, event: MouseEvent): void;
 }
-
-const noteDate = (n: Note) => `${n.hd}/${n.hm}/${n.hy}`;
 
 // The matching notes; each opens in the editor, its "go" button opens its day.
 export function NotesBlock({ notes, t, onOpenNote, onGoDay, onNoteMenu }: NotesBlockProps) {
@@ -59,7 +58,7 @@ export function NotesBlock({ notes, t, onOpenNote, onGoDay, onNoteMenu }: NotesB
                   </p>
                 )}
                 <p className="items-row__meta">
-                  <span dir="ltr">{noteDate(n)}</span>
+                  <span dir="ltr">{noteDateText(n)}</span>
                 </p>
               </ItemRow>
             );

@@ -1,6 +1,4 @@
-import { parseTimestamp, wallTimeOf } from '../common/zonedTime';
-
-const two = (n: number) => String(n).padStart(2, '0');
+import { parseTimestamp, wallDateTimeText } from '../common/zonedTime';
 
 // A meeting's start or end as DD/MM/YYYY HH:MM on the city's clocks; a text
 // that is no timestamp is shown as it was stored.
@@ -8,8 +6,7 @@ export function meetingTimeText(stamp: string | null | undefined, timeZone: stri
   if (!stamp) return '';
   const instant = parseTimestamp(stamp);
   if (Number.isNaN(instant)) return stamp;
-  const w = wallTimeOf(instant, timeZone);
-  return `${two(w.day)}/${two(w.month)}/${String(w.year).padStart(4, '0')} ${two(w.hour)}:${two(w.minute)}`;
+  return wallDateTimeText(instant, timeZone);
 }
 
 // Start and end joined by a dash; a missing one leaves no dangling dash.

@@ -34,8 +34,8 @@ function Pill({ pill, t }: { pill: BannerPill; t: Translate }) {
   }
 }
 
-export function WeekBanner({ weekDays, t }: { weekDays: DayInfo[]; t: Translate }) {
-  const pills = bannerPills(weekDays);
+export function WeekBanner({ weekDays, cityLabel, t }: { weekDays: DayInfo[]; cityLabel?: string; t: Translate }) {
+  const pills = bannerPills(weekDays, cityLabel);
   return (
     <header className="week-banner">
       <h2 className="week-banner__title">

@@ -59,11 +59,11 @@ export function WeekColumn({ day, selected, items, t, onDayClick, onEditNote, on
         {items.holidays.map((h, i) => (
           <HolidayChip key={`${h.id}-${i}`} holiday={h} />
         ))}
-        {day.omer && (
+        {day.omer?.day ? (
           <span className="week-line week-line--omer" title={day.omer.text}>
             {t('Omer')} {day.omer.day}
           </span>
-        )}
+        ) : null}
         {day.chanukahDay > 0 && (
           <span className="week-line week-line--chanukah">
             {t('Chanukah candle')} {day.chanukahDay}

@@ -9,7 +9,7 @@ export type { WeekViewProps };
 
 // The seven days of the cursor's week side by side, each with its marks, the
 // user's items of that day and a few of its times.
-export function WeekView({ weekDays, selected, reminders, notes, meetings, timeZone, t, onDayClick, onEditNote, onEditMeeting }: WeekViewProps) {
+export function WeekView({ weekDays, selected, reminders, notes, meetings, timeZone, cityLabel, t, onDayClick, onEditNote, onEditMeeting }: WeekViewProps) {
   const days = weekDays ?? [];
   const lists = { notes, reminders, meetings };
 
@@ -26,7 +26,7 @@ export function WeekView({ weekDays, selected, reminders, notes, meetings, timeZ
 
   return (
     <section className="week-view">
-      <WeekBanner weekDays={days} t={t} />
+      <WeekBanner weekDays={days} cityLabel={cityLabel} t={t} />
       <div className="week-grid" ref={gridRef}>
         {days.map((day) => (
           <WeekColumn

@@ -11,6 +11,9 @@ export interface WeekViewProps {
   meetings: Meeting[];
   // The city's zone, for the meeting strips ('' is the computer's).
   timeZone: string;
+  // The chosen city's name in the interface language; '' falls back to the
+  // name the zmanim carry.
+  cityLabel?: string;
   t(key: string): string;
   onDayClick(day: DayInfo, event: React.MouseEvent): void;
   onEditNote(note: Note, event: React.MouseEvent): void;

@@ -86,6 +86,14 @@ describe('banner pills', () => {
     expect(bannerPills(days).at(-1)).toEqual({ kind: 'city', name: 'חיפה' });
     expect(bannerPills([])).toEqual([]);
   });
+
+  it.each([
+    { name: 'in the interface language when the shell knows it', label: 'Jerusalem', days: week(), want: 'Jerusalem' },
+    { name: 'as the zmanim give it without a label', label: '', days: week(), want: 'ירושלים' },
+    { name: 'not at all without zmanim, label or not', label: 'Jerusalem', days: week({ zmanim: null }), want: undefined },
+  ])('names the city $name', ({ label, days, want }) => {
+    expect(bannerPills(days, label).find((p) => p.kind === 'city')).toEqual(want && { kind: 'city', name: want });
+  });
 });
 
 describe('column items', () => {

@@ -91,10 +91,13 @@ export type BannerPill =
   | { kind: 'city'; name: string };
 
 // The week's Shabbat at a glance; each pill only when the week has its data.
-export function bannerPills(days: readonly DayInfo[]): BannerPill[] {
+// The city pill needs zmanim like the times it names; it shows the city in the
+// interface language when the shell knows it, else as the zmanim name it.
+export function bannerPills(days: readonly DayInfo[], cityLabel = ''): BannerPill[] {
   const erev = days.find((d) => d.isErevShabbat);
   const shabbat = days.find((d) => d.isShabbat);
-  const city = days.find((d) => d.zmanim?.cityName)?.zmanim?.cityName;
+  const zmanimCity = days.find((d) => d.zmanim?.cityName)?.zmanim?.cityName;
+  const city = zmanimCity && (cityLabel || zmanimCity);
   const pills: BannerPill[] = [];
   if (erev?.zmanim?.candleLighting) pills.push({ kind: 'candle', time: erev.zmanim.candleLighting });
   if (shabbat?.parsha?.he) pills.push({ kind: 'parsha', name: shabbat.parsha.he });

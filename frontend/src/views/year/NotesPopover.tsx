@@ -3,6 +3,7 @@ import { createPortal } from 'react-dom';
 import { StickyNote, X } from 'lucide-react';
 import type { Note } from '../../bridge';
 import { buttonClass } from '../../shell/buttons';
+import { noteDateText } from '../common/noteDate';
 import { popoverPlace } from './popoverPlace';
 
 export interface NotesPopoverProps {
@@ -139,7 +140,7 @@ export function NotesPopover({ anchor, monthName, notes, t, onClose, onOpenNoteD
                   {note.title || t('Untitled')}
                 </span>
                 <span className="year-note__date" dir="ltr">
-                  {note.hd}/{note.hm}
+                  {noteDateText(note, false)}
                 </span>
               </span>
               {note.body && (
