@@ -4,7 +4,7 @@ import { parseTimestamp, wallTimeOf } from '../views/common/zonedTime';
 const badgeKeys: Record<string, string> = { note: 'Note', meeting: 'Meeting', holiday: 'Holiday' };
 
 // The kind's name on the row's badge; a kind the page does not know shows as sent.
-export const badgeOf = (kind: string, t: (key: string) => string) => (kind in badgeKeys ? t(badgeKeys[kind]) : kind);
+export const badgeOf = (kind: string, t: (key: string) => string) => (Object.hasOwn(badgeKeys, kind) ? t(badgeKeys[kind]) : kind);
 
 const two = (n: number) => String(n).padStart(2, '0');
 

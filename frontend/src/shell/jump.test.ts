@@ -100,6 +100,28 @@ describe('the date jump', () => {
   });
 });
 
+describe('the date jump, typing on', () => {
+  it('keeps what was typed while the backend answered', async () => {
+    const { api } = backend();
+    const store = createStore();
+    const c = createController({
+      api,
+      store,
+      applyLanguage: (code) => code,
+      t: (k) => k,
+      alert: () => {},
+      log: () => {},
+      prefersDark: () => true,
+      root: document.createElement('html'),
+    });
+    store.dispatch({ type: 'jumpTextSet', text: '23/09/2025' });
+    const jumping = c.jump();
+    store.dispatch({ type: 'jumpTextSet', text: '1 Nisan' });
+    await jumping;
+    expect(store.getState()).toMatchObject({ cursor: { year: 5786, month: 7, day: 1 }, jumpText: '1 Nisan' });
+  });
+});
+
 describe('opening a date from outside', () => {
   it('holds Adar II of a common year in Adar', async () => {
     const { api } = backend();
