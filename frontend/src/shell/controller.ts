@@ -342,15 +342,19 @@ export function createController(deps: ControllerDeps) {
     return heldMonth(date, (await api.GetDayInfo(date.year, 7, 1)).isLeapYear);
   }
 
+  // In turn with the steps: a Next still waiting for its month must not move
+  // the cursor away from the date opened after it (a search hit, a note).
   async function openDate(date: JewishDate): Promise<void> {
-    try {
-      date = await inItsYear(date);
-    } catch {
-      // The load that follows meets the same failure and reports it.
-    }
-    rememberedDay = null;
-    store.dispatch({ type: 'cursorSet', cursor: date });
-    store.dispatch({ type: 'viewSet', view: 'day' });
+    await inTurn(async () => {
+      try {
+        date = await inItsYear(date);
+      } catch {
+        // The load that follows meets the same failure and reports it.
+      }
+      rememberedDay = null;
+      store.dispatch({ type: 'cursorSet', cursor: date });
+      store.dispatch({ type: 'viewSet', view: 'day' });
+    });
     await load();
   }
 
