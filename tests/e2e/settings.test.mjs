@@ -119,3 +119,28 @@ test("the header's picker filters by English name, Hebrew name and region, and a
   await settled();
   assert.equal((await call(page, 'GetSettings')).cityId, cities.find((c) => c.nameEn === 'Tel Aviv').id);
 });
+
+test('while the dialog or a dropdown list is open the page behind has no scroll bars, and keeps its place', async () => {
+  // WebKitGTK draws overlay scroll bars across a modal; the areas behind stop scrolling instead.
+  await page.setViewportSize({ width: 900, height: 500 });
+  const main = page.locator('main');
+  const scroll = () => main.evaluate((el) => ({ overflow: getComputedStyle(el).overflowY, top: el.scrollTop }));
+  await main.evaluate((el) => (el.scrollTop = el.scrollHeight));
+  const { top } = await scroll();
+  assert.ok(top > 0, 'the narrow page scrolls');
+  await openSettings('Settings');
+  assert.deepEqual(await scroll(), { overflow: 'hidden', top });
+  await page.keyboard.press('Escape');
+  await dialog().waitFor({ state: 'detached' });
+  assert.deepEqual(await scroll(), { overflow: 'auto', top });
+
+  // So does the header's city list, which itself still scrolls.
+  await header().getByRole('button', { name: 'Tel Aviv', exact: true }).click();
+  const list = page.getByRole('listbox');
+  assert.equal(await list.evaluate((el) => getComputedStyle(el).overflowY), 'auto');
+  assert.deepEqual(await scroll(), { overflow: 'hidden', top });
+  await header().getByRole('button', { name: 'Tel Aviv', exact: true }).click();
+  await list.waitFor({ state: 'detached' });
+  assert.deepEqual(await scroll(), { overflow: 'auto', top });
+  await page.setViewportSize({ width: 1280, height: 860 });
+});

@@ -90,7 +90,7 @@ export function SearchDialog(props: SearchDialogProps) {
   return (
     <Dialog
       title={t('Search')}
-      icon={<Search size={18} className="text-muted" />}
+      icon={<Search size={18} aria-hidden="true" className="text-muted" />}
       head={
         <input
           ref={input}

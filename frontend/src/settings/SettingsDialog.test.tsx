@@ -152,6 +152,28 @@ describe('SettingsDialog', () => {
     await vi.waitFor(() => expect(save.disabled).toBe(false));
   });
 
+  it('settings that arrive while the dialog is open are kept by Save beside the edits', async () => {
+    // The dialog opened on the page's defaults, before GetSettings answered.
+    const defaults: Settings = { ...settings, candleMin: 0, shabbatAlert: false, soundOn: true };
+    const { user, props, rerender } = setup({ settings: defaults });
+    await user.selectOptions(screen.getByLabelText('Theme'), 'light');
+    rerender(<SettingsDialog {...props} settings={settings} />);
+    expect((screen.getByLabelText('Sound alerts') as HTMLInputElement).checked).toBe(false);
+    await user.click(screen.getByRole('button', { name: 'Save' }));
+    expect(props.onSave).toHaveBeenCalledExactlyOnceWith({ ...settings, theme: 'light' });
+  });
+
+  it.each([
+    ['Cancel', (user: User) => user.click(screen.getByRole('button', { name: 'Cancel' }))],
+    ['Escape', (user: User) => user.keyboard('{Escape}')],
+    ['the backdrop', (user: User) => user.click(screen.getByRole('dialog').parentElement!)],
+  ])('%s does nothing while a save runs', async (_name, close) => {
+    const { user, props } = setup({ onSave: vi.fn(() => new Promise<void>(() => {})) });
+    await user.click(screen.getByRole('button', { name: 'Save' }));
+    await close(user);
+    expect(props.onClose).not.toHaveBeenCalled();
+  });
+
   it('a failed save shows its message and keeps the dialog and the copy for another try', async () => {
     const onSave = vi.fn().mockRejectedValueOnce(new Error('store not ready')).mockResolvedValueOnce(undefined);
     const { user, props } = setup({ onSave });

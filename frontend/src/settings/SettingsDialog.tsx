@@ -1,4 +1,5 @@
 import { useId, useRef, useState, type ReactNode } from 'react';
+import { ChevronDown } from 'lucide-react';
 import type { City, DefaultView, Language, Settings, Theme } from '../bridge';
 import { Dialog } from '../shell/Dialog';
 import { buttonClass } from '../shell/buttons';
@@ -8,7 +9,7 @@ import '../editors/editors.css';
 
 export interface SettingsDialogProps {
   open: boolean;
-  /** The saved settings, as applied; the dialog edits a copy taken on opening. */
+  /** The saved settings, as applied; the dialog's edits lie over them until Save. */
   settings: Settings;
   cities: City[];
   t(key: string): string;
@@ -44,8 +45,23 @@ function shownOrDefault<T extends string>(value: string, offered: { value: T }[]
 }
 
 const labelLook = 'mb-1 block text-sm text-muted';
+// Drawn by the page, not the toolkit: WebKitGTK's own select is a grey box
+// that ignores the theme.
 const selectLook =
-  'w-full rounded-lg border border-border bg-bg px-3 py-2 text-sm text-text focus-visible:outline-2 focus-visible:outline-accent';
+  'w-full appearance-none rounded-lg border border-border bg-bg py-2 ps-3 pe-9 text-sm text-text focus-visible:outline-2 focus-visible:outline-accent';
+
+function Select({ children }: { children: ReactNode }) {
+  return (
+    <div className="relative">
+      {children}
+      <ChevronDown
+        size={16}
+        aria-hidden="true"
+        className="pointer-events-none absolute end-3 top-1/2 -translate-y-1/2 text-muted"
+      />
+    </div>
+  );
+}
 
 function Field({ id, label, children }: { id: string; label: string; children: ReactNode }) {
   return (
@@ -93,13 +109,21 @@ export function SettingsDialog(props: SettingsDialogProps) {
 }
 
 function SettingsForm({ settings, cities, t, onSave, onClose }: SettingsDialogProps) {
-  const [draft, setDraft] = useState(settings);
+  // Only what the user changed: settings that arrive while the dialog is open
+  // (the first GetSettings answer, the values without a control) are kept.
+  const [edits, setEdits] = useState<Partial<Settings>>({});
+  const draft: Settings = { ...settings, ...edits };
   const [saving, setSaving] = useState(false);
   const [error, setError] = useState('');
   const firstControl = useRef<HTMLSelectElement>(null);
   const id = useId();
 
-  const set = <K extends keyof Settings>(key: K, value: Settings[K]) => setDraft((d) => ({ ...d, [key]: value }));
+  const set = <K extends keyof Settings>(key: K, value: Settings[K]) => setEdits((d) => ({ ...d, [key]: value }));
+  // A save on its way is no longer the user's to cancel: it is stored and
+  // applied anyway, and a dialog closed before would reopen on the old values.
+  const close = () => {
+    if (!saving) onClose();
+  };
 
   const save = async () => {
     setSaving(true);
@@ -118,12 +142,12 @@ function SettingsForm({ settings, cities, t, onSave, onClose }: SettingsDialogPr
     <Dialog
       title={t('Settings')}
       closeLabel={t('Close')}
-      onClose={onClose}
+      onClose={close}
       initialFocus={firstControl}
       bodyClassName="flex flex-col gap-4"
       footer={
         <>
-          <button type="button" className={buttonClass('ghost')} onClick={onClose}>
+          <button type="button" className={buttonClass('ghost')} disabled={saving} onClick={close}>
             {t('Cancel')}
           </button>
           <button type="button" className={buttonClass('primary')} disabled={saving} onClick={save}>
@@ -133,33 +157,37 @@ function SettingsForm({ settings, cities, t, onSave, onClose }: SettingsDialogPr
       }
     >
       <Field id={`${id}-theme`} label={t('Theme')}>
-        <select
-          ref={firstControl}
-          id={`${id}-theme`}
-          className={selectLook}
-          value={shownOrDefault(draft.theme, themes, 'dark')}
-          onChange={(e) => set('theme', e.target.value as Theme)}
-        >
-          {themes.map((o) => (
-            <option key={o.value} value={o.value}>
-              {t(o.label)}
-            </option>
-          ))}
-        </select>
+        <Select>
+          <select
+            ref={firstControl}
+            id={`${id}-theme`}
+            className={selectLook}
+            value={shownOrDefault(draft.theme, themes, 'dark')}
+            onChange={(e) => set('theme', e.target.value as Theme)}
+          >
+            {themes.map((o) => (
+              <option key={o.value} value={o.value}>
+                {t(o.label)}
+              </option>
+            ))}
+          </select>
+        </Select>
       </Field>
       <Field id={`${id}-language`} label={t('Language')}>
-        <select
-          id={`${id}-language`}
-          className={selectLook}
-          value={shownOrDefault(draft.language, languages, 'he')}
-          onChange={(e) => set('language', e.target.value as Language)}
-        >
-          {languages.map((o) => (
-            <option key={o.value} value={o.value}>
-              {o.name}
-            </option>
-          ))}
-        </select>
+        <Select>
+          <select
+            id={`${id}-language`}
+            className={selectLook}
+            value={shownOrDefault(draft.language, languages, 'he')}
+            onChange={(e) => set('language', e.target.value as Language)}
+          >
+            {languages.map((o) => (
+              <option key={o.value} value={o.value}>
+                {o.name}
+              </option>
+            ))}
+          </select>
+        </Select>
       </Field>
       <CheckRow
         id={`${id}-israel`}
@@ -174,18 +202,20 @@ function SettingsForm({ settings, cities, t, onSave, onClose }: SettingsDialogPr
         onChange={(on) => set('soundOn', on)}
       />
       <Field id={`${id}-view`} label={t('Default view')}>
-        <select
-          id={`${id}-view`}
-          className={selectLook}
-          value={shownOrDefault(draft.defaultView, startViews, 'month')}
-          onChange={(e) => set('defaultView', e.target.value as DefaultView)}
-        >
-          {startViews.map((o) => (
-            <option key={o.value} value={o.value}>
-              {t(o.label)}
-            </option>
-          ))}
-        </select>
+        <Select>
+          <select
+            id={`${id}-view`}
+            className={selectLook}
+            value={shownOrDefault(draft.defaultView, startViews, 'month')}
+            onChange={(e) => set('defaultView', e.target.value as DefaultView)}
+          >
+            {startViews.map((o) => (
+              <option key={o.value} value={o.value}>
+                {t(o.label)}
+              </option>
+            ))}
+          </select>
+        </Select>
       </Field>
       <Group id={`${id}-city`} label={t('City')}>
         <CityPicker

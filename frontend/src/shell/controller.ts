@@ -342,15 +342,19 @@ export function createController(deps: ControllerDeps) {
     return heldMonth(date, (await api.GetDayInfo(date.year, 7, 1)).isLeapYear);
   }
 
+  // In turn with the steps: a Next still waiting for its month must not move
+  // the cursor away from the date opened after it (a search hit, a note).
   async function openDate(date: JewishDate): Promise<void> {
-    try {
-      date = await inItsYear(date);
-    } catch {
-      // The load that follows meets the same failure and reports it.
-    }
-    rememberedDay = null;
-    store.dispatch({ type: 'cursorSet', cursor: date });
-    store.dispatch({ type: 'viewSet', view: 'day' });
+    await inTurn(async () => {
+      try {
+        date = await inItsYear(date);
+      } catch {
+        // The load that follows meets the same failure and reports it.
+      }
+      rememberedDay = null;
+      store.dispatch({ type: 'cursorSet', cursor: date });
+      store.dispatch({ type: 'viewSet', view: 'day' });
+    });
     await load();
   }
 
@@ -404,9 +408,10 @@ export function createController(deps: ControllerDeps) {
   // before anything moves; either failure is shown as the backend's message,
   // with the typed text kept in the input.
   async function jump(): Promise<void> {
+    const text = state().jumpText;
     let date: JewishDate;
     try {
-      const asked = await api.JumpToDate(state().jumpText);
+      const asked = await api.JumpToDate(text);
       const info = await api.GetDayInfo(asked.year, asked.month, asked.day);
       date = heldMonth({ year: asked.year, month: asked.month, day: asked.day }, info.isLeapYear);
     } catch (err) {
@@ -415,7 +420,8 @@ export function createController(deps: ControllerDeps) {
     }
     rememberedDay = null;
     store.dispatch({ type: 'cursorSet', cursor: date });
-    store.dispatch({ type: 'jumpTextSet', text: '' });
+    // What the user typed while the backend answered is theirs to keep.
+    if (state().jumpText === text) store.dispatch({ type: 'jumpTextSet', text: '' });
     await load();
   }
 

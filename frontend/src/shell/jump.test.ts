@@ -100,6 +100,59 @@ describe('the date jump', () => {
   });
 });
 
+describe('the date jump, typing on', () => {
+  it('keeps what was typed while the backend answered', async () => {
+    const { api } = backend();
+    const store = createStore();
+    const c = createController({
+      api,
+      store,
+      applyLanguage: (code) => code,
+      t: (k) => k,
+      alert: () => {},
+      log: () => {},
+      prefersDark: () => true,
+      root: document.createElement('html'),
+    });
+    store.dispatch({ type: 'jumpTextSet', text: '23/09/2025' });
+    const jumping = c.jump();
+    store.dispatch({ type: 'jumpTextSet', text: '1 Nisan' });
+    await jumping;
+    expect(store.getState()).toMatchObject({ cursor: { year: 5786, month: 7, day: 1 }, jumpText: '1 Nisan' });
+  });
+});
+
+describe('opening a date while a step waits for its month', () => {
+  it('the date opened last wins', async () => {
+    const { api } = backend();
+    let answer: (() => void) | undefined;
+    const slow = new Proxy(api, {
+      get: (target, name: string) =>
+        name === 'StepMonth'
+          ? (year: number, month: number) => new Promise((ok) => (answer = () => ok({ year, month: month + 1 })))
+          : target[name as keyof Api],
+    });
+    const store = createStore();
+    const c = createController({
+      api: slow,
+      store,
+      applyLanguage: (code) => code,
+      t: (k) => k,
+      alert: () => {},
+      log: () => {},
+      prefersDark: () => true,
+      root: document.createElement('html'),
+    });
+    await c.start();
+    const stepping = c.prevNext(1);
+    await vi.waitFor(() => expect(answer).toBeDefined());
+    const opening = c.openDate({ year: 5786, month: 1, day: 15 });
+    answer!();
+    await Promise.all([stepping, opening]);
+    expect(store.getState()).toMatchObject({ view: 'day', cursor: { year: 5786, month: 1, day: 15 } });
+  });
+});
+
 describe('opening a date from outside', () => {
   it('holds Adar II of a common year in Adar', async () => {
     const { api } = backend();
