@@ -3,22 +3,10 @@
 // layout, so the geometry is checked here.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, openPage } from './harness.mjs';
+import { call, jerusalem, openPage } from './harness.mjs';
 
 let session;
 let page;
-
-// The instant at which Jerusalem's clocks show a wall time on a date (the
-// default city), as the page sends it.
-function jerusalem(g, hh, mm) {
-  const guess = new Date(Date.UTC(g.year, g.month - 1, g.day, hh, mm));
-  const name = new Intl.DateTimeFormat('en-US', { timeZone: 'Asia/Jerusalem', timeZoneName: 'longOffset' })
-    .formatToParts(guess)
-    .find((p) => p.type === 'timeZoneName').value; // "GMT+02:00"
-  const [h, m] = name.slice(4).split(':').map(Number);
-  const sign = name[3] === '-' ? -1 : 1;
-  return new Date(guess.getTime() - sign * (h * 60 + (m || 0)) * 60_000).toISOString();
-}
 
 before(async () => {
   session = await openPage();

@@ -111,3 +111,15 @@ export const countTones = (page) =>
       }
     };
   });
+
+// The instant, as the page sends it, at which Jerusalem's clocks (the default
+// city) show a wall time on a Gregorian date.
+export function jerusalem(g, hh, mm) {
+  const guess = new Date(Date.UTC(g.year, g.month - 1, g.day, hh, mm));
+  const name = new Intl.DateTimeFormat('en-US', { timeZone: 'Asia/Jerusalem', timeZoneName: 'longOffset' })
+    .formatToParts(guess)
+    .find((p) => p.type === 'timeZoneName').value; // "GMT+02:00"
+  const [h, m] = name.slice(4).split(':').map(Number);
+  const sign = name[3] === '-' ? -1 : 1;
+  return new Date(guess.getTime() - sign * (h * 60 + (m || 0)) * 60_000).toISOString();
+}

@@ -3,7 +3,7 @@
 // the day selection. jsdom has no layout, so the geometry is checked here.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, openPage } from './harness.mjs';
+import { call, jerusalem, openPage } from './harness.mjs';
 
 let session;
 let page;
@@ -11,17 +11,6 @@ let page;
 const weekView = () => page.locator('main[aria-busy="false"] .week-view');
 const columns = () => page.getByTestId('week-col');
 const todayColumn = () => columns().filter({ has: page.locator('[aria-current="date"]') });
-
-// The instant at which Jerusalem's clocks (the default city) show a wall time.
-function jerusalem(g, hh, mm) {
-  const guess = new Date(Date.UTC(g.year, g.month - 1, g.day, hh, mm));
-  const name = new Intl.DateTimeFormat('en-US', { timeZone: 'Asia/Jerusalem', timeZoneName: 'longOffset' })
-    .formatToParts(guess)
-    .find((p) => p.type === 'timeZoneName').value; // "GMT+02:00"
-  const [h, m] = name.slice(4).split(':').map(Number);
-  const sign = name[3] === '-' ? -1 : 1;
-  return new Date(guess.getTime() - sign * (h * 60 + (m || 0)) * 60_000).toISOString();
-}
 
 before(async () => {
   session = await openPage();

@@ -3,6 +3,7 @@ import { describe, expect, it, vi } from 'vitest';
 import type { Api, DayInfo, JewishDate, Meeting, MonthGrid, Settings } from '../bridge';
 import { createStore } from '../state/store';
 import { createController } from './controller';
+import { recordingApi } from './recordingApi';
 
 // A small backend: months of 29 or 30 days by parity, a year of 12 months
 // counted from Tishrei (7), enough to see what the page asks and in which order.
@@ -38,14 +39,7 @@ function backend(overrides: Partial<Record<keyof Api, (...a: never[]) => unknown
     GetYearSummary: () => null,
     ...overrides,
   };
-  const api = new Proxy({} as Api, {
-    get: (_t, name: string) =>
-      async (...args: unknown[]) => {
-        calls.push([name, args]);
-        const fn = base[name];
-        return fn ? (fn as (...a: unknown[]) => unknown)(...args) : null;
-      },
-  });
+  const api = recordingApi(base, calls);
   return { api, calls };
 }
 

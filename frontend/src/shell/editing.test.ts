@@ -1,8 +1,9 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
-import type { Api, DayInfo, JewishDate, Meeting, Note } from '../bridge';
+import type { DayInfo, JewishDate, Meeting, Note } from '../bridge';
 import { createStore } from '../state/store';
 import { createController } from './controller';
+import { recordingApi } from './recordingApi';
 
 const ZONE = 'Asia/Jerusalem';
 const cursor: JewishDate = { year: 5786, month: 11, day: 12 }; // 31 January 2026
@@ -47,14 +48,7 @@ function backend() {
     JewishToGregorian: () => ({ year: 2026, month: 1, day: 31 }),
     GregorianToJewish: (_y: number, m: number, d: number) => ({ year: 5786, month: 11, day: d + (m === 2 ? 31 : 0) - 19 }),
   };
-  const api = new Proxy({} as Api, {
-    get: (_t, name: string) =>
-      async (...args: unknown[]) => {
-        calls.push([name, args]);
-        const fn = fns[name] as ((...a: unknown[]) => unknown) | undefined;
-        return fn ? fn(...args) : null;
-      },
-  });
+  const api = recordingApi(fns, calls);
   // The next call of `name` waits until the test answers it.
   function hold(name: string) {
     const answer = { resolve: (_v?: unknown) => {}, reject: (_e: unknown) => {} };

@@ -3,6 +3,7 @@ import { describe, expect, it, vi } from 'vitest';
 import type { Api, DayInfo, JewishDate } from '../bridge';
 import { createStore } from '../state/store';
 import { createController } from './controller';
+import { recordingApi } from './recordingApi';
 
 // A backend that knows one leap year (5784) and Tishrei of 29 or 30 days, and
 // reads the jump texts it is given from a table.
@@ -31,14 +32,7 @@ function backend() {
     },
     GetMonthGrid: (year: number, month: number) => ({ year, month, weeks: [] }),
   };
-  const api = new Proxy({} as Api, {
-    get: (_t, name: string) =>
-      async (...args: unknown[]) => {
-        calls.push([name, args]);
-        const fn = methods[name];
-        return fn ? (fn as (...a: unknown[]) => unknown)(...args) : null;
-      },
-  });
+  const api = recordingApi(methods, calls);
   return { api, calls };
 }
 

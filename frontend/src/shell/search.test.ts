@@ -1,8 +1,9 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Api, DayInfo, JewishDate, Meeting, Note, SearchHit } from '../bridge';
+import type { DayInfo, JewishDate, Meeting, Note, SearchHit } from '../bridge';
 import { createStore } from '../state/store';
 import { createController } from './controller';
+import { recordingApi } from './recordingApi';
 
 const hit = (title: string, extra: Partial<SearchHit> = {}): SearchHit => ({
   kind: 'holiday',
@@ -33,14 +34,7 @@ function backend(records: { dayNotes?: Note[]; upcoming?: Meeting[] } = {}) {
     SearchAll: (...args: never[]) =>
       new Promise((resolve, reject) => pending.push({ args, answer: resolve, fail: reject })),
   };
-  const api = new Proxy({} as Api, {
-    get: (_t, name: string) =>
-      async (...args: unknown[]) => {
-        calls.push([name, args]);
-        const fn = fns[name] as ((...a: unknown[]) => unknown) | undefined;
-        return fn ? fn(...args) : null;
-      },
-  });
+  const api = recordingApi(fns, calls);
   return { api, calls, pending };
 }
 

@@ -1,8 +1,9 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
-import type { Api, JewishDate, Settings } from '../bridge';
+import type { JewishDate, Settings } from '../bridge';
 import { createStore } from '../state/store';
 import { createController } from './controller';
+import { recordingApi, type RecordedCall } from './recordingApi';
 
 const today: JewishDate = { year: 5786, month: 7, day: 1 };
 const saved: Settings = {
@@ -20,7 +21,7 @@ const saved: Settings = {
 // the way the real one answers them.
 function setup({ prefersDark = true, diskFull = false } = {}) {
   let stored = { ...saved };
-  const calls: string[] = [];
+  const calls: RecordedCall[] = [];
   const fns: Record<string, (...a: never[]) => unknown> = {
     GetSettings: () => stored,
     SaveSettings: (s: Settings) => {
@@ -35,14 +36,7 @@ function setup({ prefersDark = true, diskFull = false } = {}) {
     GetDayInfo: (year: number, month: number, day: number) => ({ jewish: { year, month, day }, daysInMonth: 30 }),
     GetMonthGrid: () => ({ weeks: [] }),
   };
-  const api = new Proxy({} as Api, {
-    get: (_t, name: string) =>
-      async (...args: unknown[]) => {
-        calls.push(name);
-        const fn = fns[name] as ((...a: unknown[]) => unknown) | undefined;
-        return fn ? fn(...args) : null;
-      },
-  });
+  const api = recordingApi(fns, calls);
   const store = createStore();
   const alert = vi.fn();
   const applyLanguage = vi.fn((code: string) => code);
@@ -54,7 +48,8 @@ function setup({ prefersDark = true, diskFull = false } = {}) {
     applyLanguage.mockClear();
     calls.length = 0;
   };
-  return { c, store, alert, applyLanguage, root, calls, started, stored: () => stored };
+  const names = () => calls.map(([name]) => name);
+  return { c, store, alert, applyLanguage, root, names, started, stored: () => stored };
 }
 
 describe('saving the settings dialog', () => {
@@ -71,7 +66,7 @@ describe('saving the settings dialog', () => {
     expect(s.settings).toEqual(draft);
     expect(s.langRevision).toBe(revision + 1);
     expect(s.settingsOpen).toBe(false);
-    expect(p.calls).toEqual(expect.arrayContaining(['WindowSetSystemDefaultTheme', 'GetDayInfo']));
+    expect(p.names()).toEqual(expect.arrayContaining(['WindowSetSystemDefaultTheme', 'GetDayInfo']));
   });
 
   it('a failing save rejects with its message and applies nothing', async () => {
@@ -85,7 +80,7 @@ describe('saving the settings dialog', () => {
     expect(s.settingsOpen).toBe(true);
     expect(p.applyLanguage).not.toHaveBeenCalled();
     expect(p.root.classList.contains('light')).toBe(false);
-    expect(p.calls).toEqual(['SaveSettings']);
+    expect(p.names()).toEqual(['SaveSettings']);
   });
 });
 
@@ -95,7 +90,7 @@ describe("the header's city picker", () => {
     await p.started();
     await p.c.selectCity('paris');
     expect(p.store.getState().settings.cityId).toBe('paris');
-    expect(p.calls).toEqual(expect.arrayContaining(['SetCity', 'GetDayInfo']));
+    expect(p.names()).toEqual(expect.arrayContaining(['SetCity', 'GetDayInfo']));
     expect(p.alert).not.toHaveBeenCalled();
   });
 
@@ -105,6 +100,6 @@ describe("the header's city picker", () => {
     await p.c.selectCity('atlantis');
     expect(p.alert).toHaveBeenCalledExactlyOnceWith('unknown city: atlantis');
     expect(p.store.getState().settings.cityId).toBe('jerusalem');
-    expect(p.calls).toEqual(['SetCity']);
+    expect(p.names()).toEqual(['SetCity']);
   });
 });
