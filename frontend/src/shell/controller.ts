@@ -418,8 +418,11 @@ export function createController(deps: ControllerDeps) {
       deps.alert((err as Error)?.message || String(err));
       return;
     }
-    rememberedDay = null;
-    store.dispatch({ type: 'cursorSet', cursor: date });
+    // Behind a step still asking for its month, so the jump is where the page ends.
+    await inTurn(async () => {
+      rememberedDay = null;
+      store.dispatch({ type: 'cursorSet', cursor: date });
+    });
     // What the user typed while the backend answered is theirs to keep.
     if (state().jumpText === text) store.dispatch({ type: 'jumpTextSet', text: '' });
     await load();

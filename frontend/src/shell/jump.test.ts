@@ -2,7 +2,8 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Api, DayInfo, JewishDate } from '../bridge';
 import { createStore } from '../state/store';
-import { createController } from './controller';
+import { createController, type Controller } from './controller';
+import type { Store } from '../state/store';
 import { recordingApi } from './recordingApi';
 
 // A backend that knows one leap year (5784) and Tishrei of 29 or 30 days, and
@@ -116,8 +117,19 @@ describe('the date jump, typing on', () => {
   });
 });
 
-describe('opening a date while a step waits for its month', () => {
-  it('the date opened last wins', async () => {
+describe('moving the cursor while a step waits for its month', () => {
+  const movers: [string, (c: Controller, store: Store) => Promise<void>, string][] = [
+    ['opening a date', (c) => c.openDate({ year: 5786, month: 7, day: 1 }), 'day'],
+    [
+      'a jump',
+      (c, store) => {
+        store.dispatch({ type: 'jumpTextSet', text: '23/09/2025' });
+        return c.jump();
+      },
+      'month',
+    ],
+  ];
+  it.each(movers)('%s done last wins', async (_name, move, view) => {
     const { api } = backend();
     let answer: (() => void) | undefined;
     const slow = new Proxy(api, {
@@ -140,10 +152,11 @@ describe('opening a date while a step waits for its month', () => {
     await c.start();
     const stepping = c.prevNext(1);
     await vi.waitFor(() => expect(answer).toBeDefined());
-    const opening = c.openDate({ year: 5786, month: 1, day: 15 });
+    const moving = move(c, store);
+    await new Promise((r) => setTimeout(r, 0));
     answer!();
-    await Promise.all([stepping, opening]);
-    expect(store.getState()).toMatchObject({ view: 'day', cursor: { year: 5786, month: 1, day: 15 } });
+    await Promise.all([stepping, moving]);
+    expect(store.getState()).toMatchObject({ view, cursor: { year: 5786, month: 7, day: 1 } });
   });
 });
 
