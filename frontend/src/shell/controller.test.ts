@@ -1,9 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
 import type { Api, DayInfo, JewishDate, Meeting, MonthGrid, Settings } from '../bridge';
-import { createStore } from '../state/store';
-import { createController } from './controller';
-import { recordingApi } from './recordingApi';
+import { controllerOn, recordingApi } from './recordingApi';
 
 // A small backend: months of 29 or 30 days by parity, a year of 12 months
 // counted from Tishrei (7), enough to see what the page asks and in which order.
@@ -45,19 +43,9 @@ function backend(overrides: Partial<Record<keyof Api, (...a: never[]) => unknown
 
 function setup(overrides: Parameters<typeof backend>[0] = {}) {
   const { api, calls } = backend(overrides);
-  const store = createStore();
   const alert = vi.fn();
   const root = document.createElement('html');
-  const c = createController({
-    api,
-    store,
-    applyLanguage: (code) => code,
-    t: (k) => k,
-    alert,
-    log: () => {},
-    prefersDark: () => true,
-    root,
-  });
+  const { c, store } = controllerOn(api, { alert, root });
   return { c, store, calls, alert, root, names: () => calls.map(([n]) => n) };
 }
 

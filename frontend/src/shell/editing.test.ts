@@ -1,9 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
 import type { DayInfo, JewishDate, Meeting, Note } from '../bridge';
-import { createStore } from '../state/store';
-import { createController } from './controller';
-import { recordingApi } from './recordingApi';
+import { controllerOn, recordingApi } from './recordingApi';
 
 const ZONE = 'Asia/Jerusalem';
 const cursor: JewishDate = { year: 5786, month: 11, day: 12 }; // 31 January 2026
@@ -66,17 +64,10 @@ function backend() {
 
 async function setup(hourNow = 10) {
   const b = backend();
-  const store = createStore();
   const alert = vi.fn();
-  const c = createController({
-    api: b.api,
-    store,
-    applyLanguage: (x) => x,
+  const { c, store } = controllerOn(b.api, {
     t: (k) => `«${k}»`,
     alert,
-    log: () => {},
-    prefersDark: () => true,
-    root: document.createElement('html'),
     // 31 January 2026 at hourNow:30 in Jerusalem (UTC+2).
     now: () => Date.UTC(2026, 0, 31, hourNow - 2, 30),
   });

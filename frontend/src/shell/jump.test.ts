@@ -1,10 +1,9 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
 import type { Api, DayInfo, JewishDate } from '../bridge';
-import { createStore } from '../state/store';
-import { createController, type Controller } from './controller';
 import type { Store } from '../state/store';
-import { recordingApi } from './recordingApi';
+import type { Controller } from './controller';
+import { controllerOn, recordingApi } from './recordingApi';
 
 // A backend that knows one leap year (5784) and Tishrei of 29 or 30 days, and
 // reads the jump texts it is given from a table.
@@ -39,18 +38,8 @@ function backend() {
 
 async function typed(text: string) {
   const { api, calls } = backend();
-  const store = createStore();
   const alert = vi.fn();
-  const c = createController({
-    api,
-    store,
-    applyLanguage: (code) => code,
-    t: (k) => k,
-    alert,
-    log: () => {},
-    prefersDark: () => true,
-    root: document.createElement('html'),
-  });
+  const { c, store } = controllerOn(api, { alert });
   await c.start();
   calls.length = 0;
   store.dispatch({ type: 'jumpTextSet', text });
@@ -98,17 +87,7 @@ describe('the date jump', () => {
 describe('the date jump, typing on', () => {
   it('keeps what was typed while the backend answered', async () => {
     const { api } = backend();
-    const store = createStore();
-    const c = createController({
-      api,
-      store,
-      applyLanguage: (code) => code,
-      t: (k) => k,
-      alert: () => {},
-      log: () => {},
-      prefersDark: () => true,
-      root: document.createElement('html'),
-    });
+    const { c, store } = controllerOn(api);
     store.dispatch({ type: 'jumpTextSet', text: '23/09/2025' });
     const jumping = c.jump();
     store.dispatch({ type: 'jumpTextSet', text: '1 Nisan' });
@@ -138,17 +117,7 @@ describe('moving the cursor while a step waits for its month', () => {
           ? (year: number, month: number) => new Promise((ok) => (answer = () => ok({ year, month: month + 1 })))
           : target[name as keyof Api],
     });
-    const store = createStore();
-    const c = createController({
-      api: slow,
-      store,
-      applyLanguage: (code) => code,
-      t: (k) => k,
-      alert: () => {},
-      log: () => {},
-      prefersDark: () => true,
-      root: document.createElement('html'),
-    });
+    const { c, store } = controllerOn(slow);
     await c.start();
     const stepping = c.prevNext(1);
     await vi.waitFor(() => expect(answer).toBeDefined());
@@ -163,17 +132,7 @@ describe('moving the cursor while a step waits for its month', () => {
 describe('opening a date from outside', () => {
   it('holds Adar II of a common year in Adar', async () => {
     const { api } = backend();
-    const store = createStore();
-    const c = createController({
-      api,
-      store,
-      applyLanguage: (code) => code,
-      t: (k) => k,
-      alert: () => {},
-      log: () => {},
-      prefersDark: () => true,
-      root: document.createElement('html'),
-    });
+    const { c, store } = controllerOn(api);
     await c.openDate({ year: 5785, month: 13, day: 2 });
     expect(store.getState()).toMatchObject({ view: 'day', cursor: { year: 5785, month: 12, day: 2 } });
     await c.openDate({ year: 5784, month: 13, day: 2 });

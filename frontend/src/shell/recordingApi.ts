@@ -1,4 +1,6 @@
 import type { Api } from '../bridge';
+import { createStore } from '../state/store';
+import { createController, type ControllerDeps } from './controller';
 
 export type RecordedCall = [method: string, args: unknown[]];
 
@@ -13,4 +15,22 @@ export function recordingApi(methods: Record<string, unknown>, calls: RecordedCa
         return fn ? fn(...args) : null;
       },
   });
+}
+
+// The page's controller on a fresh store over that backend, quiet and dark
+// unless the test says otherwise.
+export function controllerOn(api: Api, deps: Partial<Omit<ControllerDeps, 'api' | 'store'>> = {}) {
+  const store = createStore();
+  const c = createController({
+    api,
+    store,
+    applyLanguage: (code) => code,
+    t: (k) => k,
+    alert: () => {},
+    log: () => {},
+    prefersDark: () => true,
+    root: document.createElement('html'),
+    ...deps,
+  });
+  return { c, store };
 }

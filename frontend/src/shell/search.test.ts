@@ -1,9 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { DayInfo, JewishDate, Meeting, Note, SearchHit } from '../bridge';
-import { createStore } from '../state/store';
-import { createController } from './controller';
-import { recordingApi } from './recordingApi';
+import { controllerOn, recordingApi } from './recordingApi';
 
 const hit = (title: string, extra: Partial<SearchHit> = {}): SearchHit => ({
   kind: 'holiday',
@@ -40,18 +38,8 @@ function backend(records: { dayNotes?: Note[]; upcoming?: Meeting[] } = {}) {
 
 async function setup(records?: Parameters<typeof backend>[0]) {
   const b = backend(records);
-  const store = createStore();
   const log = vi.fn();
-  const c = createController({
-    api: b.api,
-    store,
-    applyLanguage: (x) => x,
-    t: (k) => k,
-    alert: vi.fn(),
-    log,
-    prefersDark: () => true,
-    root: document.createElement('html'),
-  });
+  const { c, store } = controllerOn(b.api, { log });
   expect(await c.start()).toBe(true);
   const searches = () => b.calls.filter(([n]) => n === 'SearchAll').map(([, a]) => a);
   // Lets the answered calls' continuations run.

@@ -1,9 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
 import type { JewishDate, Settings } from '../bridge';
-import { createStore } from '../state/store';
-import { createController } from './controller';
-import { recordingApi, type RecordedCall } from './recordingApi';
+import { controllerOn, recordingApi, type RecordedCall } from './recordingApi';
 
 const today: JewishDate = { year: 5786, month: 7, day: 1 };
 const saved: Settings = {
@@ -37,11 +35,10 @@ function setup({ prefersDark = true, diskFull = false } = {}) {
     GetMonthGrid: () => ({ weeks: [] }),
   };
   const api = recordingApi(fns, calls);
-  const store = createStore();
   const alert = vi.fn();
   const applyLanguage = vi.fn((code: string) => code);
   const root = document.createElement('html');
-  const c = createController({ api, store, applyLanguage, t: (k) => k, alert, log: () => {}, prefersDark: () => prefersDark, root });
+  const { c, store } = controllerOn(api, { applyLanguage, alert, prefersDark: () => prefersDark, root });
   const started = async () => {
     await c.start();
     store.dispatch({ type: 'settingsDialogSet', open: true });
