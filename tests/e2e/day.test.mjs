@@ -3,16 +3,14 @@
 // layout, so the geometry is checked here.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, jerusalem, openPage } from './harness.mjs';
+import { call, jerusalem, openMonthPage } from './harness.mjs';
 
 let session;
 let page;
 
 before(async () => {
-  session = await openPage();
+  session = await openMonthPage();
   page = session.page;
-  await page.goto(session.url);
-  await page.locator('main[aria-busy="false"] .month-view').waitFor();
   const today = await call(page, 'Today');
   const g = await call(page, 'JewishToGregorian', today.year, today.month, today.day);
   const meeting = (title, from, to) =>

@@ -76,6 +76,14 @@ export async function openPage(devserverArgs = []) {
   };
 }
 
+// openPage, with the page loaded and its first month drawn.
+export async function openMonthPage(devserverArgs = []) {
+  const session = await openPage(devserverArgs);
+  await session.page.goto(session.url);
+  await session.page.locator('main[aria-busy="false"] .month-view').waitFor();
+  return session;
+}
+
 // One bound call from the page's own bridge.
 export const call = (page, method, ...args) =>
   page.evaluate(([m, a]) => window.tamrivo.call(m, ...a), [method, args]);

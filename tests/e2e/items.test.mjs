@@ -3,7 +3,7 @@
 // buttons and menu, and where typed dates land (or why they do not).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, openPage } from './harness.mjs';
+import { call, openMonthPage } from './harness.mjs';
 
 let session;
 let page;
@@ -37,10 +37,8 @@ async function monthTitle(year, month) {
 }
 
 before(async () => {
-  session = await openPage();
+  session = await openMonthPage();
   page = session.page;
-  await page.goto(session.url);
-  await page.locator('main[aria-busy="false"] .month-view').waitFor();
   const note = (title, body, hm, hd) => call(page, 'UpsertNote', { id: 0, hy: 5786, hm, hd, title, body });
   await note('Shopping', 'milk and bread', 5, 9);
   await note('רופא שיניים', '', 1, 15);

@@ -3,7 +3,7 @@
 // its text and opened in the day view, and the last search kept for Ctrl+K.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, openPage } from './harness.mjs';
+import { call, openMonthPage } from './harness.mjs';
 
 let session;
 let page;
@@ -34,10 +34,8 @@ async function searchFor(text, expected) {
 }
 
 before(async () => {
-  session = await openPage();
+  session = await openMonthPage();
   page = session.page;
-  await page.goto(session.url);
-  await page.locator('.month-view').waitFor();
   await settled();
   today = await call(page, 'Today');
   // The note sits on another day, so opening it has to move the view there.

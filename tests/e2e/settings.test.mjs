@@ -3,7 +3,7 @@
 // trace, and the header's picker filters by either name and by region.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, openPage } from './harness.mjs';
+import { call, openMonthPage } from './harness.mjs';
 
 let session;
 let page;
@@ -30,10 +30,8 @@ async function pickCity(scope, from, to) {
 }
 
 before(async () => {
-  session = await openPage();
+  session = await openMonthPage();
   page = session.page;
-  await page.goto(session.url);
-  await page.locator('.month-view').waitFor();
   await settled();
   cities = await call(page, 'ListCities');
 });

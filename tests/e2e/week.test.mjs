@@ -3,7 +3,7 @@
 // the day selection. jsdom has no layout, so the geometry is checked here.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, jerusalem, openPage } from './harness.mjs';
+import { call, jerusalem, openMonthPage } from './harness.mjs';
 
 let session;
 let page;
@@ -13,10 +13,8 @@ const columns = () => page.getByTestId('week-col');
 const todayColumn = () => columns().filter({ has: page.locator('[aria-current="date"]') });
 
 before(async () => {
-  session = await openPage();
+  session = await openMonthPage();
   page = session.page;
-  await page.goto(session.url);
-  await page.locator('main[aria-busy="false"] .month-view').waitFor();
   const today = await call(page, 'Today');
   const g = await call(page, 'JewishToGregorian', today.year, today.month, today.day);
   const date = { hy: today.year, hm: today.month, hd: today.day };

@@ -3,7 +3,7 @@
 // cells and the cards answer the pointer.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, openPage } from './harness.mjs';
+import { call, openMonthPage } from './harness.mjs';
 
 let session;
 let page;
@@ -18,10 +18,8 @@ async function jump(text) {
 }
 
 before(async () => {
-  session = await openPage();
+  session = await openMonthPage();
   page = session.page;
-  await page.goto(session.url);
-  await page.locator('main[aria-busy="false"] .month-view').waitFor();
   // 5784 is a leap year: thirteen cards. The note sits in Adar II.
   await call(page, 'UpsertNote', { hy: 5784, hm: 13, hd: 14, title: 'Megillah at seven', body: 'Bring the children' });
   await jump('1 תשרי 5784');

@@ -275,12 +275,20 @@ export function createController(deps: ControllerDeps) {
     }
   }
 
+  // A date from outside (a hit, a note, the jump) or another year's date may name Adar II of a
+  // common year, a month no week, month or year list contains: it is Adar.
+  const heldMonth = (date: JewishDate, leap: boolean): JewishDate =>
+    date.month === 13 && !leap ? { ...date, month: 12 } : date;
+
+  async function inItsYear(date: JewishDate): Promise<JewishDate> {
+    if (date.month !== 13) return date;
+    return heldMonth(date, (await api.GetDayInfo(date.year, 7, 1)).isLeapYear);
+  }
+
   // The same month and day in another year, held inside that year: Adar II
   // becomes Adar in a common year, the 30th the 29th of a short month.
   async function fitToYear(date: JewishDate): Promise<JewishDate> {
-    let { month } = date;
-    const first = await api.GetDayInfo(date.year, 7, 1);
-    if (month === 13 && !first.isLeapYear) month = 12;
+    const { month } = await inItsYear(date);
     const len = await daysInMonth(date.year, month);
     return { year: date.year, month, day: Math.min(date.day || 1, len) };
   }
@@ -330,16 +338,6 @@ export function createController(deps: ControllerDeps) {
   async function switchView(view: ViewName): Promise<void> {
     store.dispatch({ type: 'viewSet', view });
     await load();
-  }
-
-  // A date from outside (a hit, a note, the jump) may name Adar II of a
-  // common year, a month no week, month or year list contains: it is Adar.
-  const heldMonth = (date: JewishDate, leap: boolean): JewishDate =>
-    date.month === 13 && !leap ? { ...date, month: 12 } : date;
-
-  async function inItsYear(date: JewishDate): Promise<JewishDate> {
-    if (date.month !== 13) return date;
-    return heldMonth(date, (await api.GetDayInfo(date.year, 7, 1)).isLeapYear);
   }
 
   // In turn with the steps: a Next still waiting for its month must not move
