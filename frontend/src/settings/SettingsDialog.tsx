@@ -3,6 +3,7 @@ import { ChevronDown } from 'lucide-react';
 import type { City, DefaultView, Language, Settings, Theme } from '../bridge';
 import { Dialog } from '../shell/Dialog';
 import { buttonClass } from '../shell/buttons';
+import { messageOf } from '../shell/editing';
 import { CityPicker } from './CityPicker';
 // The failed-save line looks like the editors' one.
 import '../editors/editors.css';
@@ -132,7 +133,7 @@ function SettingsForm({ settings, cities, t, onSave, onClose }: SettingsDialogPr
       await onSave(draft);
     } catch (err) {
       // Nothing was applied; the copy stays for another try.
-      setError((err as Error)?.message || String(err));
+      setError(messageOf(err));
     } finally {
       setSaving(false);
     }

@@ -4,7 +4,7 @@ import { inDisplayedPeriod } from '../state/period';
 import type { Store } from '../state/store';
 import { sameDate } from '../state/types';
 import { applySettingsToPage } from './applySettings';
-import { createEditing } from './editing';
+import { createEditing, messageOf } from './editing';
 import { createSearch } from './search';
 import { createSettingsActions } from './settingsActions';
 
@@ -413,7 +413,7 @@ export function createController(deps: ControllerDeps) {
       const info = await api.GetDayInfo(asked.year, asked.month, asked.day);
       date = heldMonth({ year: asked.year, month: asked.month, day: asked.day }, info.isLeapYear);
     } catch (err) {
-      deps.alert((err as Error)?.message || String(err));
+      deps.alert(messageOf(err));
       return;
     }
     // Behind a step still asking for its month, so the jump is where the page ends.

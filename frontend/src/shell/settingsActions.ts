@@ -1,5 +1,6 @@
 import type { Api, Settings } from '../bridge';
 import type { Store } from '../state/store';
+import { messageOf } from './editing';
 
 export interface SettingsActionDeps {
   api: Api;
@@ -26,7 +27,7 @@ export function createSettingsActions(deps: SettingsActionDeps) {
     try {
       await api.SetCity(id);
     } catch (err) {
-      deps.alert((err as Error)?.message || String(err));
+      deps.alert(messageOf(err));
       return;
     }
     store.dispatch({ type: 'citySet', cityId: id });
