@@ -11,6 +11,17 @@ let page;
 
 const monthView = () => page.locator('.month-view');
 const settled = () => page.locator('main[aria-busy="false"]').waitFor();
+// Next month. Its load is quiet (no busy flag), so the step is over when the
+// title names another month.
+async function nextMonth() {
+  const title = page.getByTestId('toolbar-title');
+  const before = await title.textContent();
+  await page.getByRole('button', { name: 'קדימה' }).click();
+  await page.waitForFunction(
+    (t) => document.querySelector('[data-testid="toolbar-title"]')?.textContent !== t,
+    before,
+  );
+}
 const menu = () => page.getByRole('menu');
 const upcoming = () => page.getByRole('complementary', { name: 'הבא' });
 
@@ -138,8 +149,7 @@ test('saving a note deleted behind the page shows why, and the editor keeps the 
 
 test('a meeting is added, edited from the upcoming panel, duplicated and deleted', async () => {
   // The 15th of next month: in the future whatever the hour.
-  await page.getByRole('button', { name: 'קדימה' }).click();
-  await settled();
+  await nextMonth();
   await monthView().locator('button[aria-label^="ט״ו"]').click();
   await page.getByRole('button', { name: 'פגישה', exact: true }).click();
   const add = page.getByRole('dialog', { name: 'הוספת פגישה' });
@@ -255,8 +265,7 @@ test('a new note survives a reload of the page', async () => {
   await page.reload();
   await settled();
   // The cursor starts on today again; the note is on the 15th of next month.
-  await page.getByRole('button', { name: 'קדימה' }).click();
-  await settled();
+  await nextMonth();
   await monthView().getByText('ללא כותרת', { exact: true }).waitFor();
   assert.deepEqual(session.errors, []);
 });
