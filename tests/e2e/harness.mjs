@@ -84,6 +84,17 @@ export async function openMonthPage(devserverArgs = []) {
   return session;
 }
 
+// Moves the page to a date through the jump box and waits for that date's
+// load. The box empties once the date is taken, as the load starts; the page
+// is idle again when it ends.
+export async function jumpTo(page, text) {
+  const box = page.getByPlaceholder('קפיצה לתאריך');
+  await box.fill(text);
+  await page.getByRole('button', { name: 'אישור' }).click();
+  await page.waitForFunction(() => document.querySelector('.toolbar input[type="text"]')?.value === '');
+  await page.locator('main[aria-busy="false"]').waitFor();
+}
+
 // One bound call from the page's own bridge.
 export const call = (page, method, ...args) =>
   page.evaluate(([m, a]) => window.tamrivo.call(m, ...a), [method, args]);

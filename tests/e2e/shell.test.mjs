@@ -3,7 +3,7 @@
 // and the reminder beep.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, countTones, emit, openPage } from './harness.mjs';
+import { call, countTones, emit, jumpTo, openPage } from './harness.mjs';
 
 let session;
 let page;
@@ -12,11 +12,7 @@ const title = () => page.getByTestId('toolbar-title').innerText();
 const selected = () => page.locator('.month-view [aria-pressed="true"]').getAttribute('aria-label');
 const settled = () => page.locator('main[aria-busy="false"]').waitFor();
 
-async function jump(text) {
-  await page.getByPlaceholder('קפיצה לתאריך').fill(text);
-  await page.getByRole('button', { name: 'אישור' }).click();
-  await settled();
-}
+const jump = (text) => jumpTo(page, text);
 
 async function waitForTitle(pattern) {
   for (let i = 0; i < 50; i++) {
@@ -63,7 +59,8 @@ test('steps from the 30th into a 29-day month, then back to today', async () => 
   await page.waitForFunction(() => document.querySelector('.month-view [aria-pressed="true"]')?.getAttribute('aria-label')?.startsWith('כ״ט'));
   assert.equal(await page.getByRole('button', { name: 'היום' }).isDisabled(), false);
   await page.getByRole('button', { name: 'היום' }).click();
-  await settled();
+  // The button asks for today before the load starts, so idle is not yet back.
+  await page.locator('.toolbar button:disabled', { hasText: 'היום' }).waitFor();
   assert.ok(await page.getByRole('button', { name: 'היום' }).isDisabled());
 });
 

@@ -3,19 +3,14 @@
 // cells and the cards answer the pointer.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { call, openMonthPage } from './harness.mjs';
+import { call, jumpTo, openMonthPage } from './harness.mjs';
 
 let session;
 let page;
 
-const settled = () => page.locator('main[aria-busy="false"]').waitFor();
 const card = (month) => page.locator(`.year-card[data-month="${month}"]`);
 
-async function jump(text) {
-  await page.getByPlaceholder('קפיצה לתאריך').fill(text);
-  await page.getByRole('button', { name: 'אישור' }).click();
-  await settled();
-}
+const jump = (text) => jumpTo(page, text);
 
 before(async () => {
   session = await openMonthPage();
