@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "ads/url.h"
+#include "net/url.h"
 
 namespace tools {
 
 // Empty when `url` may be used (empty keeps the publisher's feed), else why not.
 inline std::string FeedURLProblem(const std::string& url) {
   if (url.empty()) return {};
-  auto transport = ads::transportFor(url);
+  auto transport = net::transportFor(url);
   if (transport) return {};
   std::string why = transport.error().message;
   if (why.starts_with("ads: ")) why.erase(0, 5);

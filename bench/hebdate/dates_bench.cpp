@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "hebdate/dates.h"
+#include "hebdate/hebdate.h"
 
 namespace {
 

@@ -1,9 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "hebdate/holiday_cache.h"
-#include "hebdate/holidays.h"
-#include "hebdate/omer.h"
-#include "hebdate/parsha.h"
+#include "hebdate/holidays/holiday_cache.h"
+#include "hebdate/hebdate.h"
 
 namespace {
 

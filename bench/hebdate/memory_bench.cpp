@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "hebdate/month_grid.h"
+#include "hebdate/hebdate.h"
 
 namespace {
 

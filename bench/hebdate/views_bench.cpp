@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "hebdate/month_grid.h"
-#include "hebdate/year_summary.h"
+#include "hebdate/hebdate.h"
 
 namespace {
 

@@ -24,9 +24,9 @@ Status App::openStore() {
   if (store.load()) return {};
   auto dbPath = paths::DBPath(pathsCfg, configRoot);
   if (!dbPath) return std::unexpected(dbPath.error());
-  auto opened = notes::Store::Open(*dbPath);
+  auto opened = store::Store::Open(*dbPath);
   if (!opened) return std::unexpected(opened.error());
-  store.store(std::shared_ptr<notes::Store>(std::move(*opened)));
+  store.store(std::shared_ptr<store::Store>(std::move(*opened)));
   return {};
 }
 
@@ -51,20 +51,20 @@ bool App::beforeClose() {
   return true;
 }
 
-Result<std::shared_ptr<notes::Store>> App::requireStore() const {
+Result<std::shared_ptr<store::Store>> App::requireStore() const {
   auto s = store.load();
   if (!s) return tamrivo::Fail("store not ready");
   return s;
 }
 
-Result<notes::Settings> App::currentSettings() const {
+Result<store::Settings> App::currentSettings() const {
   if (auto s = store.load()) return s->GetSettings();
-  return notes::BuiltinDefaults();
+  return store::BuiltinDefaults();
 }
 
-Result<notes::Settings> App::GetSettings() { return currentSettings(); }
+Result<store::Settings> App::GetSettings() { return currentSettings(); }
 
-Status App::SaveSettings(notes::Settings s) {
+Status App::SaveSettings(store::Settings s) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->SaveSettings(s);

@@ -8,18 +8,14 @@
 #include <thread>
 #include <vector>
 
-#include "ads/ads.h"
+#include "feed/feed.h"
 #include "calendar_export/export_page.h"
 #include "common/result.h"
 #include "common/stop_signal.h"
-#include "hebdate/cities/cities.h"
-#include "hebdate/dates.h"
-#include "hebdate/day_info.h"
-#include "hebdate/month_grid.h"
-#include "hebdate/year_summary.h"
-#include "notes/settings.h"
-#include "notes/search_hit.h"
-#include "notes/store.h"
+#include "hebdate/hebdate.h"
+#include "store/settings.h"
+#include "store/search_hit.h"
+#include "store/store.h"
 #include "notify/notify.h"
 #include "paths/paths.h"
 #include "publisher/build_settings.h"
@@ -36,7 +32,7 @@ using tamrivo::Status;
 class App {
  public:
   std::atomic<shell::Context*> ctx{nullptr};
-  std::atomic<std::shared_ptr<notes::Store>> store;
+  std::atomic<std::shared_ptr<store::Store>> store;
   paths::Config pathsCfg;
   tamrivo::StopSignal stopCh;
   notify::Options notify;
@@ -69,15 +65,15 @@ class App {
   std::jthread reminderThread;
 
   // The store, or "store not ready".
-  [[nodiscard]] Result<std::shared_ptr<notes::Store>> requireStore() const;
+  [[nodiscard]] Result<std::shared_ptr<store::Store>> requireStore() const;
   // The settings afresh: the store's, or the built-in defaults without one. A
   // store that cannot be read is a failure.
-  Result<notes::Settings> currentSettings() const;
+  Result<store::Settings> currentSettings() const;
   void logError(std::string_view message) const;
 
   // Bound methods: settings.
-  Result<notes::Settings> GetSettings();
-  Status SaveSettings(notes::Settings s);
+  Result<store::Settings> GetSettings();
+  Status SaveSettings(store::Settings s);
 
   // The tray: only the start-up hook calls StartTray (it is not bound, since each
   // call puts up one more icon); HideToTray is bound, the page does not call it.
@@ -121,48 +117,48 @@ class App {
   Result<hebdate::ViewSettings> viewSettings() const;
 
   // Bound methods: notes. UpsertNote fills in the Gregorian date when `Gy` is 0.
-  Result<notes::Note> UpsertNote(notes::Note note);
+  Result<store::Note> UpsertNote(store::Note note);
   Status DeleteNote(std::int64_t id);
-  notes::List<notes::Note> ListNotesForDay(std::int64_t year, std::int64_t month, std::int64_t day);
-  notes::List<notes::Note> ListNotesForMonth(std::int64_t year, std::int64_t month);
-  notes::List<notes::Note> ListNotesForYear(std::int64_t year);
-  notes::List<notes::Note> ListAllNotes();
-  notes::List<notes::Note> SearchNotes(std::string query);
+  store::List<store::Note> ListNotesForDay(std::int64_t year, std::int64_t month, std::int64_t day);
+  store::List<store::Note> ListNotesForMonth(std::int64_t year, std::int64_t month);
+  store::List<store::Note> ListNotesForYear(std::int64_t year);
+  store::List<store::Note> ListAllNotes();
+  store::List<store::Note> SearchNotes(std::string query);
 
   // Bound methods: reminders. CreateReminder refuses a `FireAt` that is not an
   // RFC 3339 timestamp, enables the reminder and files it under the date of
   // its `FireAt` when the Hebrew date is missing.
-  Result<notes::Reminder> CreateReminder(notes::Reminder r);
+  Result<store::Reminder> CreateReminder(store::Reminder r);
   Status DeleteReminder(std::int64_t id);
-  notes::List<notes::Reminder> ListReminders();
-  notes::List<notes::Reminder> ListRemindersForDay(std::int64_t year, std::int64_t month,
+  store::List<store::Reminder> ListReminders();
+  store::List<store::Reminder> ListRemindersForDay(std::int64_t year, std::int64_t month,
                                                    std::int64_t day);
-  notes::List<notes::Reminder> ListRemindersForMonth(std::int64_t year, std::int64_t month);
-  notes::List<notes::Reminder> ListRemindersForYear(std::int64_t year);
-  notes::List<notes::Reminder> ListUpcomingReminders(std::int64_t limit);
+  store::List<store::Reminder> ListRemindersForMonth(std::int64_t year, std::int64_t month);
+  store::List<store::Reminder> ListRemindersForYear(std::int64_t year);
+  store::List<store::Reminder> ListUpcomingReminders(std::int64_t limit);
 
   // Bound methods: meetings, listed for Hebrew periods in `meetingTZ`.
-  Result<notes::Meeting> UpsertMeeting(notes::Meeting m);
+  Result<store::Meeting> UpsertMeeting(store::Meeting m);
   Status DeleteMeeting(std::int64_t id);
-  notes::List<notes::Meeting> ListMeetingsForJewishDay(std::int64_t year, std::int64_t month,
+  store::List<store::Meeting> ListMeetingsForJewishDay(std::int64_t year, std::int64_t month,
                                                        std::int64_t day);
-  notes::List<notes::Meeting> ListMeetingsForJewishMonth(std::int64_t year, std::int64_t month);
-  notes::List<notes::Meeting> ListMeetingsForJewishYear(std::int64_t year);
-  notes::List<notes::Meeting> ListAllMeetings();
-  notes::List<notes::Meeting> SearchMeetings(std::string query);
-  notes::List<notes::Meeting> ListUpcomingMeetings(std::int64_t limit);
+  store::List<store::Meeting> ListMeetingsForJewishMonth(std::int64_t year, std::int64_t month);
+  store::List<store::Meeting> ListMeetingsForJewishYear(std::int64_t year);
+  store::List<store::Meeting> ListAllMeetings();
+  store::List<store::Meeting> SearchMeetings(std::string query);
+  store::List<store::Meeting> ListUpcomingMeetings(std::int64_t limit);
   // The chosen city's zone ("Asia/Jerusalem" for an unknown city; the
   // computer's zone when that cannot be loaded).
   Result<const date::time_zone*> meetingTZ() const;
-  notes::List<notes::Meeting> meetingsBetweenDays(std::int64_t firstFixed, std::int64_t lastFixed);
+  store::List<store::Meeting> meetingsBetweenDays(std::int64_t firstFixed, std::int64_t lastFixed);
 
   // Bound method: notes, meetings and the holidays of `year` (0: this year).
-  notes::List<notes::SearchHit> SearchAll(std::string query, std::int64_t year);
+  store::List<store::SearchHit> SearchAll(std::string query, std::int64_t year);
 
   // Bound methods: the advertisement and update feed, and opening a link in
   // the user's browser (the shell refuses what is not a web or mail link;
   // nothing to do before the context is stored).
-  Result<ads::Config> FetchAds();
+  Result<feed::Config> FetchAds();
   void OpenExternalURL(std::string url);
 
   // Bound method: the view of the date as a PDF where the user chooses; the

@@ -39,7 +39,7 @@ std::optional<ce::View> parseView(std::string_view text) {
 
 // A store listing as the page builders take it: nothing listed is no items.
 template <class T>
-Result<std::vector<T>> listed(notes::List<T> r) {
+Result<std::vector<T>> listed(store::List<T> r) {
   if (!r) return std::unexpected(r.error());
   return r->value_or(std::vector<T>{});
 }

@@ -8,15 +8,15 @@
 
 namespace app {
 
-Result<ads::Config> App::FetchAds() {
+Result<feed::Config> App::FetchAds() {
   if (!feedEnabled) return tamrivo::Fail("the feed is turned off in this build");
   const std::string version(publisher::kVersion);
-  ads::FetchOptions options{
+  feed::FetchOptions options{
       .userAgent = "tamrivo/" + version, .appID = "calendar", .version = version, .feedURL = feedURL};
   // A folder standing for the configuration folder holds the identifier too.
   if (!configRoot.empty())
     options.folder = (configRoot / (std::string(publisher::kInstanceFolderPrefix) + "calendar")).string();
-  return ads::Fetch(std::move(options));
+  return feed::Fetch(std::move(options));
 }
 
 void App::OpenExternalURL(std::string url) {

@@ -7,7 +7,7 @@
 
 #include "app/app.h"
 #include "app/binding.h"
-#include "notes/timestamp.h"
+#include "store/timestamp.h"
 
 namespace app {
 namespace {
@@ -47,11 +47,11 @@ Result<const date::time_zone*> App::meetingTZ() const {
   return hebdate::loadTZ(hebdate::cities::zoneFor(s->cityId));
 }
 
-Result<notes::Meeting> App::UpsertMeeting(notes::Meeting m) {
+Result<store::Meeting> App::UpsertMeeting(store::Meeting m) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   if (m.Title.empty()) return tamrivo::Fail("title required");
-  auto start = notes::parseRfc3339(m.StartAt), end = notes::parseRfc3339(m.EndAt);
+  auto start = store::parseRfc3339(m.StartAt), end = store::parseRfc3339(m.EndAt);
   if (!start || !end) return tamrivo::Fail("invalid start/end time");
   if (end->instant <= start->instant) return tamrivo::Fail("end must be after start");
   return (*st)->UpsertMeeting(m);
@@ -63,7 +63,7 @@ Status App::DeleteMeeting(std::int64_t id) {
   return (*st)->DeleteMeeting(id);
 }
 
-notes::List<notes::Meeting> App::meetingsBetweenDays(std::int64_t firstFixed,
+store::List<store::Meeting> App::meetingsBetweenDays(std::int64_t firstFixed,
                                                      std::int64_t lastFixed) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
@@ -75,7 +75,7 @@ notes::List<notes::Meeting> App::meetingsBetweenDays(std::int64_t firstFixed,
   return (*st)->ListMeetingsOverlapping(w.from, w.to);
 }
 
-notes::List<notes::Meeting> App::ListMeetingsForJewishDay(std::int64_t year, std::int64_t month,
+store::List<store::Meeting> App::ListMeetingsForJewishDay(std::int64_t year, std::int64_t month,
                                                           std::int64_t day) {
   if (auto st = requireStore(); !st) return std::unexpected(st.error());
   auto fixed = hebdate::fixedFromJewish(year, month, day);
@@ -83,7 +83,7 @@ notes::List<notes::Meeting> App::ListMeetingsForJewishDay(std::int64_t year, std
   return meetingsBetweenDays(*fixed, *fixed);
 }
 
-notes::List<notes::Meeting> App::ListMeetingsForJewishMonth(std::int64_t year, std::int64_t month) {
+store::List<store::Meeting> App::ListMeetingsForJewishMonth(std::int64_t year, std::int64_t month) {
   if (auto st = requireStore(); !st) return std::unexpected(st.error());
   auto n = hebdate::DaysInMonth(year, month);
   if (!n) return std::unexpected(n.error());
@@ -94,7 +94,7 @@ notes::List<notes::Meeting> App::ListMeetingsForJewishMonth(std::int64_t year, s
   return meetingsBetweenDays(*first, *last);
 }
 
-notes::List<notes::Meeting> App::ListMeetingsForJewishYear(std::int64_t year) {
+store::List<store::Meeting> App::ListMeetingsForJewishYear(std::int64_t year) {
   if (auto st = requireStore(); !st) return std::unexpected(st.error());
   if (auto ok = hebdate::checkHebrewYear(year); !ok) return std::unexpected(ok.error());
   const auto months = hebdate::MonthOrderForYear(year);
@@ -108,19 +108,19 @@ notes::List<notes::Meeting> App::ListMeetingsForJewishYear(std::int64_t year) {
   return meetingsBetweenDays(*first, *last);
 }
 
-notes::List<notes::Meeting> App::ListAllMeetings() {
+store::List<store::Meeting> App::ListAllMeetings() {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListAllMeetings();
 }
 
-notes::List<notes::Meeting> App::SearchMeetings(std::string query) {
+store::List<store::Meeting> App::SearchMeetings(std::string query) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->SearchMeetings(query);
 }
 
-notes::List<notes::Meeting> App::ListUpcomingMeetings(std::int64_t limit) {
+store::List<store::Meeting> App::ListUpcomingMeetings(std::int64_t limit) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListUpcomingMeetings(limit);

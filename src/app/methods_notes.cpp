@@ -5,7 +5,7 @@
 
 namespace app {
 
-Result<notes::Note> App::UpsertNote(notes::Note note) {
+Result<store::Note> App::UpsertNote(store::Note note) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   // Only the year is tested: a non-zero year comes with a Gregorian date the page trusts.
@@ -25,32 +25,32 @@ Status App::DeleteNote(std::int64_t id) {
   return (*st)->DeleteNote(id);
 }
 
-notes::List<notes::Note> App::ListNotesForDay(std::int64_t year, std::int64_t month,
+store::List<store::Note> App::ListNotesForDay(std::int64_t year, std::int64_t month,
                                               std::int64_t day) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListNotesForDay(year, month, day);
 }
 
-notes::List<notes::Note> App::ListNotesForMonth(std::int64_t year, std::int64_t month) {
+store::List<store::Note> App::ListNotesForMonth(std::int64_t year, std::int64_t month) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListNotesForMonth(year, month);
 }
 
-notes::List<notes::Note> App::ListNotesForYear(std::int64_t year) {
+store::List<store::Note> App::ListNotesForYear(std::int64_t year) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListNotesForYear(year);
 }
 
-notes::List<notes::Note> App::ListAllNotes() {
+store::List<store::Note> App::ListAllNotes() {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListAllNotes();
 }
 
-notes::List<notes::Note> App::SearchNotes(std::string query) {
+store::List<store::Note> App::SearchNotes(std::string query) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->SearchNotes(query);

@@ -2,17 +2,17 @@
 
 #include "app/app.h"
 #include "app/binding.h"
-#include "notes/timestamp.h"
+#include "store/timestamp.h"
 
 namespace app {
 
-Result<notes::Reminder> App::CreateReminder(notes::Reminder r) {
+Result<store::Reminder> App::CreateReminder(store::Reminder r) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   r.Enabled = true;
   // Only a time the store can compare is kept: a reminder whose time cannot be
   // read would never be due.
-  auto t = notes::parseRfc3339(r.FireAt);
+  auto t = store::parseRfc3339(r.FireAt);
   if (!t) return tamrivo::Fail("invalid fire time");
   // Without a Hebrew date the reminder is filed under the date its fireAt text
   // names in its own offset (the UTC date for a "Z" text).
@@ -34,32 +34,32 @@ Status App::DeleteReminder(std::int64_t id) {
   return (*st)->DeleteReminder(id);
 }
 
-notes::List<notes::Reminder> App::ListReminders() {
+store::List<store::Reminder> App::ListReminders() {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListReminders();
 }
 
-notes::List<notes::Reminder> App::ListRemindersForDay(std::int64_t year, std::int64_t month,
+store::List<store::Reminder> App::ListRemindersForDay(std::int64_t year, std::int64_t month,
                                                       std::int64_t day) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListRemindersForDay(year, month, day);
 }
 
-notes::List<notes::Reminder> App::ListRemindersForMonth(std::int64_t year, std::int64_t month) {
+store::List<store::Reminder> App::ListRemindersForMonth(std::int64_t year, std::int64_t month) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListRemindersForMonth(year, month);
 }
 
-notes::List<notes::Reminder> App::ListRemindersForYear(std::int64_t year) {
+store::List<store::Reminder> App::ListRemindersForYear(std::int64_t year) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListRemindersForYear(year);
 }
 
-notes::List<notes::Reminder> App::ListUpcomingReminders(std::int64_t limit) {
+store::List<store::Reminder> App::ListUpcomingReminders(std::int64_t limit) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   return (*st)->ListUpcomingReminders(limit);

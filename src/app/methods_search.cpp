@@ -5,14 +5,14 @@
 #include "app/app.h"
 #include "app/binding.h"
 #include "common/white_space.h"
-#include "notes/search_hit.h"
-#include "notes/text.h"
+#include "store/search_hit.h"
+#include "store/text.h"
 
 namespace app {
 namespace {
 
-notes::SearchHit hitFromHoliday(const hebdate::HolidayHit& h) {
-  return notes::SearchHit{
+store::SearchHit hitFromHoliday(const hebdate::HolidayHit& h) {
+  return store::SearchHit{
       .Kind = "holiday",
       .Title = h.name,
       .Subtitle = fmt::format("{}/{}/{} · {}/{}/{}", h.jewish.day, h.jewish.month, h.jewish.year,
@@ -24,23 +24,23 @@ notes::SearchHit hitFromHoliday(const hebdate::HolidayHit& h) {
 }
 
 // Appends the store's hits; without a store there are none and no failure.
-Status appendStoreHits(notes::Store* store, std::string_view q,
-                       std::vector<notes::SearchHit>& hits) {
+Status appendStoreHits(store::Store* store, std::string_view q,
+                       std::vector<store::SearchHit>& hits) {
   if (!store) return {};
   auto found = store->SearchNotes(q);
   if (!found) return std::unexpected(found.error());
   if (*found)
-    for (const auto& n : **found) hits.push_back(notes::hitFromNote(n));
+    for (const auto& n : **found) hits.push_back(store::hitFromNote(n));
   auto meetings = store->SearchMeetings(q);
   if (!meetings) return std::unexpected(meetings.error());
   if (*meetings)
-    for (const auto& m : **meetings) hits.push_back(notes::hitFromMeeting(m));
+    for (const auto& m : **meetings) hits.push_back(store::hitFromMeeting(m));
   return {};
 }
 
 }  // namespace
 
-notes::List<notes::SearchHit> App::SearchAll(std::string query, std::int64_t year) {
+store::List<store::SearchHit> App::SearchAll(std::string query, std::int64_t year) {
   const std::string q(tamrivo::trimSpace(query));
   if (year <= 0) {
     auto today = Today();
@@ -50,7 +50,7 @@ notes::List<notes::SearchHit> App::SearchAll(std::string query, std::int64_t yea
   auto settings = currentSettings();
   if (!settings) return std::unexpected(settings.error());
   const bool inIsrael = settings->inIsrael;
-  std::vector<notes::SearchHit> hits;
+  std::vector<store::SearchHit> hits;
   const auto st = store.load();
   if (auto s = appendStoreHits(st.get(), q, hits); !s) return std::unexpected(s.error());
   // The holiday search fails only on an impossible year; that adds no hits.

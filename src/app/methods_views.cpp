@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "app/binding.h"
-#include "hebdate/jump.h"
+#include "hebdate/hebdate.h"
 
 namespace app {
 
@@ -12,10 +12,10 @@ namespace cities = hebdate::cities;
 
 namespace {
 
-hebdate::ViewSettings viewSettingsOf(const notes::Settings& s) {
+hebdate::ViewSettings viewSettingsOf(const store::Settings& s) {
   // A value stored before the limit was checked is held to it here.
   return hebdate::viewSettingsFor(s.cityId, s.inIsrael,
-                                  std::min(s.candleMin, notes::kMaxCandleMin));
+                                  std::min(s.candleMin, store::kMaxCandleMin));
 }
 
 }  // namespace

@@ -5,19 +5,15 @@
 // tests/app/describe_test.cpp encodes a sample of each with its real to_json
 // and fails when the two part.
 
-#include "ads/records.h"
+#include "feed/records.h"
 #include "app/describe.h"
 #include "app/events.h"
-#include "hebdate/cities/cities.h"
-#include "hebdate/dates.h"
-#include "hebdate/day_info.h"
-#include "hebdate/month_grid.h"
-#include "hebdate/year_summary.h"
-#include "notes/meeting.h"
-#include "notes/note.h"
-#include "notes/reminder.h"
-#include "notes/search_hit.h"
-#include "notes/settings.h"
+#include "hebdate/hebdate.h"
+#include "store/meeting.h"
+#include "store/note.h"
+#include "store/reminder.h"
+#include "store/search_hit.h"
+#include "store/settings.h"
 
 namespace app::describe {
 
@@ -33,10 +29,10 @@ inline const Literals kRegion{"Region",
                               {"israel", "africa", "americas", "asia", "europe", "oceania"}};
 
 template <>
-struct Record<notes::Settings> {
+struct Record<store::Settings> {
   static constexpr std::string_view name = "Settings";
-  static void fields(Fields<notes::Settings>& f) {
-    using S = notes::Settings;
+  static void fields(Fields<store::Settings>& f) {
+    using S = store::Settings;
     f.add("language", &S::language, kLanguage)
         .add("theme", &S::theme, kTheme)
         .add("inIsrael", &S::inIsrael)
@@ -245,10 +241,10 @@ struct Record<hebdate::YearMonthSummary> {
 };
 
 template <>
-struct Record<notes::Note> {
+struct Record<store::Note> {
   static constexpr std::string_view name = "Note";
-  static void fields(Fields<notes::Note>& f) {
-    using N = notes::Note;
+  static void fields(Fields<store::Note>& f) {
+    using N = store::Note;
     f.add("id", &N::ID)
         .add("hy", &N::Hy)
         .add("hm", &N::Hm)
@@ -264,10 +260,10 @@ struct Record<notes::Note> {
 };
 
 template <>
-struct Record<notes::Reminder> {
+struct Record<store::Reminder> {
   static constexpr std::string_view name = "Reminder";
-  static void fields(Fields<notes::Reminder>& f) {
-    using R = notes::Reminder;
+  static void fields(Fields<store::Reminder>& f) {
+    using R = store::Reminder;
     f.add("id", &R::ID)
         .add("noteId", &R::NoteID)
         .add("title", &R::Title)
@@ -283,10 +279,10 @@ struct Record<notes::Reminder> {
 };
 
 template <>
-struct Record<notes::Meeting> {
+struct Record<store::Meeting> {
   static constexpr std::string_view name = "Meeting";
-  static void fields(Fields<notes::Meeting>& f) {
-    using M = notes::Meeting;
+  static void fields(Fields<store::Meeting>& f) {
+    using M = store::Meeting;
     f.add("id", &M::ID)
         .add("title", &M::Title)
         .add("body", &M::Body)
@@ -299,10 +295,10 @@ struct Record<notes::Meeting> {
 };
 
 template <>
-struct Record<notes::SearchHit> {
+struct Record<store::SearchHit> {
   static constexpr std::string_view name = "SearchHit";
-  static void fields(Fields<notes::SearchHit>& f) {
-    using H = notes::SearchHit;
+  static void fields(Fields<store::SearchHit>& f) {
+    using H = store::SearchHit;
     f.add("kind", &H::Kind, kSearchHitKind)
         .add("id", &H::ID)
         .add("title", &H::Title)
@@ -329,18 +325,18 @@ struct Record<ReminderEvent> {
 };
 
 template <>
-struct Record<ads::Item> {
+struct Record<feed::Item> {
   static constexpr std::string_view name = "Item";
-  static void fields(Fields<ads::Item>& f) {
-    f.add("image", &ads::Item::Image).add("link", &ads::Item::Link).add("title", &ads::Item::Title);
+  static void fields(Fields<feed::Item>& f) {
+    f.add("image", &feed::Item::Image).add("link", &feed::Item::Link).add("title", &feed::Item::Title);
   }
 };
 
 template <>
-struct Record<ads::Update> {
+struct Record<feed::Update> {
   static constexpr std::string_view name = "Update";
-  static void fields(Fields<ads::Update>& f) {
-    using U = ads::Update;
+  static void fields(Fields<feed::Update>& f) {
+    using U = feed::Update;
     f.add("hasUpdate", &U::HasUpdate)
         .add("clientVersion", &U::ClientVersion)
         .add("latestVersion", &U::LatestVersion)
@@ -350,10 +346,10 @@ struct Record<ads::Update> {
 };
 
 template <>
-struct Record<ads::Config> {
+struct Record<feed::Config> {
   static constexpr std::string_view name = "Config";
-  static void fields(Fields<ads::Config>& f) {
-    using C = ads::Config;
+  static void fields(Fields<feed::Config>& f) {
+    using C = feed::Config;
     f.add("intervalMinutes", &C::IntervalMinutes).add("items", &C::Items).add("update", &C::Update);
   }
 };

@@ -25,7 +25,7 @@ std::optional<const date::time_zone*> meetingZone(const ExportSources& s) {
 std::string cityNameHe(const ExportSources& s) { return s.cityNameHe ? s.cityNameHe() : std::string(); }
 
 // The Hebrew date of the civil day on which a meeting starts in `zone`.
-std::optional<hebdate::JewishDate> startDay(const notes::Meeting& m, const date::time_zone* zone) {
+std::optional<hebdate::JewishDate> startDay(const store::Meeting& m, const date::time_zone* zone) {
   const auto start = localTimeOf(m.StartAt, zone);
   if (!start) return std::nullopt;
   return hebdate::jewishFromFixed(start->fixed);

@@ -12,12 +12,9 @@
 #include <date/tz.h>
 
 #include "common/result.h"
-#include "hebdate/dates.h"
-#include "hebdate/day_info.h"
-#include "hebdate/month_grid.h"
-#include "hebdate/year_summary.h"
-#include "notes/meeting.h"
-#include "notes/note.h"
+#include "hebdate/hebdate.h"
+#include "store/meeting.h"
+#include "store/note.h"
 
 namespace calendar_export {
 
@@ -35,10 +32,10 @@ struct ExportSources {
   std::function<Result<hebdate::DayInfo>(std::int64_t year, std::int64_t month, std::int64_t day)> dayInfo;
   std::function<Result<std::vector<hebdate::YearMonthSummary>>(std::int64_t year)> yearSummary;
   bool storeOpen = false;
-  std::function<Result<std::vector<notes::Note>>(std::int64_t year, std::int64_t month)> notesForMonth;
-  std::function<Result<std::vector<notes::Note>>(std::int64_t year, std::int64_t month, std::int64_t day)> notesForDay;
-  std::function<Result<std::vector<notes::Meeting>>(std::int64_t year, std::int64_t month)> meetingsForMonth;
-  std::function<Result<std::vector<notes::Meeting>>(std::int64_t year, std::int64_t month, std::int64_t day)>
+  std::function<Result<std::vector<store::Note>>(std::int64_t year, std::int64_t month)> notesForMonth;
+  std::function<Result<std::vector<store::Note>>(std::int64_t year, std::int64_t month, std::int64_t day)> notesForDay;
+  std::function<Result<std::vector<store::Meeting>>(std::int64_t year, std::int64_t month)> meetingsForMonth;
+  std::function<Result<std::vector<store::Meeting>>(std::int64_t year, std::int64_t month, std::int64_t day)>
       meetingsForDay;
   // The zone in which the meetings were listed (the chosen city's).
   std::function<Result<const date::time_zone*>()> meetingZone;

@@ -11,8 +11,8 @@ using pdf::Esc;
 
 namespace {
 
-const std::vector<notes::Note> kNoNotes;
-const std::vector<notes::Meeting> kNoMeetings;
+const std::vector<store::Note> kNoNotes;
+const std::vector<store::Meeting> kNoMeetings;
 
 // Up to `limit` entries, stopping at the first empty one.
 void addEntries(std::vector<std::string>& out, const std::optional<std::vector<std::string>>& list,
@@ -59,7 +59,7 @@ std::string cellClass(const hebdate::MonthCell& cell) {
 
 }  // namespace
 
-std::string monthCellHTML(const std::vector<notes::Note>& notes, const std::vector<notes::Meeting>& meetings,
+std::string monthCellHTML(const std::vector<store::Note>& notes, const std::vector<store::Meeting>& meetings,
                           const hebdate::MonthCell& cell) {
   std::string html = R"(<td class=")" + cellClass(cell) + R"(">)";
   if (!cell.InMonth) return html + "</td>";

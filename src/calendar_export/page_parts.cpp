@@ -9,7 +9,7 @@
 #include "calendar_export/pages.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
-#include "notes/timestamp.h"
+#include "store/timestamp.h"
 #include "pdf/color.h"
 #include "pdf/esc.h"
 
@@ -73,7 +73,7 @@ int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1
 
 }  // namespace
 
-std::string meetingBackground(const notes::Meeting& meeting) {
+std::string meetingBackground(const store::Meeting& meeting) {
   const auto color = pdf::ParseColor(tamrivo::trimSpace(meeting.Color));
   if (!color || !color->visible()) {
     // As the window does for a meeting without a colour: by id, so the same
@@ -88,7 +88,7 @@ std::string meetingBackground(const notes::Meeting& meeting) {
 
 std::optional<LocalTime> localTimeOf(std::string_view rfc3339, const date::time_zone* zone) {
   using namespace std::chrono;
-  const auto t = notes::parseRfc3339(rfc3339);
+  const auto t = store::parseRfc3339(rfc3339);
   if (!t) return std::nullopt;
   const auto local =
       zone ? zone->to_local(t->instant.seconds) : date::local_seconds(t->instant.seconds.time_since_epoch());
@@ -98,7 +98,7 @@ std::optional<LocalTime> localTimeOf(std::string_view rfc3339, const date::time_
                    static_cast<int>(since % hours(1) / minutes(1))};
 }
 
-const std::string& noteText(const notes::Note& note) {
+const std::string& noteText(const store::Note& note) {
   return tamrivo::trimSpace(note.Title).empty() ? note.Body : note.Title;
 }
 
@@ -109,7 +109,7 @@ std::string countLinesHTML(std::int64_t omerDay, std::int64_t chanukahDay) {
   return html;
 }
 
-std::string cellItemsHTML(const std::vector<notes::Meeting>& meetings, const std::vector<notes::Note>& notes,
+std::string cellItemsHTML(const std::vector<store::Meeting>& meetings, const std::vector<store::Note>& notes,
                           std::size_t limit, std::size_t runes) {
   std::string html;
   for (std::size_t i = 0; i < meetings.size() && i < limit; ++i) {

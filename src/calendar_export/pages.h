@@ -13,25 +13,22 @@
 
 #include <date/tz.h>
 
-#include "hebdate/dates.h"
-#include "hebdate/day_info.h"
-#include "hebdate/month_grid.h"
-#include "hebdate/year_summary.h"
-#include "notes/meeting.h"
-#include "notes/note.h"
+#include "hebdate/hebdate.h"
+#include "store/meeting.h"
+#include "store/note.h"
 
 namespace calendar_export {
 
 // Month page: items keyed by the Hebrew day of the month (1-30).
-using NotesByDay = std::map<std::int64_t, std::vector<notes::Note>>;
-using MeetingsByDay = std::map<std::int64_t, std::vector<notes::Meeting>>;
+using NotesByDay = std::map<std::int64_t, std::vector<store::Note>>;
+using MeetingsByDay = std::map<std::int64_t, std::vector<store::Meeting>>;
 // Week page: items keyed by the day's Hebrew date as "year-month-day".
-using NotesByKey = std::map<std::string, std::vector<notes::Note>>;
-using MeetingsByKey = std::map<std::string, std::vector<notes::Meeting>>;
+using NotesByKey = std::map<std::string, std::vector<store::Note>>;
+using MeetingsByKey = std::map<std::string, std::vector<store::Meeting>>;
 
 std::string buildMonthPDFHTML(const NotesByDay& notes, const MeetingsByDay& meetings,
                               const hebdate::MonthGrid& grid);
-std::string monthCellHTML(const std::vector<notes::Note>& notes, const std::vector<notes::Meeting>& meetings,
+std::string monthCellHTML(const std::vector<store::Note>& notes, const std::vector<store::Meeting>& meetings,
                           const hebdate::MonthCell& cell);
 
 std::string weekDayKey(const hebdate::JewishDate& date);
@@ -48,8 +45,8 @@ std::optional<LocalTime> localTimeOf(std::string_view rfc3339, const date::time_
 
 // What the day page needs beside the day's record.
 struct DayPageInput {
-  std::vector<notes::Note> notes;
-  std::vector<notes::Meeting> meetings;
+  std::vector<store::Note> notes;
+  std::vector<store::Meeting> meetings;
   std::string cityName;                    // shown in the meta line when the day has zmanim
   const date::time_zone* zone = nullptr;   // the meetings' zone; UTC when absent
 };
@@ -84,14 +81,14 @@ inline constexpr std::string_view kPillSeparator = "\u00A0\u00B7\u00A0";
 // A meeting's chip colour as a style value: its own colour when CSS can read
 // it, re-written from the parsed value so no stored text reaches the page;
 // otherwise (unreadable, empty or fully transparent) its palette colour.
-std::string meetingBackground(const notes::Meeting& meeting);
+std::string meetingBackground(const store::Meeting& meeting);
 // The text a note shows: its title, or its body when the title is empty.
-const std::string& noteText(const notes::Note& note);
+const std::string& noteText(const store::Note& note);
 
 // The marks and items of a month or week cell: the omer and Chanukah lines,
 // then at most `limit` meeting chips and `limit` notes, titles cut at `runes`.
 std::string countLinesHTML(std::int64_t omerDay, std::int64_t chanukahDay);
-std::string cellItemsHTML(const std::vector<notes::Meeting>& meetings, const std::vector<notes::Note>& notes,
+std::string cellItemsHTML(const std::vector<store::Meeting>& meetings, const std::vector<store::Note>& notes,
                           std::size_t limit, std::size_t runes);
 
 }  // namespace calendar_export

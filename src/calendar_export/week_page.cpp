@@ -24,8 +24,8 @@ const typename Map::mapped_type& itemsOf(const Map& map, const std::string& key)
   return it == map.end() ? kNone : it->second;
 }
 
-std::string dayCellHTML(const hebdate::DayInfo& day, const std::vector<notes::Note>& notes,
-                        const std::vector<notes::Meeting>& meetings) {
+std::string dayCellHTML(const hebdate::DayInfo& day, const std::vector<store::Note>& notes,
+                        const std::vector<store::Meeting>& meetings) {
   std::string cls;
   for (auto [on, name] : {std::pair{day.IsShabbat, "shabbat"}, std::pair{day.IsErevShabbat, "erev"},
                           std::pair{day.IsToday, "today"}}) {

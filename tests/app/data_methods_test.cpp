@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/dispatch.h"
-#include "hebdate/year_summary.h"
+#include "hebdate/hebdate.h"
 #include "shell/headless_context.h"
 #include "support/sqlite_file.h"
 #include "app_fixture.h"

@@ -7,19 +7,15 @@
 #include <set>
 #include <string>
 
-#include "ads/records.h"
+#include "feed/records.h"
 #include "app/dispatch.h"
 #include "app/events.h"
-#include "hebdate/cities/cities.h"
-#include "hebdate/dates.h"
-#include "hebdate/holidays.h"
-#include "hebdate/month_grid.h"
-#include "hebdate/year_summary.h"
-#include "notes/meeting.h"
-#include "notes/note.h"
-#include "notes/reminder.h"
-#include "notes/search_hit.h"
-#include "notes/settings.h"
+#include "hebdate/hebdate.h"
+#include "store/meeting.h"
+#include "store/note.h"
+#include "store/reminder.h"
+#include "store/search_hit.h"
+#include "store/settings.h"
 
 using nlohmann::json;
 
@@ -139,17 +135,17 @@ std::map<std::string, Sample> samples() {
                           .Weeks = {{sampleCell()}}};
   hebdate::YearMonthSummary year{
       .Month = 7, .Days = 30, .Weeks = {{hebdate::YearDayCell{.Day = 1}}}};
-  notes::SearchHit hit{.Kind = "meeting",
+  store::SearchHit hit{.Kind = "meeting",
                        .ID = 3,
                        .Title = "t",
                        .Body = "b",
                        .StartAt = "2025-10-07T10:00:00.000Z",
                        .EndAt = "2025-10-07T11:00:00.000Z",
                        .Color = "#3b82f6"};
-  ads::Item feedItem{.Image = "https://publisher.example/ads/a.png", .Link = "", .Title = "t"};
-  ads::Update feedUpdate{.HasUpdate = true, .LatestVersion = "1.1.0", .URL = "https://publisher.example/"};
+  feed::Item feedItem{.Image = "https://publisher.example/ads/a.png", .Link = "", .Title = "t"};
+  feed::Update feedUpdate{.HasUpdate = true, .LatestVersion = "1.1.0", .URL = "https://publisher.example/"};
   return {
-      {"Settings", sampleOf(notes::StoreDefaults())},
+      {"Settings", sampleOf(store::StoreDefaults())},
       {"JewishDate", sampleOf(hebdate::JewishDate{5786, 7, 1})},
       {"GregorianDate", sampleOf(hebdate::GregorianDate{2025, 9, 23})},
       {"YearMonth", sampleOf(hebdate::YearMonth{5786, 8})},
@@ -163,14 +159,14 @@ std::map<std::string, Sample> samples() {
       {"MonthGrid", sampleOf(grid)},
       {"YearDayCell", sampleOf(year.Weeks[0][0])},
       {"YearMonthSummary", sampleOf(year)},
-      {"Note", sampleOf(notes::Note{.ID = 1, .Title = "t"})},
-      {"Reminder", sampleOf(notes::Reminder{.ID = 1, .Title = "t", .Sound = true})},
-      {"Meeting", sampleOf(notes::Meeting{.ID = 1, .Title = "t"})},
-      {"SearchHit", {json(hit), json(notes::SearchHit{.Kind = "note"})}},
+      {"Note", sampleOf(store::Note{.ID = 1, .Title = "t"})},
+      {"Reminder", sampleOf(store::Reminder{.ID = 1, .Title = "t", .Sound = true})},
+      {"Meeting", sampleOf(store::Meeting{.ID = 1, .Title = "t"})},
+      {"SearchHit", {json(hit), json(store::SearchHit{.Kind = "note"})}},
       {"ReminderEvent", sampleOf(app::ReminderEvent{.id = 1, .title = "t", .sound = true})},
       {"Item", sampleOf(feedItem)},
       {"Update", sampleOf(feedUpdate)},
-      {"Config", sampleOf(ads::Config{.IntervalMinutes = 5, .Items = {feedItem}, .Update = feedUpdate})},
+      {"Config", sampleOf(feed::Config{.IntervalMinutes = 5, .Items = {feedItem}, .Update = feedUpdate})},
   };
 }
 
@@ -263,7 +259,7 @@ TEST(Description, UnionsCoverWhatTheEngineSends) {
   for (const auto& c : hebdate::cities::All()) EXPECT_TRUE(regions.contains(c.Region)) << c.ID;
   auto themes = unionValues("Theme"), views = unionValues("DefaultView"),
        languages = unionValues("Language");
-  for (const auto& s : {notes::StoreDefaults(), notes::BuiltinDefaults()}) {
+  for (const auto& s : {store::StoreDefaults(), store::BuiltinDefaults()}) {
     EXPECT_TRUE(themes.contains(s.theme)) << s.theme;
     EXPECT_TRUE(views.contains(s.defaultView)) << s.defaultView;
     EXPECT_TRUE(languages.contains(s.language)) << s.language;

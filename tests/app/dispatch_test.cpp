@@ -30,7 +30,7 @@ TEST_P(RejectedCalls, NeverReachTheMethod) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, GetParam().error);
   // Nothing was saved by a rejected SaveSettings.
-  EXPECT_EQ(*app->GetSettings(), notes::StoreDefaults());
+  EXPECT_EQ(*app->GetSettings(), store::StoreDefaults());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "notes/sqlite.h"
+#include "store/sqlite.h"
 #include "shell/headless_context.h"
 #include "support/temp_dir.h"
 
@@ -52,7 +52,7 @@ class ReminderLoop : public testing::Test {
   void TearDown() override { app->shutdown(); }
 
   void add(const std::string& title, const std::string& fireAt, bool sound = true) {
-    notes::Reminder r{.Title = title, .FireAt = fireAt, .Hy = 5786, .Hm = 7, .Hd = 1,
+    store::Reminder r{.Title = title, .FireAt = fireAt, .Hy = 5786, .Hm = 7, .Hd = 1,
                       .Enabled = true, .Sound = sound};
     ASSERT_TRUE(app->store.load()->CreateReminder(r));
   }
@@ -98,7 +98,7 @@ TEST_F(ReminderLoop, SoundSettingSilencesTheEvent) {
 
 TEST_F(ReminderLoop, FailedMarkingIsLoggedAndTheReminderFiresAgain) {
   ASSERT_TRUE(app->store.load()->withConnection([](sqlite3* db) {
-    return notes::sql::exec(db, "CREATE TEMP TRIGGER frozen BEFORE UPDATE ON reminders "
+    return store::sql::exec(db, "CREATE TEMP TRIGGER frozen BEFORE UPDATE ON reminders "
                                 "BEGIN SELECT RAISE(ABORT, 'reminders are frozen'); END");
   }));
   add("stuck", "2025-01-01T00:00:00.000Z");

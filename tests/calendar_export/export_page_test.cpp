@@ -107,17 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ExportSources& s) {
                     s.storeOpen = false;
                     // A closed store is not asked at all.
-                    s.notesForMonth = [](auto, auto) -> Result<std::vector<notes::Note>> { throw 1; };
-                    s.notesForDay = [](auto, auto, auto) -> Result<std::vector<notes::Note>> { throw 1; };
-                    s.meetingsForMonth = [](auto, auto) -> Result<std::vector<notes::Meeting>> { throw 1; };
-                    s.meetingsForDay = [](auto, auto, auto) -> Result<std::vector<notes::Meeting>> { throw 1; };
+                    s.notesForMonth = [](auto, auto) -> Result<std::vector<store::Note>> { throw 1; };
+                    s.notesForDay = [](auto, auto, auto) -> Result<std::vector<store::Note>> { throw 1; };
+                    s.meetingsForMonth = [](auto, auto) -> Result<std::vector<store::Meeting>> { throw 1; };
+                    s.meetingsForDay = [](auto, auto, auto) -> Result<std::vector<store::Meeting>> { throw 1; };
                   }},
         ItemsCase{"lookups_fail",
                   [](ExportSources& s) {
-                    s.notesForMonth = [](auto, auto) -> Result<std::vector<notes::Note>> { return Fail("busy"); };
-                    s.notesForDay = [](auto, auto, auto) -> Result<std::vector<notes::Note>> { return Fail("busy"); };
-                    s.meetingsForMonth = [](auto, auto) -> Result<std::vector<notes::Meeting>> { return Fail("busy"); };
-                    s.meetingsForDay = [](auto, auto, auto) -> Result<std::vector<notes::Meeting>> {
+                    s.notesForMonth = [](auto, auto) -> Result<std::vector<store::Note>> { return Fail("busy"); };
+                    s.notesForDay = [](auto, auto, auto) -> Result<std::vector<store::Note>> { return Fail("busy"); };
+                    s.meetingsForMonth = [](auto, auto) -> Result<std::vector<store::Meeting>> { return Fail("busy"); };
+                    s.meetingsForDay = [](auto, auto, auto) -> Result<std::vector<store::Meeting>> {
                       return Fail("busy");
                     };
                   }}),
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Branches, OneFailedLookupKeepsTheOtherItems) {
   auto s = sample::sources();
-  s.meetingsForMonth = [](auto, auto) -> Result<std::vector<notes::Meeting>> { return Fail("busy"); };
-  s.notesForDay = [](auto, auto, auto) -> Result<std::vector<notes::Note>> { return Fail("busy"); };
+  s.meetingsForMonth = [](auto, auto) -> Result<std::vector<store::Meeting>> { return Fail("busy"); };
+  s.notesForDay = [](auto, auto, auto) -> Result<std::vector<store::Note>> { return Fail("busy"); };
   const auto month = BuildExportPage(View::Month, sample::monthDate(), s)->html;
   EXPECT_EQ(count(month, "cal-note"), 4u);
   EXPECT_EQ(count(month, "cal-meet"), 0u);
@@ -143,8 +143,8 @@ TEST(MonthBranch, MeetingsGoToTheDayTheyStartOn) {
   const auto g = hebdate::gregorianFromFixed(sample::fixedOf({first.year, first.month, 14}) - 1);
   const std::string lateEvening = fmt::format("{:04d}-{:02d}-{:02d}T22:30:00.000Z", g.year, g.month, g.day);
   auto s = sample::sources();
-  s.meetingsForMonth = [&](auto, auto) -> Result<std::vector<notes::Meeting>> {
-    return std::vector<notes::Meeting>{
+  s.meetingsForMonth = [&](auto, auto) -> Result<std::vector<store::Meeting>> {
+    return std::vector<store::Meeting>{
         sample::meeting(1, "מהחודש הקודם",
                         fmt::format("{:04d}-{:02d}-{:02d}T10:00:00.000Z", lastOfKislev.year, lastOfKislev.month,
                                     lastOfKislev.day),
@@ -153,7 +153,7 @@ TEST(MonthBranch, MeetingsGoToTheDayTheyStartOn) {
         sample::meeting(3, "בלי שעה", "tomorrow", "2027-01-01T10:00:00.000Z", ""),
     };
   };
-  s.notesForMonth = [](auto, auto) -> Result<std::vector<notes::Note>> { return std::vector<notes::Note>{}; };
+  s.notesForMonth = [](auto, auto) -> Result<std::vector<store::Note>> { return std::vector<store::Note>{}; };
   const auto html = BuildExportPage(View::Month, first, s)->html;
   EXPECT_EQ(html.find("מהחודש הקודם"), std::string::npos);
   EXPECT_EQ(html.find("בלי שעה"), std::string::npos);
@@ -171,7 +171,7 @@ TEST(MonthBranch, MeetingsGoToTheDayTheyStartOn) {
 TEST(WeekBranch, ItemsAreLookedUpForEachDayOfTheWeek) {
   std::vector<std::string> asked;
   auto s = sample::sources();
-  s.notesForDay = [&](auto y, auto m, auto d) -> Result<std::vector<notes::Note>> {
+  s.notesForDay = [&](auto y, auto m, auto d) -> Result<std::vector<store::Note>> {
     asked.push_back(fmt::format("{}-{}-{}", y, m, d));
     return sample::sources().notesForDay(y, m, d);
   };

@@ -48,7 +48,7 @@ struct ColorCase {
 class MeetingColor : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(MeetingColor, OnlyAReadableColourReachesThePageAndItIsRewritten) {
-  notes::Meeting m;
+  store::Meeting m;
   m.ID = GetParam().id;
   m.Color = GetParam().stored;
   EXPECT_EQ(meetingBackground(m), GetParam().want);

@@ -21,7 +21,7 @@ std::size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-notes::Meeting meet(std::int64_t id, std::string title, std::string color = "#0ea5e9") {
+store::Meeting meet(std::int64_t id, std::string title, std::string color = "#0ea5e9") {
   return sample::meeting(id, std::move(title), "2026-12-16T07:00:00.000Z", "2026-12-16T08:00:00.000Z",
                          std::move(color));
 }
@@ -45,9 +45,9 @@ TEST(MonthCell, WholeCellMarkup) {
   c.ParshaHe = "וַיִּגַּשׁ";
   c.Holidays = std::vector<Holiday>{{"a", "צום", "tzom"}, {"b", "", "chag"}, {"c", "ראש חודש", "rosh_chodesh"},
                                     {"d", "שלישי", "mystery"}};
-  const std::vector<notes::Meeting> meetings = {meet(1, "<i>צוות</i>"), meet(2, "שני", " #ABC "),
+  const std::vector<store::Meeting> meetings = {meet(1, "<i>צוות</i>"), meet(2, "שני", " #ABC "),
                                                 meet(3, "שלישי")};
-  const std::vector<notes::Note> notes = {sample::note(1, c.Jewish, "", "גוף & עוד"),
+  const std::vector<store::Note> notes = {sample::note(1, c.Jewish, "", "גוף & עוד"),
                                           sample::note(2, c.Jewish, "  "), sample::note(3, c.Jewish, "שלישי")};
   // A portion leaves room for two holidays; the empty name does not count;
   // two meetings and two notes at most, the note with nothing still counting.

@@ -126,12 +126,12 @@ namespace {
 // Stored texts are whatever the page sent: broken UTF-8, markup, far years.
 TEST(HostileItems, PagesStillBuildAndRender) {
   auto s = sample::sources();
-  s.notesForDay = [](auto y, auto m, auto d) -> Result<std::vector<notes::Note>> {
-    return std::vector<notes::Note>{sample::note(1, {y, m, d}, "\xff\xfe<script>alert(1)</script>\xd7"),
+  s.notesForDay = [](auto y, auto m, auto d) -> Result<std::vector<store::Note>> {
+    return std::vector<store::Note>{sample::note(1, {y, m, d}, "\xff\xfe<script>alert(1)</script>\xd7"),
                                     sample::note(2, {y, m, d}, std::string(5000, 'z'))};
   };
-  s.meetingsForDay = [](auto, auto, auto) -> Result<std::vector<notes::Meeting>> {
-    return std::vector<notes::Meeting>{
+  s.meetingsForDay = [](auto, auto, auto) -> Result<std::vector<store::Meeting>> {
+    return std::vector<store::Meeting>{
         sample::meeting(-7, "\xe2\x80", "0000-01-01T00:00:00Z", "9999-12-31T23:59:59.999999999+14:00",
                         "url(javascript:x)"),
         sample::meeting(1, "</span></li></ul>", "2026-12-18T06:00:00-23:59", "2026-12-18T06:00:00Z", "\"><b>")};

@@ -12,10 +12,7 @@
 
 #include "calendar_export/export_page.h"
 #include "calendar_export/pages.h"
-#include "hebdate/cities/cities.h"
-#include "hebdate/day_info.h"
-#include "hebdate/month_grid.h"
-#include "hebdate/year_summary.h"
+#include "hebdate/hebdate.h"
 
 namespace calendar_export::sample {
 
@@ -30,8 +27,8 @@ inline hebdate::JewishDate hebrewOf(std::int64_t y, std::int64_t m, std::int64_t
   return *hebdate::GregorianToJewish(y, m, d);
 }
 
-inline notes::Note note(std::int64_t id, const hebdate::JewishDate& d, std::string title, std::string body = {}) {
-  notes::Note n;
+inline store::Note note(std::int64_t id, const hebdate::JewishDate& d, std::string title, std::string body = {}) {
+  store::Note n;
   n.ID = id;
   n.Hy = d.year;
   n.Hm = d.month;
@@ -41,9 +38,9 @@ inline notes::Note note(std::int64_t id, const hebdate::JewishDate& d, std::stri
   return n;
 }
 
-inline notes::Meeting meeting(std::int64_t id, std::string title, std::string start, std::string end,
+inline store::Meeting meeting(std::int64_t id, std::string title, std::string start, std::string end,
                               std::string color) {
-  notes::Meeting m;
+  store::Meeting m;
   m.ID = id;
   m.Title = std::move(title);
   m.StartAt = std::move(start);
@@ -52,7 +49,7 @@ inline notes::Meeting meeting(std::int64_t id, std::string title, std::string st
   return m;
 }
 
-inline std::vector<notes::Note> allNotes() {
+inline std::vector<store::Note> allNotes() {
   return {
       note(1, hebrewOf(2026, 12, 16), "<b>x</b>&"),
       note(2, hebrewOf(2026, 12, 18), "", "לקנות חלות ויין לשבת"),
@@ -64,7 +61,7 @@ inline std::vector<notes::Note> allNotes() {
 // A title longer than any page shows whole, a hostile colour, a meeting over midnight.
 inline const std::string kLongTitle = "פגישת תכנון ארוכה מאוד עם כל צוות הפיתוח והשיווק";
 
-inline std::vector<notes::Meeting> allMeetings() {
+inline std::vector<store::Meeting> allMeetings() {
   return {
       meeting(3, "ישיבת צוות", "2026-12-16T07:00:00.000Z", "2026-12-16T08:00:00.000Z", "#fff;position:absolute"),
       meeting(8, kLongTitle, "2026-12-17T09:00:00.000Z", "2026-12-17T11:30:00.000Z", "#f59e0b"),
@@ -76,8 +73,8 @@ inline std::vector<notes::Meeting> allMeetings() {
 inline std::int64_t fixedOf(const hebdate::JewishDate& d) { return *hebdate::fixedFromJewish(d.year, d.month, d.day); }
 
 // Meetings overlapping the Hebrew days from `first` to `last`, by their civil days in Jerusalem.
-inline std::vector<notes::Meeting> meetingsOverlapping(std::int64_t first, std::int64_t last) {
-  std::vector<notes::Meeting> out;
+inline std::vector<store::Meeting> meetingsOverlapping(std::int64_t first, std::int64_t last) {
+  std::vector<store::Meeting> out;
   for (const auto& m : allMeetings()) {
     const auto s = localTimeOf(m.StartAt, zone()), e = localTimeOf(m.EndAt, zone());
     if (s && e && s->fixed <= last && e->fixed >= first) out.push_back(m);
@@ -108,23 +105,23 @@ inline ExportSources sources() {
   };
   s.yearSummary = [](std::int64_t y) { return hebdate::YearSummary(y, "Asia/Jerusalem"); };
   s.storeOpen = true;
-  s.notesForMonth = [](std::int64_t y, std::int64_t m) -> Result<std::vector<notes::Note>> {
-    std::vector<notes::Note> out;
+  s.notesForMonth = [](std::int64_t y, std::int64_t m) -> Result<std::vector<store::Note>> {
+    std::vector<store::Note> out;
     for (const auto& n : allNotes())
       if (n.Hy == y && n.Hm == m) out.push_back(n);
     return out;
   };
-  s.notesForDay = [](std::int64_t y, std::int64_t m, std::int64_t d) -> Result<std::vector<notes::Note>> {
-    std::vector<notes::Note> out;
+  s.notesForDay = [](std::int64_t y, std::int64_t m, std::int64_t d) -> Result<std::vector<store::Note>> {
+    std::vector<store::Note> out;
     for (const auto& n : allNotes())
       if (n.Hy == y && n.Hm == m && n.Hd == d) out.push_back(n);
     return out;
   };
-  s.meetingsForMonth = [](std::int64_t y, std::int64_t m) -> Result<std::vector<notes::Meeting>> {
+  s.meetingsForMonth = [](std::int64_t y, std::int64_t m) -> Result<std::vector<store::Meeting>> {
     const auto n = *hebdate::DaysInMonth(y, m);
     return meetingsOverlapping(fixedOf({y, m, 1}), fixedOf({y, m, n}));
   };
-  s.meetingsForDay = [](std::int64_t y, std::int64_t m, std::int64_t d) -> Result<std::vector<notes::Meeting>> {
+  s.meetingsForDay = [](std::int64_t y, std::int64_t m, std::int64_t d) -> Result<std::vector<store::Meeting>> {
     const auto f = fixedOf({y, m, d});
     return meetingsOverlapping(f, f);
   };

@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "hebdate/cities/cities.h"
-#include "hebdate/dates.h"
+#include "hebdate/hebdate.h"
 
 namespace hebdate::cities {
 namespace {

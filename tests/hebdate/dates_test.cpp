@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "hebdate/dates.h"
+#include "hebdate/hebdate.h"
 
 namespace hebdate {
 namespace {

@@ -6,10 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "hebdate/holiday_cache.h"
-#include "hebdate/holiday_names.h"
-#include "hebdate/holidays.h"
-#include "hebdate/parsha.h"
+#include "hebdate/holidays/holiday_cache.h"
+#include "hebdate/holidays/holiday_names.h"
+#include "hebdate/hebdate.h"
 
 namespace hebdate {
 namespace {

@@ -1,4 +1,4 @@
-#include "hebdate/jump.h"
+#include "hebdate/hebdate.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hebdate/dates.h"
-#include "hebdate/day_info.h"
-#include "hebdate/month_grid.h"
-#include "hebdate/year_summary.h"
+#include "hebdate/hebdate.h"
 
 namespace hebdate {
 namespace {

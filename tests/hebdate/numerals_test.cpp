@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hebdate/dates.h"
+#include "hebdate/hebdate.h"
 
 namespace hebdate {
 namespace {

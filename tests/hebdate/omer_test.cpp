@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "hebdate/omer.h"
+#include "hebdate/hebdate.h"
 
 namespace hebdate {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "hebdate/holiday_year.h"
-#include "hebdate/parsha.h"
-#include "hebdate/parsha_schedule.h"
+#include "hebdate/holidays/holiday_year.h"
+#include "hebdate/hebdate.h"
+#include "hebdate/portions/parsha_schedule.h"
 
 namespace hebdate {
 namespace {

@@ -4,7 +4,7 @@
 #include <date/tz.h>
 #include <gtest/gtest.h>
 
-#include "hebdate/dates.h"
+#include "hebdate/hebdate.h"
 
 namespace hebdate {
 namespace {

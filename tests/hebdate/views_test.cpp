@@ -8,10 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "hebdate/day_info.h"
+#include "hebdate/hebdate.h"
 #include "hebdate/hebrew_points.h"
-#include "hebdate/month_grid.h"
-#include "hebdate/year_summary.h"
 
 namespace {
 

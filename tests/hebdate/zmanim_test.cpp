@@ -1,4 +1,4 @@
-#include "hebdate/zmanim.h"
+#include "hebdate/hebdate.h"
 
 #include <chrono>
 #include <fstream>
@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "hebdate/dates.h"
-#include "hebdate/solar.h"
-#include "hebdate/zmanim_rules.h"
+#include "hebdate/zmanim/solar.h"
+#include "hebdate/zmanim/zmanim_rules.h"
 
 namespace {
 

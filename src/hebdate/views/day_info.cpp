@@ -1,0 +1,114 @@
+#include "hebdate/views/day_info.h"
+
+#include <array>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace hebdate {
+
+std::string_view weekdayNameHe(std::int64_t weekday) {
+  static constexpr std::array<std::string_view, 7> kNames = {"ראשון", "שני",  "שלישי", "רביעי",
+                                                             "חמישי", "שישי", "שבת"};
+  return kNames[static_cast<size_t>(((weekday % 7) + 7) % 7)];
+}
+
+Result<std::string> formatLong(const JewishDate& date) {
+  auto fixed = fixedFromJewish(date.year, date.month, date.day);
+  if (!fixed) return std::unexpected(fixed.error());
+  return fmt::format("יום {} {} {} {}", weekdayNameHe(weekdayOf(*fixed)), hebrewNumeral(date.day),
+                     hebrewMonthName(date.year, date.month), yearLetters(date.year));
+}
+
+ViewSettings viewSettingsFor(std::string_view cityId, bool inIsrael, std::int64_t candleMin) {
+  auto location = cities::Location(cityId);
+  ViewSettings v{.inIsrael = inIsrael, .candleMinutes = candleMin, .zoneName = cities::zoneOf(location)};
+  if (location) v.location = std::move(*location);
+  return v;
+}
+
+Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month, std::int64_t day,
+                                 const ViewSettings& view) {
+  auto d = normalizeJewish(year, month, day);
+  if (!d) return std::unexpected(d.error());
+  auto fixed = fixedFromJewish(d->year, d->month, d->day);
+  if (!fixed) return std::unexpected(fixed.error());
+  GregorianDate g = gregorianFromFixed(*fixed);
+  std::int64_t w = weekdayOf(*fixed);
+
+  DayInfo info;
+  info.Jewish = {year, month, day};
+  info.Gregorian = g;
+  info.GregorianISO = fmt::format("{:04}-{:02}-{:02}", g.year, g.month, g.day);
+  info.WeekdayIndex = w;
+  info.WeekdayNameHe = std::string(weekdayNameHe(w));
+  info.MonthNameHe = hebrewMonthName(d->year, d->month);
+  auto longLine = formatLong(*d);
+  if (!longLine) return std::unexpected(longLine.error());
+  info.HebrewDateLong = *longLine;
+  info.DayLetters = hebrewNumeral(day);
+  info.YearLetters = yearLetters(year);
+  info.IsLeapYear = isLeapYear(d->year);
+  info.DaysInMonth = monthLength(d->year, d->month);
+  info.IsShabbat = w == 6;
+  info.IsErevShabbat = w == 5;
+  auto today = TodayJewish(view.zoneName);
+  info.IsToday = today && *today == JewishDate{year, month, day};
+
+  auto holidays = holidaysFor(*d, view.inIsrael);
+  auto omer = omerFor(*d, view.inIsrael);
+  auto parsha = parshaFor(*d, view.inIsrael);
+  auto chanukah = chanukahDayFor(*d);
+  if (!holidays) return std::unexpected(holidays.error());
+  if (!omer) return std::unexpected(omer.error());
+  if (!parsha) return std::unexpected(parsha.error());
+  if (!chanukah) return std::unexpected(chanukah.error());
+  info.Holidays = std::move(*holidays);
+  info.Omer = std::move(*omer);
+  info.Parsha = std::move(*parsha);
+  info.ChanukahDay = *chanukah;
+
+  if (view.location) info.Zmanim = zmanimOn(placeOf(*view.location, view.candleMinutes), *fixed);
+  return info;
+}
+
+Result<std::vector<JewishDate>> weekOf(std::int64_t year, std::int64_t month, std::int64_t day) {
+  auto fixed = fixedFromJewish(year, month, day);
+  if (!fixed) return std::unexpected(fixed.error());
+  std::int64_t sunday = *fixed - weekdayOf(*fixed);
+  std::vector<JewishDate> week;
+  for (std::int64_t i = 0; i < 7; ++i) week.push_back(jewishFromFixed(sunday + i));
+  return week;
+}
+
+namespace {
+template <class T>
+nlohmann::json orNull(const std::optional<T>& v) {
+  return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
+}
+}  // namespace
+
+void to_json(nlohmann::json& j, const DayInfo& d) {
+  j = nlohmann::json{{"jewish", d.Jewish},
+                     {"gregorian", d.Gregorian},
+                     {"gregorianIso", d.GregorianISO},
+                     {"weekdayIndex", d.WeekdayIndex},
+                     {"weekdayNameHe", d.WeekdayNameHe},
+                     {"monthNameHe", d.MonthNameHe},
+                     {"hebrewDateLong", d.HebrewDateLong},
+                     {"dayLetters", d.DayLetters},
+                     {"yearLetters", d.YearLetters},
+                     {"isLeapYear", d.IsLeapYear},
+                     {"daysInMonth", d.DaysInMonth},
+                     {"isShabbat", d.IsShabbat},
+                     {"isErevShabbat", d.IsErevShabbat},
+                     {"isToday", d.IsToday},
+                     {"holidays", nlohmann::json(d.Holidays)},
+                     {"omer", orNull(d.Omer)},
+                     {"parsha", orNull(d.Parsha)},
+                     {"zmanim", orNull(d.Zmanim)},
+                     {"chanukahDay", d.ChanukahDay}};
+  if (d.Holidays.empty()) j["holidays"] = nlohmann::json::array();
+}
+
+}  // namespace hebdate

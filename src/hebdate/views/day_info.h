@@ -1,0 +1,71 @@
+#pragma once
+
+// Everything the program knows about one Hebrew date.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "hebdate/cities/cities.h"
+#include "hebdate/dates.h"
+#include "hebdate/holidays/holidays.h"
+#include "hebdate/holidays/omer.h"
+#include "hebdate/portions/parsha.h"
+#include "hebdate/zmanim/zmanim.h"
+
+namespace hebdate {
+
+struct DayInfo {
+  JewishDate Jewish;
+  GregorianDate Gregorian;
+  std::string GregorianISO;
+  std::int64_t WeekdayIndex = 0;
+  std::string WeekdayNameHe;
+  std::string MonthNameHe;
+  std::string HebrewDateLong;
+  std::string DayLetters;
+  std::string YearLetters;
+  bool IsLeapYear = false;
+  std::int64_t DaysInMonth = 0;
+  bool IsShabbat = false;
+  bool IsErevShabbat = false;
+  bool IsToday = false;
+  std::vector<Holiday> Holidays;  // [] when none, never null
+  std::optional<OmerInfo> Omer;
+  std::optional<ParshaInfo> Parsha;
+  std::optional<ZmanimInfo> Zmanim;
+  std::int64_t ChanukahDay = 0;
+};
+
+void to_json(nlohmann::json& j, const DayInfo& d);
+
+// 0 "ראשון" ... 6 "שבת".
+std::string_view weekdayNameHe(std::int64_t weekday);
+
+// "יום <weekday> <day numeral> <month name> <year letters>" of a normalised date.
+[[nodiscard]] Result<std::string> formatLong(const JewishDate& date);
+
+// The place's settings as every view reads them.
+struct ViewSettings {
+  bool inIsrael = true;
+  std::optional<cities::GeoLocation> location;  // no times without one
+  std::int64_t candleMinutes = 0;
+  std::string zoneName;  // decides which day is today
+};
+
+// The settings of a city as the views read them: its location and zone
+// (Jerusalem's zone without a location).
+ViewSettings viewSettingsFor(std::string_view cityId, bool inIsrael, std::int64_t candleMin);
+
+[[nodiscard]] Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month,
+                                               std::int64_t day, const ViewSettings& view);
+
+// The seven days, Sunday first, of the week holding the date.
+[[nodiscard]] Result<std::vector<JewishDate>> weekOf(std::int64_t year, std::int64_t month,
+                                                     std::int64_t day);
+
+}  // namespace hebdate

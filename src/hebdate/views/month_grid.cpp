@@ -1,0 +1,160 @@
+#include "hebdate/views/month_grid.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "common/json_object.h"
+#include "hebdate/holidays/holiday_cache.h"
+#include "hebdate/views/week_rows.h"
+
+namespace hebdate {
+namespace {
+
+void addOnce(std::optional<std::vector<std::string>>& list, const std::string& text) {
+  if (!list) list.emplace();
+  if (std::find(list->begin(), list->end(), text) == list->end()) list->push_back(text);
+}
+
+bool namedInHeader(const Holiday& h) {
+  return h.kind == "chag" || h.kind == "tzom" || h.kind == "national";
+}
+
+struct DayContext {
+  std::int64_t year, month, day;
+  JewishDate date;  // normalised
+  std::int64_t fixed;
+  const ViewSettings& view;
+  const std::optional<ZmanimPlace>& place;
+  const Result<JewishDate>& today;
+};
+
+// The month's holiday lists, fetched once for all its days: the place's, and
+// Israel's for the Chanukah days, which are the same everywhere.
+struct MonthObservances {
+  std::shared_ptr<const observance::YearObservances> place, chanukah;
+  std::int64_t omerCountStart;
+};
+
+CellEvening eveningOf(std::int64_t weekday) {
+  if (weekday == 5) return CellEvening::CandleLighting;
+  if (weekday == 6) return CellEvening::Havdalah;
+  return CellEvening::Plain;
+}
+
+Result<MonthCell> buildCell(const DayContext& c, const MonthObservances& years, MonthGrid& grid) {
+  MonthCell cell;
+  std::int64_t w = weekdayOf(c.fixed);
+  GregorianDate g = gregorianFromFixed(c.fixed);
+  if (w == 6) {
+    auto parsha = parshaFor(c.date, c.view.inIsrael);
+    if (!parsha) return std::unexpected(parsha.error());
+    if (*parsha && !(*parsha)->He.empty()) {
+      cell.ParshaHe = (*parsha)->He;
+      addOnce(grid.Parshiot, cell.ParshaHe);
+    }
+  }
+  std::vector<Holiday> holidays = observance::holidaysOn(*years.place, c.fixed);
+  for (const auto& h : holidays)
+    if (namedInHeader(h)) addOnce(grid.HolidayNames, h.name);
+  cell.OmerDay = omerDayOn(years.omerCountStart, c.fixed);
+  cell.ChanukahDay = observance::chanukahDayOn(*years.chanukah, c.fixed);
+  cell.IsToday = c.today && *c.today == JewishDate{c.year, c.month, c.day};
+  cell.DayLetters = hebrewNumeral(c.day);
+  if (c.place) {
+    // Only the four times a cell shows, not the whole day's zmanim.
+    CellZmanim z = cellZmanimOn(*c.place, c.fixed, eveningOf(w));
+    cell.Sunrise = std::move(z.Sunrise);
+    cell.Sunset = std::move(z.Sunset);
+    cell.CandleLighting = std::move(z.CandleLighting);
+    cell.Havdalah45 = std::move(z.Havdalah45);
+  }
+  cell.InMonth = true;
+  cell.IsShabbat = w == 6;
+  cell.IsErevShabbat = w == 5;
+  cell.Jewish = {c.year, c.month, c.day};
+  cell.Gregorian = g;
+  cell.Holidays = std::move(holidays);
+  return cell;
+}
+
+}  // namespace
+
+Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const ViewSettings& view) {
+  auto d1 = normalizeJewish(year, month, 1);
+  if (!d1) return std::unexpected(d1.error());
+  auto first = fixedFromJewish(d1->year, d1->month, 1);
+  if (!first) return std::unexpected(first.error());
+  std::int64_t n = monthLength(d1->year, d1->month);
+  auto today = TodayJewish(view.zoneName);
+  std::optional<ZmanimPlace> place;
+  if (view.location) place = placeOf(*view.location, view.candleMinutes);
+  MonthObservances years{observance::observancesOf(d1->year, view.inIsrael),
+                         observance::observancesOf(d1->year, true), omerCountStart(d1->year)};
+
+  MonthGrid grid;
+  grid.Year = year;
+  grid.Month = month;
+  grid.MonthNameHe = hebrewMonthName(d1->year, d1->month);
+  grid.YearLetters = yearLetters(year);
+  grid.DaysInMonth = n;
+  grid.GregorianFrom = gregorianFromFixed(*first);
+  grid.GregorianTo = gregorianFromFixed(*first + n - 1);
+  grid.CityName = view.location ? view.location->Name : "";
+
+  std::vector<MonthCell> cells;
+  cells.reserve(42);  // six weeks: the cells are never moved for growth
+  cells.resize(static_cast<size_t>(weekdayOf(*first)));  // leading blanks
+  for (std::int64_t j = 1; j <= n; ++j) {
+    DayContext c{year, month, j, {d1->year, d1->month, j}, *first + j - 1, view, place, today};
+    auto cell = buildCell(c, years, grid);
+    if (!cell) return std::unexpected(cell.error());
+    cells.push_back(std::move(*cell));
+  }
+  grid.Weeks = weekRows(std::move(cells));
+  return grid;
+}
+
+namespace {
+nlohmann::json listOrNull(const std::optional<std::vector<std::string>>& v) {
+  return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
+}
+}  // namespace
+
+void to_json(nlohmann::json& j, const MonthCell& c) {
+  nlohmann::json holidays = nullptr;
+  if (c.Holidays) holidays = c.Holidays->empty() ? nlohmann::json::array() : nlohmann::json(*c.Holidays);
+  tamrivo::json::ObjectWriter(j)
+      .add("jewish", c.Jewish)
+      .add("gregorian", c.Gregorian)
+      .add("inMonth", c.InMonth)
+      .add("isToday", c.IsToday)
+      .add("isShabbat", c.IsShabbat)
+      .add("isErevShabbat", c.IsErevShabbat)
+      .add("holidays", std::move(holidays))
+      .add("dayLetters", c.DayLetters)
+      .add("parshaHe", c.ParshaHe)
+      .add("omerDay", c.OmerDay)
+      .add("chanukahDay", c.ChanukahDay)
+      .add("sunrise", c.Sunrise)
+      .add("sunset", c.Sunset)
+      .add("candleLighting", c.CandleLighting)
+      .add("havdalah45", c.Havdalah45);
+}
+
+void to_json(nlohmann::json& j, const MonthGrid& g) {
+  tamrivo::json::ObjectWriter(j)
+      .add("year", g.Year)
+      .add("month", g.Month)
+      .add("monthNameHe", g.MonthNameHe)
+      .add("yearLetters", g.YearLetters)
+      .add("daysInMonth", g.DaysInMonth)
+      .add("gregorianFrom", g.GregorianFrom)
+      .add("gregorianTo", g.GregorianTo)
+      .add("cityName", g.CityName)
+      .add("parshiot", listOrNull(g.Parshiot))
+      .add("holidayNames", listOrNull(g.HolidayNames))
+      .add("weeks", g.Weeks);
+}
+
+}  // namespace hebdate

@@ -1,0 +1,39 @@
+#include "store/meeting.h"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "common/json_fields.h"
+#include "common/utf8.h"
+
+namespace store {
+
+void to_json(nlohmann::json& j, const Meeting& m) {
+  j = nlohmann::json{{"id", m.ID},           {"title", m.Title},         {"body", m.Body},
+                     {"startAt", m.StartAt}, {"endAt", m.EndAt},         {"color", m.Color},
+                     {"createdAt", m.CreatedAt}, {"updatedAt", m.UpdatedAt}};
+}
+
+void from_json(const nlohmann::json& j, Meeting& m) {
+  using tamrivo::json::field;
+  m = Meeting{};
+  field(j, "id", m.ID);
+  field(j, "title", m.Title);
+  field(j, "body", m.Body);
+  field(j, "startAt", m.StartAt);
+  field(j, "endAt", m.EndAt);
+  field(j, "color", m.Color);
+  field(j, "createdAt", m.CreatedAt);
+  field(j, "updatedAt", m.UpdatedAt);
+}
+
+std::string_view defaultMeetingColor(std::string_view title) {
+  static constexpr std::array<std::string_view, 7> kPalette = {
+      "#3b82f6", "#6366f1", "#0ea5e9", "#14b8a6", "#f59e0b", "#f43f5e", "#a855f7"};
+  std::uint16_t h = 0;  // wraps at 65536 by its type
+  tamrivo::forEachCodePoint(title, [&](char32_t c) { h = static_cast<std::uint16_t>(h * 31u + c); });
+  return kPalette[h % kPalette.size()];
+}
+
+}  // namespace store

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace store {
+
+// A timed appointment. Start and end are stored exactly as received.
+struct Meeting {
+  std::int64_t ID = 0;
+  std::string Title;
+  std::string Body;
+  std::string StartAt;
+  std::string EndAt;
+  std::string Color;
+  std::string CreatedAt;
+  std::string UpdatedAt;
+  bool operator==(const Meeting&) const = default;
+};
+
+void to_json(nlohmann::json& j, const Meeting& m);
+void from_json(const nlohmann::json& j, Meeting& m);
+
+// The palette colour of a title: one title always gets the same colour.
+std::string_view defaultMeetingColor(std::string_view title);
+
+}  // namespace store

@@ -1,0 +1,119 @@
+// The reminders table: create, delete, mark fired and the listings.
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "store/instant.h"
+#include "store/listing.h"
+#include "store/store.h"
+
+namespace store {
+namespace {
+
+constexpr const char* kSelect =
+    "SELECT id,note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,created_at FROM reminders ";
+// fire_at as an instant, whatever its offset (the expression of the indexes).
+constexpr const char* kFireAt =
+    "julianday(CASE WHEN length(fire_at) > 3 THEN fire_at END)";
+// Not yet fired: the rows of the pending index.
+constexpr const char* kPending = "enabled=1 AND fired=0";
+
+Reminder readReminder(const sql::Statement& st) {
+  return Reminder{.ID = st.int64(0),
+                  .NoteID = st.int64(1),
+                  .Title = st.text(2),
+                  .FireAt = st.text(3),
+                  .Hy = st.int64(4),
+                  .Hm = st.int64(5),
+                  .Hd = st.int64(6),
+                  .Enabled = st.int64(7) == 1,
+                  .Fired = st.int64(8) == 1,
+                  .Sound = st.int64(9) == 1,
+                  .CreatedAt = st.text(10)};
+}
+
+std::int64_t limitOrDefault(std::int64_t n) { return n > 0 ? n : 30; }
+
+}  // namespace
+
+Result<Reminder> Store::CreateReminder(const Reminder& r) {
+  Reminder out = r;
+  out.CreatedAt = nowText();
+  auto id = withConnection([&](sqlite3* db) {
+    return sql::insertRow(
+        db,
+        "INSERT INTO reminders(note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,created_at) "
+        "VALUES(?,?,?,?,?,?,?,?,?,?)",
+        r.NoteID, r.Title, r.FireAt, r.Hy, r.Hm, r.Hd, r.Enabled, r.Fired, r.Sound,
+        out.CreatedAt);
+  });
+  if (!id) return std::unexpected(id.error());
+  out.ID = *id;
+  return out;
+}
+
+Status Store::DeleteReminder(std::int64_t id) {
+  return withConnection(
+      [&](sqlite3* db) { return sql::runStatement(db, "DELETE FROM reminders WHERE id=?", id); });
+}
+
+Status Store::MarkReminderFired(std::int64_t id) {
+  return withConnection([&](sqlite3* db) {
+    return sql::runStatement(db, "UPDATE reminders SET fired=1 WHERE id=?", id);
+  });
+}
+
+List<Reminder> Store::ListDueReminders(std::chrono::system_clock::time_point t) {
+  return withConnection([&](sqlite3* db) {
+    return sql::listRows<Reminder>(db,
+                                   fmt::format("{}WHERE {} AND {} <= ? ORDER BY {}, id", kSelect,
+                                               kPending, kFireAt, kFireAt),
+                                   readReminder, julianDayFloor(t));
+  });
+}
+
+List<Reminder> Store::ListReminders() {
+  return withConnection([&](sqlite3* db) {
+    return sql::listRows<Reminder>(
+        db, fmt::format("{}ORDER BY {} DESC, id DESC LIMIT 200", kSelect, kFireAt), readReminder);
+  });
+}
+
+List<Reminder> Store::ListRemindersForDay(std::int64_t hy, std::int64_t hm, std::int64_t hd) {
+  return withConnection([&](sqlite3* db) {
+    return sql::listRows<Reminder>(
+        db, fmt::format("{}WHERE hy=? AND hm=? AND hd=? ORDER BY {}, id", kSelect, kFireAt),
+        readReminder, hy, hm, hd);
+  });
+}
+
+List<Reminder> Store::ListRemindersForMonth(std::int64_t hy, std::int64_t hm) {
+  return withConnection([&](sqlite3* db) {
+    return sql::listRows<Reminder>(
+        db, fmt::format("{}WHERE hy=? AND hm=? ORDER BY hd, {}, id", kSelect, kFireAt),
+        readReminder, hy, hm);
+  });
+}
+
+List<Reminder> Store::ListRemindersForYear(std::int64_t hy) {
+  return withConnection([&](sqlite3* db) {
+    return sql::listRows<Reminder>(
+        db, fmt::format("{}WHERE hy=? ORDER BY hm, hd, {}, id", kSelect, kFireAt), readReminder,
+        hy);
+  });
+}
+
+// Upcoming is what is not yet due: after now, so a reminder of this very
+// millisecond is due and not upcoming.
+List<Reminder> Store::ListUpcomingReminders(std::int64_t limit) {
+  const double now = julianDayFloor(std::chrono::system_clock::now());
+  return withConnection([&](sqlite3* db) {
+    return sql::listRows<Reminder>(db,
+                                   fmt::format("{}WHERE {} AND {} > ? ORDER BY {}, id LIMIT ?",
+                                               kSelect, kPending, kFireAt, kFireAt),
+                                   readReminder, now, limitOrDefault(limit));
+  });
+}
+
+}  // namespace store
