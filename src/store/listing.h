@@ -7,12 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "store/list.h"
 #include "store/sqlite.h"
 
 namespace store::sql {
-
-template <class T>
-using List = Result<std::optional<std::vector<T>>>;
 
 template <class T, class Read, class... Binds>
 List<T> listRows(sqlite3* db, std::string_view query, Read read, const Binds&... binds) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/result.h"
+#include "store/list.h"
 #include "store/meeting.h"
 #include "store/note.h"
 #include "store/reminder.h"
@@ -28,10 +29,6 @@ std::string nowText();
 // Any moment in the same form, for comparisons with stored texts.
 std::string storeTimestamp(std::chrono::system_clock::time_point t);
 std::string storeTimestamp(std::chrono::sys_seconds t);
-
-// A listing: absent when no row matches.
-template <class T>
-using List = Result<std::optional<std::vector<T>>>;
 
 // Owns the one database connection. The connection is used by one operation at
 // a time: with a single connection, a statement of another thread would
