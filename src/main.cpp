@@ -53,20 +53,10 @@ shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& config
   h.onBeforeClose = [&a](shell::Context&) { return a.beforeClose(); };
   // A termination signal ends the program as the tray's quit item does.
   h.onTerminate = [&a](shell::Context& ctx) {
-    a.quitting.store(true);
+    a.startQuitting();
     ctx.Quit();
   };
   return h;
-}
-
-// The frame's theme as the page will ask for it: an empty setting means dark
-// there too. Nothing for "system" or when the settings cannot be read.
-std::optional<shell::Theme> savedTheme(app::App& a) {
-  auto settings = a.currentSettings();
-  if (!settings) return std::nullopt;
-  if (settings->theme == "light") return shell::Theme::Light;
-  if (settings->theme == "dark" || settings->theme.empty()) return shell::Theme::Dark;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -101,7 +91,7 @@ int main() {
       .background = {11, 15, 25, 1},
       .call = [&a](const nlohmann::json& request) { return app::HandleRequest(*a, request); },
       .hooks = hooks(*a, watch, configDir),
-      .theme = savedTheme(*a),
+      .theme = a->savedWindowTheme(),
   };
   if (auto ran = shell::Run(window); !ran) {
     shell::LogLine(ran.error().message);

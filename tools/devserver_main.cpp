@@ -229,9 +229,9 @@ int main(int argc, char** argv) {
   ctx.SetEventSink([&hub](std::string_view name, const nlohmann::json& data) {
     hub.Publish(std::string(name), tamrivo::json::dumpText(data));
   });
-  auto a = app::NewApp(opts.configDir);
-  a->feedURL = opts.feedURL;
-  if (opts.reminderPeriodMs > 0) a->reminderPeriod = std::chrono::milliseconds(opts.reminderPeriodMs);
+  app::App::Options appOptions{.configRoot = opts.configDir, .feedURL = opts.feedURL};
+  if (opts.reminderPeriodMs > 0) appOptions.reminderPeriod = std::chrono::milliseconds(opts.reminderPeriodMs);
+  auto a = app::NewApp(std::move(appOptions));
   a->startup(&ctx);
 
   if (opts.port == 0) {

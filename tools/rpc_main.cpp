@@ -78,10 +78,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   shell::HeadlessContext ctx(opts.saveDir, opts.overwrite ? shell::ConfirmAnswer::Yes : shell::ConfirmAnswer::No);
-  auto app = app::NewApp(opts.configDir);
-  app->feedURL = opts.feedURL;
+  auto app = app::NewApp({.configRoot = opts.configDir, .feedURL = opts.feedURL});
   if (opts.noStore) {
-    app->ctx.store(&ctx);
+    app->attachShell(&ctx);
   } else {
     app->startup(&ctx);
   }

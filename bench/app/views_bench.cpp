@@ -20,7 +20,7 @@ struct StartedApp {
   StartedApp()
       : dir(std::filesystem::temp_directory_path() / fmt::format("tamrivo-bench-app-{}", ::getpid())) {
     std::filesystem::create_directories(dir);
-    app = app::NewApp(dir);
+    app = app::NewApp({.configRoot = dir});
     app->startup(&ctx);
   }
   ~StartedApp() {

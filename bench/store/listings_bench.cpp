@@ -58,7 +58,7 @@ struct BigStore {
       : dir(std::filesystem::temp_directory_path() /
             fmt::format("tamrivo-bench-{}-{}", ::getpid(), notes)) {
     std::filesystem::create_directories(dir);
-    app = app::NewApp(dir);
+    app = app::NewApp({.configRoot = dir});
     app->startup(&ctx);
     auto db = dir / "Tamrivo" / "tamrivo.db";
     sqlite3* raw = nullptr;
@@ -72,7 +72,7 @@ struct BigStore {
     app->shutdown();
     std::filesystem::remove_all(dir);
   }
-  store::Store& store() { return *app->store.load(); }
+  store::Store& store() { return *app->store(); }
 
   std::filesystem::path dir;
   shell::HeadlessContext ctx;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -26,31 +27,31 @@ namespace app {
 using tamrivo::Result;
 using tamrivo::Status;
 
+class MethodTable;
+
 // The bound object: owner of the store, the shell context, the stop signal and
-// the quitting flag. `ctx` and `store` are published once by the start-up task
-// and read by every call, hence atomics.
+// the quitting flag. Its bound methods are reached through the method table;
+// the methods that need nothing but the store are bound to the store itself
+// there (MethodTable::addStore).
 class App {
  public:
-  std::atomic<shell::Context*> ctx{nullptr};
-  std::atomic<std::shared_ptr<store::Store>> store;
-  paths::Config pathsCfg;
-  tamrivo::StopSignal stopCh;
-  notify::Options notify;
-  std::atomic<bool> quitting{false};
-  // How often the reminder loop looks for due reminders; tools shorten it.
-  std::chrono::milliseconds reminderPeriod{std::chrono::seconds(30)};
-  // Stands for the user's configuration folder when set (developer tools, tests).
-  std::filesystem::path configRoot;
-  // Stands for the publisher's feed endpoint when set (developer tools, tests).
-  std::string feedURL;
-  // The build's setting; tests turn it off to see that nothing is fetched.
-  bool feedEnabled = publisher::kFeedEnabled;
+  // What the developer tools and the tests choose; the program takes the defaults.
+  struct Options {
+    // Stands for the user's configuration folder when set.
+    std::filesystem::path configRoot;
+    // Stands for the publisher's feed endpoint when set.
+    std::string feedURL;
+    // The build's setting; tests turn it off to see that nothing is fetched.
+    bool feedEnabled = publisher::kFeedEnabled;
+    // How often the reminder loop looks for due reminders; tools shorten it.
+    std::chrono::milliseconds reminderPeriod{std::chrono::seconds(30)};
+  };
 
-  App() = default;
+  explicit App(Options options);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
   // A loop still running ends before the members it uses go.
-  ~App() { stopCh.Close(); }
+  ~App() { stopCh_.Close(); }
 
   // Lifecycle, called only by the shell's hooks; the program opens the store
   // before the page loads, and startup opens it when that was not done.
@@ -58,40 +59,50 @@ class App {
   void startup(shell::Context* context);
   void shutdown();
   bool beforeClose();
-
-  // The reminder loop, run on a thread of its own from start-up to shutdown.
-  void reminderLoop();
-  void checkReminders();
-  std::jthread reminderThread;
-
-  // The store, or "store not ready".
-  [[nodiscard]] Result<std::shared_ptr<store::Store>> requireStore() const;
-  // The settings afresh: the store's, or the built-in defaults without one. A
-  // store that cannot be read is a failure.
-  Result<store::Settings> currentSettings() const;
-  void logError(std::string_view message) const;
-
-  // Bound methods: settings.
-  Result<store::Settings> GetSettings();
-  Status SaveSettings(store::Settings s);
+  // Hands the App its shell without starting it: no store is opened and no
+  // loop runs (the tools' --no-store, and tests). A later call replaces it.
+  void attachShell(shell::Context* context);
+  // From now on before-close lets the window close: the tray's quit item and
+  // a termination signal call it before asking the shell to quit.
+  void startQuitting();
 
   // The tray: only the start-up hook calls StartTray (it is not bound, since each
   // call puts up one more icon); HideToTray is bound, the page does not call it.
   void StartTray(std::vector<std::uint8_t> icon);
   void HideToTray();
 
-  // Bound methods: the window frame's theme; nothing to do before the context is stored.
+  // The window frame's theme as the page will ask for it, from the saved
+  // settings: the shell paints the frame with it before the page loads.
+  // Nothing for "system" or when the settings cannot be read.
+  std::optional<shell::Theme> savedWindowTheme() const;
+
+  // One pass of the reminder loop, at once: due reminders are notified,
+  // marked fired and announced to the page.
+  void checkReminders();
+
+  // For checks by the tests and benchmarks: the store once opened (null
+  // before, or when it could not be opened), whether the reminder loop runs,
+  // and whether shutdown has begun.
+  std::shared_ptr<store::Store> store() const { return store_.load(); }
+  bool remindersRunning() const { return reminderThread_.joinable(); }
+  bool stopping() const { return stopCh_.Closed(); }
+
+  // Bound methods: settings and cities.
+  Result<store::Settings> GetSettings();
+  std::vector<hebdate::cities::City> ListCities();
+  hebdate::cities::City GetCity();
+  Status SetCity(std::string id);
+
+  // Bound methods: the window frame's theme (nothing to do before the context
+  // is stored), and the page's report that its month view is first drawn: one
+  // line on standard error with the time since the process started, for
+  // start-up measurements.
   void WindowSetDarkTheme();
   void WindowSetLightTheme();
   void WindowSetSystemDefaultTheme();
-  // The page calls it once its month view is first drawn: one line on standard
-  // error with the time since the process started, for start-up measurements.
   void ReportPageDrawn();
-  std::atomic<bool> pageDrawnReported{false};
-  // Stands for the process's start when the kernel's figure cannot be read.
-  std::chrono::steady_clock::time_point createdAt = std::chrono::steady_clock::now();
 
-  // Bound methods: dates and cities.
+  // Bound methods: dates.
   Result<hebdate::JewishDate> Today();
   Result<hebdate::GregorianDate> JewishToGregorian(std::int64_t year, std::int64_t month,
                                                    std::int64_t day);
@@ -100,9 +111,6 @@ class App {
   Result<hebdate::YearMonth> StepMonth(std::int64_t year, std::int64_t month, std::int64_t step);
   Result<hebdate::YearMonth> ShiftMonths(std::int64_t year, std::int64_t month,
                                          std::int64_t count);
-  std::vector<hebdate::cities::City> ListCities();
-  hebdate::cities::City GetCity();
-  Status SetCity(std::string id);
 
   // Bound methods: the records behind the views.
   Result<hebdate::DayInfo> GetDayInfo(std::int64_t year, std::int64_t month, std::int64_t day);
@@ -112,45 +120,11 @@ class App {
   Result<std::vector<hebdate::YearMonthSummary>> GetYearSummary(std::int64_t year);
   Result<hebdate::JewishDate> JumpToDate(std::string text);
 
-  // The settings as the calendar views read them: Israel or not, the city's
-  // location, candle minutes and zone.
-  Result<hebdate::ViewSettings> viewSettings() const;
-
-  // Bound methods: notes. UpsertNote fills in the Gregorian date when `Gy` is 0.
-  Result<store::Note> UpsertNote(store::Note note);
-  Status DeleteNote(std::int64_t id);
-  store::List<store::Note> ListNotesForDay(std::int64_t year, std::int64_t month, std::int64_t day);
-  store::List<store::Note> ListNotesForMonth(std::int64_t year, std::int64_t month);
-  store::List<store::Note> ListNotesForYear(std::int64_t year);
-  store::List<store::Note> ListAllNotes();
-  store::List<store::Note> SearchNotes(std::string query);
-
-  // Bound methods: reminders. CreateReminder refuses a `FireAt` that is not an
-  // RFC 3339 timestamp, enables the reminder and files it under the date of
-  // its `FireAt` when the Hebrew date is missing.
-  Result<store::Reminder> CreateReminder(store::Reminder r);
-  Status DeleteReminder(std::int64_t id);
-  store::List<store::Reminder> ListReminders();
-  store::List<store::Reminder> ListRemindersForDay(std::int64_t year, std::int64_t month,
-                                                   std::int64_t day);
-  store::List<store::Reminder> ListRemindersForMonth(std::int64_t year, std::int64_t month);
-  store::List<store::Reminder> ListRemindersForYear(std::int64_t year);
-  store::List<store::Reminder> ListUpcomingReminders(std::int64_t limit);
-
-  // Bound methods: meetings, listed for Hebrew periods in `meetingTZ`.
-  Result<store::Meeting> UpsertMeeting(store::Meeting m);
-  Status DeleteMeeting(std::int64_t id);
+  // Bound methods: meetings listed for Hebrew periods in `meetingTZ`.
   store::List<store::Meeting> ListMeetingsForJewishDay(std::int64_t year, std::int64_t month,
                                                        std::int64_t day);
   store::List<store::Meeting> ListMeetingsForJewishMonth(std::int64_t year, std::int64_t month);
   store::List<store::Meeting> ListMeetingsForJewishYear(std::int64_t year);
-  store::List<store::Meeting> ListAllMeetings();
-  store::List<store::Meeting> SearchMeetings(std::string query);
-  store::List<store::Meeting> ListUpcomingMeetings(std::int64_t limit);
-  // The chosen city's zone ("Asia/Jerusalem" for an unknown city; the
-  // computer's zone when that cannot be loaded).
-  Result<const date::time_zone*> meetingTZ() const;
-  store::List<store::Meeting> meetingsBetweenDays(std::int64_t firstFixed, std::int64_t lastFixed);
 
   // Bound method: notes, meetings and the holidays of `year` (0: this year).
   store::List<store::SearchHit> SearchAll(std::string query, std::int64_t year);
@@ -165,12 +139,47 @@ class App {
   // written path, or empty when the user cancelled. One export at a time.
   Result<std::string> ExportCalendarPDF(std::string view, std::int64_t year, std::int64_t month,
                                         std::int64_t day);
-  std::atomic<bool> exporting{false};
+
+ private:
+  // The store adaptor answers "store not ready" through requireStore.
+  friend class MethodTable;
+
+  // The store, or "store not ready".
+  [[nodiscard]] Result<std::shared_ptr<store::Store>> requireStore() const;
+  // The settings afresh: the store's, or the built-in defaults without one. A
+  // store that cannot be read is a failure.
+  [[nodiscard]] Result<store::Settings> currentSettings() const;
+  // The settings as the calendar views read them: Israel or not, the city's
+  // location, candle minutes and zone.
+  [[nodiscard]] Result<hebdate::ViewSettings> viewSettings() const;
+  // The chosen city's zone ("Asia/Jerusalem" for an unknown city; the
+  // computer's zone when that cannot be loaded).
+  [[nodiscard]] Result<const date::time_zone*> meetingTZ() const;
+  // The meetings overlapping `days` in `meetingTZ`.
+  store::List<store::Meeting> meetingsIn(Result<hebdate::FixedDays> days);
   // What the export's page reads: this App's own records and lists.
   calendar_export::ExportSources exportSources();
+  // The reminder loop, run on a thread of its own from start-up to shutdown.
+  void reminderLoop();
+  void logError(std::string_view message) const;
+
+  const Options options_;
+  const paths::Config pathsCfg_;
+  const notify::Options notify_;
+  // Published once by the start-up task (the store possibly earlier, by the
+  // program) and read by every call, hence atomics.
+  std::atomic<shell::Context*> ctx_{nullptr};
+  std::atomic<std::shared_ptr<store::Store>> store_;
+  tamrivo::StopSignal stopCh_;
+  std::atomic<bool> quitting_{false};
+  std::jthread reminderThread_;
+  std::atomic<bool> exporting_{false};
+  std::atomic<bool> pageDrawnReported_{false};
+  // Stands for the process's start when the kernel's figure cannot be read.
+  const std::chrono::steady_clock::time_point createdAt_ = std::chrono::steady_clock::now();
 };
 
 // The App of this program: "Tamrivo", "tamrivo.db", a fresh stop signal.
-std::unique_ptr<App> NewApp(std::filesystem::path configRoot = {});
+std::unique_ptr<App> NewApp(App::Options options = {});
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 
-// Binding App member functions into the method table: the arguments are
-// decoded from the member function's own signature, the result encoded back.
+// Binding App member functions, and the store's for the methods that need
+// nothing else, into the method table: the arguments are decoded from the
+// member function's own signature, the result encoded back.
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -34,6 +36,14 @@ class MethodTable {
  public:
   template <class R, class... Args>
   void add(std::string name, R (App::*fn)(Args...), ArgNames<sizeof...(Args)> argNames = {});
+  // A method that needs nothing but the store: "store not ready" without
+  // one, else the store's own member function, or a function handed the store.
+  template <class R, class... Args>
+  void addStore(std::string name, R (store::Store::*fn)(Args...),
+                ArgNames<sizeof...(Args)> argNames = {});
+  template <class R, class... Args>
+  void addStore(std::string name, R (*fn)(store::Store&, Args...),
+                ArgNames<sizeof...(Args)> argNames = {});
   // An event the backend sends; `Data` is void for one without data.
   template <class Data>
   void addEvent(std::string name) {
@@ -51,6 +61,8 @@ class MethodTable {
     Handler handler;
     json description;
   };
+  template <class R, class... Args, class Fn>
+  void insert(std::string name, ArgNames<sizeof...(Args)> argNames, Fn fn);
   std::map<std::string, Entry, std::less<>> methods_;
   describe::Describer describer_;
   json events_ = json::array();
@@ -87,6 +99,20 @@ Result<json> encodeResult(R&& r) {
   }
 }
 
+// The type an argument is decoded into: a text the method only reads
+// arrives as a text of its own.
+template <class T>
+struct Decoded {
+  using type = std::decay_t<T>;
+};
+template <class T>
+  requires std::is_same_v<std::decay_t<T>, std::string_view>
+struct Decoded<T> {
+  using type = std::string;
+};
+template <class T>
+using DecodedT = typename Decoded<T>::type;
+
 template <class T>
 T decodeArg(const json& args, size_t index) {
   T v{};
@@ -107,8 +133,9 @@ std::tuple<Args...> decodeArgs(const json& args, std::index_sequence<I...>) {
 
 }  // namespace detail
 
-template <class R, class... Args>
-Handler bindMethod(std::string name, R (App::*fn)(Args...)) {
+// `fn(app, args...)` runs the method once its arguments are decoded.
+template <class R, class... Args, class Fn>
+Handler bindMethod(std::string name, Fn fn) {
   return [name = std::move(name), fn](App& app, const json& args) -> Result<json> {
     static const json kNoArgs = json::array();
     const json& list = args.is_null() ? kNoArgs : args;
@@ -116,34 +143,62 @@ Handler bindMethod(std::string name, R (App::*fn)(Args...)) {
     if (list.size() != sizeof...(Args))
       return tamrivo::Fail(
           fmt::format("{}: expected {} arguments, got {}", name, sizeof...(Args), list.size()));
-    std::tuple<std::decay_t<Args>...> decoded;
+    std::tuple<detail::DecodedT<Args>...> decoded;
     try {
-      decoded = detail::decodeArgs<std::decay_t<Args>...>(list, std::index_sequence_for<Args...>{});
+      decoded = detail::decodeArgs<detail::DecodedT<Args>...>(list, std::index_sequence_for<Args...>{});
     } catch (const tamrivo::json::DecodeError& e) {
       return tamrivo::Fail(fmt::format("{}: {}", name, e.what()));
     }
     if constexpr (std::is_void_v<R>) {
-      std::apply([&](auto&... a) { (app.*fn)(std::move(a)...); }, decoded);
+      std::apply([&](auto&... a) { fn(app, std::move(a)...); }, decoded);
       return json(nullptr);
     } else {
       return detail::encodeResult(
-          std::apply([&](auto&... a) { return (app.*fn)(std::move(a)...); }, decoded));
+          std::apply([&](auto&... a) { return fn(app, std::move(a)...); }, decoded));
     }
   };
 }
 
-template <class R, class... Args>
-void MethodTable::add(std::string name, R (App::*fn)(Args...), ArgNames<sizeof...(Args)> argNames) {
+template <class R, class... Args, class Fn>
+void MethodTable::insert(std::string name, ArgNames<sizeof...(Args)> argNames, Fn fn) {
   json args = json::array();
   size_t i = 0;
-  ((args.push_back(json{{"name", argNames[i]}, {"type", describer_.type<std::decay_t<Args>>()}}),
+  ((args.push_back(json{{"name", argNames[i]}, {"type", describer_.type<detail::DecodedT<Args>>()}}),
     ++i),
    ...);
   (void)i;
   (void)argNames;
   json description{{"name", name}, {"args", std::move(args)}, {"result", describer_.type<R>()}};
-  Handler h = bindMethod(name, fn);
+  Handler h = bindMethod<R, Args...>(name, std::move(fn));
   methods_.insert_or_assign(std::move(name), Entry{std::move(h), std::move(description)});
+}
+
+template <class R, class... Args>
+void MethodTable::add(std::string name, R (App::*fn)(Args...), ArgNames<sizeof...(Args)> argNames) {
+  insert<R, Args...>(std::move(name), argNames,
+                     [fn](App& app, auto&&... a) -> R { return (app.*fn)(std::forward<decltype(a)>(a)...); });
+}
+
+template <class R, class... Args>
+void MethodTable::addStore(std::string name, R (store::Store::*fn)(Args...),
+                           ArgNames<sizeof...(Args)> argNames) {
+  static_assert(detail::IsExpected<R>::value, "a store method answers a Result or a Status");
+  insert<R, Args...>(std::move(name), argNames, [fn](App& app, auto&&... a) -> R {
+    auto st = app.requireStore();
+    if (!st) return std::unexpected(st.error());
+    return ((**st).*fn)(std::forward<decltype(a)>(a)...);
+  });
+}
+
+template <class R, class... Args>
+void MethodTable::addStore(std::string name, R (*fn)(store::Store&, Args...),
+                           ArgNames<sizeof...(Args)> argNames) {
+  static_assert(detail::IsExpected<R>::value, "a store method answers a Result or a Status");
+  insert<R, Args...>(std::move(name), argNames, [fn](App& app, auto&&... a) -> R {
+    auto st = app.requireStore();
+    if (!st) return std::unexpected(st.error());
+    return fn(**st, std::forward<decltype(a)>(a)...);
+  });
 }
 
 inline json MethodTable::describe() const {
@@ -157,7 +212,7 @@ inline json MethodTable::describe() const {
 
 // Each group of methods registers itself here.
 void registerSettingsMethods(MethodTable& t);
-void registerCalendarMethods(MethodTable& t);
+void registerDateMethods(MethodTable& t);
 void registerViewMethods(MethodTable& t);
 void registerTrayMethods(MethodTable& t);
 void registerNoteMethods(MethodTable& t);

@@ -11,7 +11,7 @@ namespace {
 MethodTable buildTable() {
   MethodTable t;
   registerSettingsMethods(t);
-  registerCalendarMethods(t);
+  registerDateMethods(t);
   registerViewMethods(t);
   registerTrayMethods(t);
   registerNoteMethods(t);

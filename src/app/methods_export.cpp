@@ -58,11 +58,15 @@ ce::ExportSources App::exportSources() {
   s.weekDays = [this](std::int64_t y, std::int64_t m, std::int64_t d) { return GetWeekDays(y, m, d); };
   s.dayInfo = [this](std::int64_t y, std::int64_t m, std::int64_t d) { return GetDayInfo(y, m, d); };
   s.yearSummary = [this](std::int64_t y) { return GetYearSummary(y); };
-  s.storeOpen = store.load() != nullptr;
-  s.notesForMonth = [this](std::int64_t y, std::int64_t m) { return listed(ListNotesForMonth(y, m)); };
-  s.notesForDay = [this](std::int64_t y, std::int64_t m, std::int64_t d) {
-    return listed(ListNotesForDay(y, m, d));
-  };
+  // The lists are read only with a store; once published it stays.
+  const auto st = store_.load();
+  s.storeOpen = st != nullptr;
+  if (st) {
+    s.notesForMonth = [st](std::int64_t y, std::int64_t m) { return listed(st->ListNotesForMonth(y, m)); };
+    s.notesForDay = [st](std::int64_t y, std::int64_t m, std::int64_t d) {
+      return listed(st->ListNotesForDay(y, m, d));
+    };
+  }
   s.meetingsForMonth = [this](std::int64_t y, std::int64_t m) {
     return listed(ListMeetingsForJewishMonth(y, m));
   };
@@ -78,10 +82,10 @@ Result<std::string> App::ExportCalendarPDF(std::string view, std::int64_t year, 
                                            std::int64_t day) {
   const auto which = parseView(view);
   if (!which) return tamrivo::Fail(kUnknownView);
-  shell::Context* shell = ctx.load();
+  shell::Context* shell = ctx_.load();
   if (!shell) return tamrivo::Fail(kNotReady);
-  if (exporting.exchange(true)) return tamrivo::Fail(kAlreadyRunning);
-  ExportRunning running{exporting};
+  if (exporting_.exchange(true)) return tamrivo::Fail(kAlreadyRunning);
+  ExportRunning running{exporting_};
 
   // Built before the dialog, so a date that has no record is refused before
   // the user picks a file.

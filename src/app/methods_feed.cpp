@@ -9,18 +9,18 @@
 namespace app {
 
 Result<feed::Config> App::FetchAds() {
-  if (!feedEnabled) return tamrivo::Fail("the feed is turned off in this build");
+  if (!options_.feedEnabled) return tamrivo::Fail("the feed is turned off in this build");
   const std::string version(publisher::kVersion);
   feed::FetchOptions options{
-      .userAgent = "tamrivo/" + version, .appID = "calendar", .version = version, .feedURL = feedURL};
+      .userAgent = "tamrivo/" + version, .appID = "calendar", .version = version, .feedURL = options_.feedURL};
   // A folder standing for the configuration folder holds the identifier too.
-  if (!configRoot.empty())
-    options.folder = (configRoot / (std::string(publisher::kInstanceFolderPrefix) + "calendar")).string();
+  if (!options_.configRoot.empty())
+    options.folder = (options_.configRoot / (std::string(publisher::kInstanceFolderPrefix) + "calendar")).string();
   return feed::Fetch(std::move(options));
 }
 
 void App::OpenExternalURL(std::string url) {
-  if (auto* c = ctx.load()) c->OpenURL(url);
+  if (auto* c = ctx_.load()) c->OpenURL(url);
 }
 
 void registerFeedMethods(MethodTable& t) {

@@ -1,9 +1,5 @@
-// Bound methods over meetings: validation, and the Hebrew day, month and year
-// windows in the chosen city's zone.
-
-#include <date/tz.h>
-
-#include <algorithm>
+// Bound methods over meetings: validation, and the meetings of a Hebrew day,
+// month or year in the chosen city's zone.
 
 #include "app/app.h"
 #include "app/binding.h"
@@ -12,32 +8,13 @@
 namespace app {
 namespace {
 
-using std::chrono::system_clock;
-
-// Local midnight of a fixed day in the zone. A midnight skipped by a clock
-// change starts at the change.
-std::chrono::sys_seconds midnightOf(std::int64_t fixed, const date::time_zone* zone) {
-  const date::local_days day{date::days{fixed - hebdate::kUnixEpochFixed}};
-  if (!zone) return date::sys_days{day.time_since_epoch()};
-  return zone->to_sys(day, date::choose::earliest);
+Result<store::Meeting> upsertMeeting(store::Store& st, store::Meeting m) {
+  if (m.Title.empty()) return tamrivo::Fail("title required");
+  auto start = store::parseRfc3339(m.StartAt), end = store::parseRfc3339(m.EndAt);
+  if (!start || !end) return tamrivo::Fail("invalid start/end time");
+  if (end->instant <= start->instant) return tamrivo::Fail("end must be after start");
+  return st.UpsertMeeting(m);
 }
-
-// A window from the midnight of the first day to exactly 24 hours after the
-// midnight of the last, so it is 24 hours per day across daylight-saving changes.
-struct Window {
-  std::chrono::sys_seconds from, to;
-};
-
-Window windowOf(std::int64_t firstFixed, std::int64_t lastFixed, const date::time_zone* zone) {
-  return {midnightOf(firstFixed, zone), midnightOf(lastFixed, zone) + std::chrono::hours(24)};
-}
-
-// Stored meeting times lie in the years 0000-9999 (four-digit RFC 3339 years),
-// so windows are cut to those days with a day to spare for offsets: the day
-// arithmetic and the zone library then never see the far years a Hebrew date
-// can name.
-constexpr std::int64_t kFirstStorableFixed = -365 - 1;    // 0000-01-01, less a day
-constexpr std::int64_t kLastStorableFixed = 3652059 + 1;  // 9999-12-31, and a day
 
 }  // namespace
 
@@ -47,94 +24,40 @@ Result<const date::time_zone*> App::meetingTZ() const {
   return hebdate::loadTZ(hebdate::cities::zoneFor(s->cityId));
 }
 
-Result<store::Meeting> App::UpsertMeeting(store::Meeting m) {
+// Without a store that fails first, then an impossible date.
+store::List<store::Meeting> App::meetingsIn(Result<hebdate::FixedDays> days) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
-  if (m.Title.empty()) return tamrivo::Fail("title required");
-  auto start = store::parseRfc3339(m.StartAt), end = store::parseRfc3339(m.EndAt);
-  if (!start || !end) return tamrivo::Fail("invalid start/end time");
-  if (end->instant <= start->instant) return tamrivo::Fail("end must be after start");
-  return (*st)->UpsertMeeting(m);
-}
-
-Status App::DeleteMeeting(std::int64_t id) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->DeleteMeeting(id);
-}
-
-store::List<store::Meeting> App::meetingsBetweenDays(std::int64_t firstFixed,
-                                                     std::int64_t lastFixed) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
+  if (!days) return std::unexpected(days.error());
   auto zone = meetingTZ();
   if (!zone) return std::unexpected(zone.error());
-  if (lastFixed < kFirstStorableFixed || firstFixed > kLastStorableFixed) return std::nullopt;
-  auto w = windowOf(std::max(firstFixed, kFirstStorableFixed),
-                    std::min(lastFixed, kLastStorableFixed), *zone);
-  return (*st)->ListMeetingsOverlapping(w.from, w.to);
+  auto window = hebdate::windowOfDays(*days, *zone);
+  if (!window) return std::nullopt;
+  return (*st)->ListMeetingsOverlapping(window->from, window->to);
 }
 
 store::List<store::Meeting> App::ListMeetingsForJewishDay(std::int64_t year, std::int64_t month,
                                                           std::int64_t day) {
-  if (auto st = requireStore(); !st) return std::unexpected(st.error());
-  auto fixed = hebdate::fixedFromJewish(year, month, day);
-  if (!fixed) return std::unexpected(fixed.error());
-  return meetingsBetweenDays(*fixed, *fixed);
+  return meetingsIn(hebdate::daysOfJewishDay(year, month, day));
 }
 
 store::List<store::Meeting> App::ListMeetingsForJewishMonth(std::int64_t year, std::int64_t month) {
-  if (auto st = requireStore(); !st) return std::unexpected(st.error());
-  auto n = hebdate::DaysInMonth(year, month);
-  if (!n) return std::unexpected(n.error());
-  auto first = hebdate::fixedFromJewish(year, month, 1);
-  if (!first) return std::unexpected(first.error());
-  auto last = hebdate::fixedFromJewish(year, month, *n);
-  if (!last) return std::unexpected(last.error());
-  return meetingsBetweenDays(*first, *last);
+  return meetingsIn(hebdate::daysOfJewishMonth(year, month));
 }
 
 store::List<store::Meeting> App::ListMeetingsForJewishYear(std::int64_t year) {
-  if (auto st = requireStore(); !st) return std::unexpected(st.error());
-  if (auto ok = hebdate::checkHebrewYear(year); !ok) return std::unexpected(ok.error());
-  const auto months = hebdate::MonthOrderForYear(year);
-  if (months.empty()) return std::nullopt;
-  auto n = hebdate::DaysInMonth(year, months.back());
-  if (!n) return std::unexpected(n.error());
-  auto first = hebdate::fixedFromJewish(year, months.front(), 1);
-  if (!first) return std::unexpected(first.error());
-  auto last = hebdate::fixedFromJewish(year, months.back(), *n);
-  if (!last) return std::unexpected(last.error());
-  return meetingsBetweenDays(*first, *last);
-}
-
-store::List<store::Meeting> App::ListAllMeetings() {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListAllMeetings();
-}
-
-store::List<store::Meeting> App::SearchMeetings(std::string query) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->SearchMeetings(query);
-}
-
-store::List<store::Meeting> App::ListUpcomingMeetings(std::int64_t limit) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListUpcomingMeetings(limit);
+  return meetingsIn(hebdate::daysOfJewishYear(year));
 }
 
 void registerMeetingMethods(MethodTable& t) {
-  t.add("UpsertMeeting", &App::UpsertMeeting, {"meeting"});
-  t.add("DeleteMeeting", &App::DeleteMeeting, {"id"});
+  t.addStore("UpsertMeeting", &upsertMeeting, {"meeting"});
+  t.addStore("DeleteMeeting", &store::Store::DeleteMeeting, {"id"});
   t.add("ListMeetingsForJewishDay", &App::ListMeetingsForJewishDay, {"year", "month", "day"});
   t.add("ListMeetingsForJewishMonth", &App::ListMeetingsForJewishMonth, {"year", "month"});
   t.add("ListMeetingsForJewishYear", &App::ListMeetingsForJewishYear, {"year"});
-  t.add("ListAllMeetings", &App::ListAllMeetings);
-  t.add("SearchMeetings", &App::SearchMeetings, {"query"});
-  t.add("ListUpcomingMeetings", &App::ListUpcomingMeetings, {"limit"});
+  t.addStore("ListAllMeetings", &store::Store::ListAllMeetings);
+  t.addStore("SearchMeetings", &store::Store::SearchMeetings, {"query"});
+  t.addStore("ListUpcomingMeetings", &store::Store::ListUpcomingMeetings, {"limit"});
 }
 
 }  // namespace app

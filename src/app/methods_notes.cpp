@@ -1,14 +1,13 @@
 // Bound methods over the notes of the store.
 
-#include "app/app.h"
 #include "app/binding.h"
 
 namespace app {
+namespace {
 
-Result<store::Note> App::UpsertNote(store::Note note) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  // Only the year is tested: a non-zero year comes with a Gregorian date the page trusts.
+// Fills in the Gregorian date when `Gy` is 0. Only the year is tested: a
+// non-zero year comes with a Gregorian date the page trusts.
+Result<store::Note> upsertNote(store::Store& st, store::Note note) {
   if (note.Gy == 0) {
     auto g = hebdate::JewishToGregorian(note.Hy, note.Hm, note.Hd);
     if (!g) return std::unexpected(g.error());
@@ -16,54 +15,19 @@ Result<store::Note> App::UpsertNote(store::Note note) {
     note.Gm = g->month;
     note.Gd = g->day;
   }
-  return (*st)->UpsertNote(note);
+  return st.UpsertNote(note);
 }
 
-Status App::DeleteNote(std::int64_t id) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->DeleteNote(id);
-}
-
-store::List<store::Note> App::ListNotesForDay(std::int64_t year, std::int64_t month,
-                                              std::int64_t day) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListNotesForDay(year, month, day);
-}
-
-store::List<store::Note> App::ListNotesForMonth(std::int64_t year, std::int64_t month) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListNotesForMonth(year, month);
-}
-
-store::List<store::Note> App::ListNotesForYear(std::int64_t year) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListNotesForYear(year);
-}
-
-store::List<store::Note> App::ListAllNotes() {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListAllNotes();
-}
-
-store::List<store::Note> App::SearchNotes(std::string query) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->SearchNotes(query);
-}
+}  // namespace
 
 void registerNoteMethods(MethodTable& t) {
-  t.add("UpsertNote", &App::UpsertNote, {"note"});
-  t.add("DeleteNote", &App::DeleteNote, {"id"});
-  t.add("ListNotesForDay", &App::ListNotesForDay, {"year", "month", "day"});
-  t.add("ListNotesForMonth", &App::ListNotesForMonth, {"year", "month"});
-  t.add("ListNotesForYear", &App::ListNotesForYear, {"year"});
-  t.add("ListAllNotes", &App::ListAllNotes);
-  t.add("SearchNotes", &App::SearchNotes, {"query"});
+  t.addStore("UpsertNote", &upsertNote, {"note"});
+  t.addStore("DeleteNote", &store::Store::DeleteNote, {"id"});
+  t.addStore("ListNotesForDay", &store::Store::ListNotesForDay, {"year", "month", "day"});
+  t.addStore("ListNotesForMonth", &store::Store::ListNotesForMonth, {"year", "month"});
+  t.addStore("ListNotesForYear", &store::Store::ListNotesForYear, {"year"});
+  t.addStore("ListAllNotes", &store::Store::ListAllNotes);
+  t.addStore("SearchNotes", &store::Store::SearchNotes, {"query"});
 }
 
 }  // namespace app

@@ -1,14 +1,14 @@
 // Bound methods over the reminders of the store (the loop uses the store directly).
 
-#include "app/app.h"
 #include "app/binding.h"
 #include "store/timestamp.h"
 
 namespace app {
+namespace {
 
-Result<store::Reminder> App::CreateReminder(store::Reminder r) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
+// Refuses a `FireAt` that is not an RFC 3339 timestamp, enables the reminder
+// and files it under the date of its `FireAt` when the Hebrew date is missing.
+Result<store::Reminder> createReminder(store::Store& st, store::Reminder r) {
   r.Enabled = true;
   // Only a time the store can compare is kept: a reminder whose time cannot be
   // read would never be due.
@@ -25,54 +25,19 @@ Result<store::Reminder> App::CreateReminder(store::Reminder r) {
     r.Hm = j->month;
     r.Hd = j->day;
   }
-  return (*st)->CreateReminder(r);
+  return st.CreateReminder(r);
 }
 
-Status App::DeleteReminder(std::int64_t id) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->DeleteReminder(id);
-}
-
-store::List<store::Reminder> App::ListReminders() {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListReminders();
-}
-
-store::List<store::Reminder> App::ListRemindersForDay(std::int64_t year, std::int64_t month,
-                                                      std::int64_t day) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListRemindersForDay(year, month, day);
-}
-
-store::List<store::Reminder> App::ListRemindersForMonth(std::int64_t year, std::int64_t month) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListRemindersForMonth(year, month);
-}
-
-store::List<store::Reminder> App::ListRemindersForYear(std::int64_t year) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListRemindersForYear(year);
-}
-
-store::List<store::Reminder> App::ListUpcomingReminders(std::int64_t limit) {
-  auto st = requireStore();
-  if (!st) return std::unexpected(st.error());
-  return (*st)->ListUpcomingReminders(limit);
-}
+}  // namespace
 
 void registerReminderMethods(MethodTable& t) {
-  t.add("CreateReminder", &App::CreateReminder, {"reminder"});
-  t.add("DeleteReminder", &App::DeleteReminder, {"id"});
-  t.add("ListReminders", &App::ListReminders);
-  t.add("ListRemindersForDay", &App::ListRemindersForDay, {"year", "month", "day"});
-  t.add("ListRemindersForMonth", &App::ListRemindersForMonth, {"year", "month"});
-  t.add("ListRemindersForYear", &App::ListRemindersForYear, {"year"});
-  t.add("ListUpcomingReminders", &App::ListUpcomingReminders, {"limit"});
+  t.addStore("CreateReminder", &createReminder, {"reminder"});
+  t.addStore("DeleteReminder", &store::Store::DeleteReminder, {"id"});
+  t.addStore("ListReminders", &store::Store::ListReminders);
+  t.addStore("ListRemindersForDay", &store::Store::ListRemindersForDay, {"year", "month", "day"});
+  t.addStore("ListRemindersForMonth", &store::Store::ListRemindersForMonth, {"year", "month"});
+  t.addStore("ListRemindersForYear", &store::Store::ListRemindersForYear, {"year"});
+  t.addStore("ListUpcomingReminders", &store::Store::ListUpcomingReminders, {"limit"});
 }
 
 }  // namespace app

@@ -51,7 +51,7 @@ store::List<store::SearchHit> App::SearchAll(std::string query, std::int64_t yea
   if (!settings) return std::unexpected(settings.error());
   const bool inIsrael = settings->inIsrael;
   std::vector<store::SearchHit> hits;
-  const auto st = store.load();
+  const auto st = store_.load();
   if (auto s = appendStoreHits(st.get(), q, hits); !s) return std::unexpected(s.error());
   // The holiday search fails only on an impossible year; that adds no hits.
   if (auto holidays = hebdate::SearchHolidaysInYear(year, inIsrael, q); holidays && *holidays)

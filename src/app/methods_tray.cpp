@@ -1,5 +1,5 @@
-// The tray icon and hiding to it: "הצג" shows the window, "יציאה" sets
-// `quitting` first and then asks the shell to quit, so before-close lets it end.
+// The tray icon and hiding to it: "הצג" shows the window, "יציאה" starts
+// quitting first and then asks the shell to quit, so before-close lets it end.
 
 #include <utility>
 
@@ -17,21 +17,21 @@ void App::StartTray(std::vector<std::uint8_t> icon) {
       .Icon = std::move(icon),
       .Hooks = {.Show =
                     [this] {
-                      if (auto* c = ctx.load()) {
+                      if (auto* c = ctx_.load()) {
                         c->Show();
                         c->Unminimise();
                       }
                     },
                 .Quit =
                     [this] {
-                      quitting.store(true);
-                      if (auto* c = ctx.load()) c->Quit();
+                      startQuitting();
+                      if (auto* c = ctx_.load()) c->Quit();
                     }},
   });
 }
 
 void App::HideToTray() {
-  if (auto* c = ctx.load()) c->Hide();
+  if (auto* c = ctx_.load()) c->Hide();
 }
 
 void registerTrayMethods(MethodTable& t) {

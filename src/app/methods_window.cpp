@@ -1,4 +1,4 @@
-// Bound methods over the window itself: the frame's theme, and the page's
+// The window itself: the frame's theme, saved and bound, and the page's
 // report that it has drawn.
 
 #include <time.h>
@@ -41,24 +41,33 @@ std::optional<std::int64_t> processAgeMs() {
 
 }  // namespace
 
+std::optional<shell::Theme> App::savedWindowTheme() const {
+  auto settings = currentSettings();
+  if (!settings) return std::nullopt;
+  // An empty setting means dark on the page too.
+  if (settings->theme == "light") return shell::Theme::Light;
+  if (settings->theme == "dark" || settings->theme.empty()) return shell::Theme::Dark;
+  return std::nullopt;
+}
+
 void App::WindowSetDarkTheme() {
-  if (auto* c = ctx.load()) c->SetTheme(shell::Theme::Dark);
+  if (auto* c = ctx_.load()) c->SetTheme(shell::Theme::Dark);
 }
 
 void App::WindowSetLightTheme() {
-  if (auto* c = ctx.load()) c->SetTheme(shell::Theme::Light);
+  if (auto* c = ctx_.load()) c->SetTheme(shell::Theme::Light);
 }
 
 void App::WindowSetSystemDefaultTheme() {
-  if (auto* c = ctx.load()) c->SetTheme(shell::Theme::System);
+  if (auto* c = ctx_.load()) c->SetTheme(shell::Theme::System);
 }
 
 void App::ReportPageDrawn() {
-  if (pageDrawnReported.exchange(true)) return;
+  if (pageDrawnReported_.exchange(true)) return;
   auto ms = processAgeMs();
   if (!ms)
     ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               createdAt)
+                                                               createdAt_)
              .count();
   std::fprintf(stderr, "tamrivo: page drawn %lld ms after start\n", static_cast<long long>(*ms));
   std::fflush(stderr);

@@ -16,19 +16,19 @@ void App::reminderLoop() {
   using Clock = std::chrono::steady_clock;
   // A ticker: the first pass one period after the start; ticks that fall due
   // during a pass are not accumulated, at most one pass follows at once.
-  auto tick = Clock::now() + reminderPeriod;
+  auto tick = Clock::now() + options_.reminderPeriod;
   for (;;) {
-    if (stopCh.WaitUntil(tick)) return;
+    if (stopCh_.WaitUntil(tick)) return;
     checkReminders();
     auto now = Clock::now();
-    tick += reminderPeriod;
-    while (tick + reminderPeriod <= now) tick += reminderPeriod;
+    tick += options_.reminderPeriod;
+    while (tick + options_.reminderPeriod <= now) tick += options_.reminderPeriod;
   }
 }
 
 void App::checkReminders() {
-  auto s = store.load();
-  auto* c = ctx.load();
+  auto s = store_.load();
+  auto* c = ctx_.load();
   if (!s || !c) return;
   auto due = s->ListDueReminders(std::chrono::system_clock::now());
   if (!due || !*due) return;
@@ -36,7 +36,7 @@ void App::checkReminders() {
   // Without the settings the pass ends; the next one tries again.
   if (!settings) return logError("reminders: " + settings.error().message);
   for (const auto& r : **due) {
-    notify::Toast(notify.AppID, notify.IconPath, "Tamrivo", r.Title);
+    notify::Toast(notify_.AppID, notify_.IconPath, "Tamrivo", r.Title);
     // It stays due and is notified again at the next pass; the log says why.
     if (auto marked = s->MarkReminderFired(r.ID); !marked)
       logError(fmt::format("reminder {}: cannot mark it fired: {}", r.ID, marked.error().message));

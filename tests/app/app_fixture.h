@@ -18,9 +18,9 @@
 class AppWithStore : public testing::Test {
  protected:
   void SetUp() override {
-    app = app::NewApp(dir.path());
+    app = app::NewApp({.configRoot = dir.path()});
     app->startup(&ctx);
-    ASSERT_NE(app->store.load(), nullptr);
+    ASSERT_NE(app->store(), nullptr);
   }
   void TearDown() override { app->shutdown(); }
   tamrivo::Result<nlohmann::json> call(const std::string& method,

@@ -11,7 +11,7 @@ namespace {
 class CalendarMethods : public testing::Test {
  protected:
   void SetUp() override {
-    app = app::NewApp(dir.path());
+    app = app::NewApp({.configRoot = dir.path()});
     app->startup(&ctx);
   }
   void TearDown() override { app->shutdown(); }
@@ -37,7 +37,7 @@ TEST_F(CalendarMethods, ListCitiesInPickerOrder) {
 
 TEST_F(CalendarMethods, SetCityKeepsTheTextAsTyped) {
   ASSERT_TRUE(call("SetCity", {"Tel-Aviv"}));
-  EXPECT_EQ(app->GetSettings()->cityId, "Tel-Aviv");
+  EXPECT_EQ((*call("GetSettings"))["cityId"], "Tel-Aviv");
   auto city = call("GetCity");
   ASSERT_TRUE(city);
   EXPECT_EQ((*city)["id"], "tel-aviv");
@@ -45,17 +45,17 @@ TEST_F(CalendarMethods, SetCityKeepsTheTextAsTyped) {
 }
 
 TEST_F(CalendarMethods, UnknownCityChangesNothing) {
-  auto before = *app->GetSettings();
+  auto before = *call("GetSettings");
   auto r = call("SetCity", {"atlantis"});
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "unknown city");
-  EXPECT_EQ(*app->GetSettings(), before);
+  EXPECT_EQ(*call("GetSettings"), before);
 }
 
 TEST_F(CalendarMethods, StoredUnknownCityFallsBackToJerusalem) {
-  auto s = *app->GetSettings();
-  s.cityId = "rehovot";
-  ASSERT_TRUE(app->SaveSettings(s));
+  auto s = *call("GetSettings");
+  s["cityId"] = "rehovot";
+  ASSERT_TRUE(call("SaveSettings", {s}));
   auto city = call("GetCity");
   ASSERT_TRUE(city);
   EXPECT_EQ((*city)["id"], "jerusalem");
@@ -122,7 +122,7 @@ TEST_F(CalendarMethods, FarFutureDatesGiveTheirViews) {
 TEST(CalendarWithoutStore, ReadsDefaultsAndCannotSave) {
   shell::HeadlessContext ctx;
   auto app = app::NewApp();
-  app->ctx.store(&ctx);
+  app->attachShell(&ctx);
   EXPECT_TRUE(app::Dispatch(*app, "Today", json::array()));
   auto city = app::Dispatch(*app, "GetCity", json::array());
   ASSERT_TRUE(city);
@@ -143,9 +143,9 @@ TEST_F(CalendarMethods, MonthGridNamesTheCityInHebrewWhenKnown) {
   auto grid = call("GetMonthGrid", {5786, 7});
   ASSERT_TRUE(grid);
   EXPECT_EQ((*grid)["cityName"], "לונדון");
-  auto s = *app->GetSettings();
-  s.cityId = "atlantis";
-  ASSERT_TRUE(app->SaveSettings(s));
+  auto s = *call("GetSettings");
+  s["cityId"] = "atlantis";
+  ASSERT_TRUE(call("SaveSettings", {s}));
   grid = call("GetMonthGrid", {5786, 7});
   ASSERT_TRUE(grid);
   EXPECT_EQ((*grid)["cityName"], "Jerusalem");
@@ -161,9 +161,9 @@ TEST_F(CalendarMethods, WeekDaysAreSevenNormalisedRecords) {
 }
 
 TEST_F(CalendarMethods, DiasporaSettingChangesTheRecords) {
-  auto s = *app->GetSettings();
-  s.inIsrael = false;
-  ASSERT_TRUE(app->SaveSettings(s));
+  auto s = *call("GetSettings");
+  s["inIsrael"] = false;
+  ASSERT_TRUE(call("SaveSettings", {s}));
   auto day = call("GetDayInfo", {5786, 7, 16});  // the second day of Sukkot abroad
   ASSERT_TRUE(day);
   EXPECT_EQ((*day)["holidays"][0]["kind"], "chag");

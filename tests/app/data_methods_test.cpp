@@ -262,14 +262,14 @@ TEST_F(DataMethods, SearchAllYearZeroIsThisHebrewYear) {
 }
 
 TEST_F(DataMethods, SearchAllFailsWithTheStore) {
-  ASSERT_TRUE(app->store.load()->Close());
+  ASSERT_TRUE(app->store()->Close());
   EXPECT_EQ(failure("SearchAll", {"pesach", 5785}), "sql: database is closed");
 }
 
 TEST(DataMethodsWithoutStore, RefuseEveryDataCallButSearchHolidays) {
   shell::HeadlessContext ctx;
   auto a = app::NewApp();
-  a->ctx.store(&ctx);
+  a->attachShell(&ctx);
   for (const auto& [method, args] : std::vector<std::pair<const char*, json>>{
            {"UpsertNote", json::array({json::object()})}, {"DeleteNote", {1}},
            {"ListNotesForDay", {5785, 1, 1}}, {"ListNotesForMonth", {5785, 1}},

@@ -16,6 +16,13 @@ namespace {
 
 using WithStore = AppWithStore;
 
+// Counts the window operations the App asks of its shell.
+class CountingContext : public shell::HeadlessContext {
+ public:
+  void Hide() override { ++hides; }
+  int hides = 0;
+};
+
 struct BadCall {
   const char* name;
   const char* method;
@@ -30,7 +37,7 @@ TEST_P(RejectedCalls, NeverReachTheMethod) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, GetParam().error);
   // Nothing was saved by a rejected SaveSettings.
-  EXPECT_EQ(*app->GetSettings(), store::StoreDefaults());
+  EXPECT_EQ(*app::Dispatch(*app, "GetSettings", json::array()), json(store::StoreDefaults()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +91,7 @@ TEST_F(WithStore, ManyThreadsSaveAndReadAtOnce) {
 TEST(WithoutStore, SettingsAnswerBuiltinsAndSavesAreRefused) {
   shell::HeadlessContext ctx;
   auto app = app::NewApp();
-  app->ctx.store(&ctx);  // the store never opened
+  app->attachShell(&ctx);  // the store never opened
   auto got = app::Dispatch(*app, "GetSettings", json::array());
   ASSERT_TRUE(got);
   EXPECT_EQ((*got)["theme"], "light");
@@ -97,21 +104,23 @@ TEST(WithoutStore, SettingsAnswerBuiltinsAndSavesAreRefused) {
 TEST(Lifecycle, StartupWithoutUsableFolderRunsWithoutStore) {
   testsupport::TempDir dir;
   std::ofstream(dir.path() / "blocked") << "a file where the folder must go";
-  shell::HeadlessContext ctx;
-  auto app = app::NewApp(dir.path() / "blocked");
+  CountingContext ctx;
+  auto app = app::NewApp({.configRoot = dir.path() / "blocked"});
   app->startup(&ctx);
-  EXPECT_EQ(app->store.load(), nullptr);
-  EXPECT_EQ(app->ctx.load(), &ctx);
+  EXPECT_EQ(app->store(), nullptr);
+  // The context is kept all the same: the window is hidden through it.
+  ASSERT_TRUE(app::Dispatch(*app, "HideToTray", json::array()));
+  EXPECT_EQ(ctx.hides, 1);
   auto saved = app::Dispatch(*app, "SaveSettings", json::array({json::object()}));
   EXPECT_EQ(saved.error().message, "store not ready");
   app->shutdown();
-  EXPECT_TRUE(app->stopCh.Closed());
+  EXPECT_TRUE(app->stopping());
 }
 
 TEST(Lifecycle, BeforeCloseHidesUnlessQuitting) {
   auto app = app::NewApp();
   EXPECT_TRUE(app->beforeClose());
-  app->quitting.store(true);
+  app->startQuitting();
   EXPECT_FALSE(app->beforeClose());
 }
 
@@ -127,18 +136,11 @@ TEST(Requests, AnswerResultOrError) {
 
 namespace {
 
-// Counts the window operations the App asks of its shell.
-class CountingContext : public shell::HeadlessContext {
- public:
-  void Hide() override { ++hides; }
-  int hides = 0;
-};
-
 TEST(TrayMethods, HideToTrayHidesAndThePageCannotPutUpTrayIcons) {
   CountingContext ctx;
   auto app = app::NewApp();
   ASSERT_TRUE(app::Dispatch(*app, "HideToTray", json::array()));  // no context yet: nothing
-  app->ctx.store(&ctx);
+  app->attachShell(&ctx);
   ASSERT_TRUE(app::Dispatch(*app, "HideToTray", json::array()));
   EXPECT_EQ(ctx.hides, 1);
   // Only the start-up hook puts up the icon; each page call would add one more.

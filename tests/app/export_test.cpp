@@ -62,17 +62,17 @@ std::set<std::string> filesIn(const fs::path& dir) {
 // Without a store: the export needs none, and no configuration folder is made.
 class Export : public testing::Test {
  protected:
-  void SetUp() override { app->ctx.store(&shell); }
+  void SetUp() override { app->attachShell(&shell); }
   tamrivo::Result<json> exportView(const std::string& view, json y = 5787, json m = 4, json d = 1) {
     return app::Dispatch(*app, "ExportCalendarPDF", json::array({view, y, m, d}));
   }
   testsupport::TempDir dir;
   ScriptedShell shell;
-  std::unique_ptr<app::App> app = app::NewApp(dir.path() / "cfg");
+  std::unique_ptr<app::App> app = app::NewApp({.configRoot = dir.path() / "cfg"});
 };
 
 TEST(ExportBeforeStartup, UnknownViewFirstThenNotReady) {
-  auto app = app::NewApp(testsupport::TempDir().path());
+  auto app = app::NewApp({.configRoot = testsupport::TempDir().path()});
   auto call = [&](const char* view) {
     return app::Dispatch(*app, "ExportCalendarPDF", json::array({view, 5787, 4, 1}));
   };
@@ -131,7 +131,7 @@ TEST_F(Export, SavesUnderTheAnsweredNameAndReplacesOnlyWithConsent) {
     testsupport::TempDir out;
     if (c.existing) writeFile(out.path() / c.existing, "old");
     ScriptedShell user;
-    app->ctx.store(&user);
+    app->attachShell(&user);
     user.answer = (out.path() / c.answer).string();
     user.dialogConfirms = c.dialogConfirms;
     user.confirmYes = c.confirmYes;
@@ -157,7 +157,7 @@ TEST_F(Export, SavesUnderTheAnsweredNameAndReplacesOnlyWithConsent) {
     // Nothing else: no temporary file left behind.
     EXPECT_EQ(filesIn(out.path()), expected);
   }
-  app->ctx.store(&shell);
+  app->attachShell(&shell);
 }
 
 TEST_F(Export, ADateWithoutARecordIsRefusedBeforeTheDialog) {
@@ -202,8 +202,8 @@ class HeldDialogShell : public shell::HeadlessContext {
 
 TEST(ExportConcurrency, ASecondExportWhileOneRunsFailsAtOnce) {
   HeldDialogShell shell;
-  auto app = app::NewApp(testsupport::TempDir().path());
-  app->ctx.store(&shell);
+  auto app = app::NewApp({.configRoot = testsupport::TempDir().path()});
+  app->attachShell(&shell);
   auto exportMonth = [&] {
     return app::Dispatch(*app, "ExportCalendarPDF", json::array({"month", 5787, 4, 1}));
   };

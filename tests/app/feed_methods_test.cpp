@@ -24,15 +24,13 @@ TEST(FeedMethods, TurnedOffSendsNothingAndStoresNothing) {
     });
   });
   testsupport::TempDir dir;
-  auto a = app::NewApp(dir.path());
-  a->feedURL = server.url("/ads/feed.php");
+  const std::string feedURL = server.url("/ads/feed.php");
+  auto a = app::NewApp({.configRoot = dir.path(), .feedURL = feedURL});
   ASSERT_TRUE(app::Dispatch(*a, "FetchAds", json::array())) << "the feed itself works";
   ASSERT_EQ(requests.load(), 1);
 
   testsupport::TempDir fresh;
-  auto off = app::NewApp(fresh.path());
-  off->feedURL = a->feedURL;
-  off->feedEnabled = false;
+  auto off = app::NewApp({.configRoot = fresh.path(), .feedURL = feedURL, .feedEnabled = false});
   auto r = app::Dispatch(*off, "FetchAds", json::array());
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "the feed is turned off in this build");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/dispatch.h"
 #include "store/sqlite.h"
 #include "shell/headless_context.h"
 #include "support/temp_dir.h"
@@ -44,17 +45,17 @@ class RecordingContext : public shell::HeadlessContext {
 class ReminderLoop : public testing::Test {
  protected:
   void SetUp() override {
-    app = app::NewApp(dir.path());
-    app->reminderPeriod = 40ms;
+    app = app::NewApp({.configRoot = dir.path(), .reminderPeriod = 40ms});
     app->startup(&ctx);
-    ASSERT_NE(app->store.load(), nullptr);
+    ASSERT_NE(app->store(), nullptr);
   }
   void TearDown() override { app->shutdown(); }
 
   void add(const std::string& title, const std::string& fireAt, bool sound = true) {
-    store::Reminder r{.Title = title, .FireAt = fireAt, .Hy = 5786, .Hm = 7, .Hd = 1,
-                      .Enabled = true, .Sound = sound};
-    ASSERT_TRUE(app->store.load()->CreateReminder(r));
+    json r{{"title", title}, {"fireAt", fireAt}, {"hy", 5786}, {"hm", 7}, {"hd", 1},
+           {"enabled", true}, {"sound", sound}};
+    auto created = app::Dispatch(*app, "CreateReminder", json::array({r}));
+    ASSERT_TRUE(created) << created.error().message;
   }
   // Waits (bounded) until `n` events arrived.
   std::vector<json> waitForEvents(size_t n) {
@@ -81,15 +82,15 @@ TEST_F(ReminderLoop, DueRemindersFireOnceInOrder) {
   EXPECT_EQ(events[1]["data"].size(), 3u);
   std::this_thread::sleep_for(200ms);  // several more passes
   EXPECT_EQ(ctx.snapshot().size(), 2u);
-  auto upcoming = app->store.load()->ListUpcomingReminders(10);
-  ASSERT_TRUE(upcoming && *upcoming);
-  EXPECT_EQ((**upcoming).size(), 1u);
+  auto upcoming = app::Dispatch(*app, "ListUpcomingReminders", json::array({10}));
+  ASSERT_TRUE(upcoming && upcoming->is_array());
+  EXPECT_EQ(upcoming->size(), 1u);
 }
 
 TEST_F(ReminderLoop, SoundSettingSilencesTheEvent) {
-  auto s = *app->GetSettings();
-  s.soundOn = false;
-  ASSERT_TRUE(app->SaveSettings(s));
+  auto s = *app::Dispatch(*app, "GetSettings", json::array());
+  s["soundOn"] = false;
+  ASSERT_TRUE(app::Dispatch(*app, "SaveSettings", json::array({s})));
   add("quiet", "2025-01-01T00:00:00.000Z", true);
   auto events = waitForEvents(1);
   ASSERT_EQ(events.size(), 1u);
@@ -97,7 +98,7 @@ TEST_F(ReminderLoop, SoundSettingSilencesTheEvent) {
 }
 
 TEST_F(ReminderLoop, FailedMarkingIsLoggedAndTheReminderFiresAgain) {
-  ASSERT_TRUE(app->store.load()->withConnection([](sqlite3* db) {
+  ASSERT_TRUE(app->store()->withConnection([](sqlite3* db) {
     return store::sql::exec(db, "CREATE TEMP TRIGGER frozen BEFORE UPDATE ON reminders "
                                 "BEGIN SELECT RAISE(ABORT, 'reminders are frozen'); END");
   }));
@@ -116,21 +117,20 @@ TEST_F(ReminderLoop, FailedMarkingIsLoggedAndTheReminderFiresAgain) {
 TEST(ReminderLoopShutdown, EndsAtOnceMidPeriod) {
   testsupport::TempDir dir;
   RecordingContext ctx;
-  auto app = app::NewApp(dir.path());
-  app->reminderPeriod = std::chrono::hours(1);
+  auto app = app::NewApp({.configRoot = dir.path(), .reminderPeriod = std::chrono::hours(1)});
   app->startup(&ctx);
-  ASSERT_TRUE(app->reminderThread.joinable());
+  ASSERT_TRUE(app->remindersRunning());
   app->shutdown();
-  EXPECT_FALSE(app->reminderThread.joinable());
+  EXPECT_FALSE(app->remindersRunning());
 }
 
 TEST(ReminderLoopWithoutStore, DoesNothing) {
   RecordingContext ctx;
   auto app = app::NewApp();
-  app->ctx.store(&ctx);
+  app->attachShell(&ctx);
   app->checkReminders();
   EXPECT_TRUE(ctx.snapshot().empty());
-  EXPECT_FALSE(app->reminderThread.joinable());
+  EXPECT_FALSE(app->remindersRunning());
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(StoreMethods, SetCityAndASettingsSaveAtTheSameTimeLoseNeitherEdit) {
 TEST(SessionEnds, CallsQueuedAtShutdownLandBeforeTheStoreCloses) {
   testsupport::TempDir dir;
   shell::HeadlessContext ctx;
-  auto app = app::NewApp(dir.path());
+  auto app = app::NewApp({.configRoot = dir.path()});
   app->startup(&ctx);
   {
     // The window's order: the bridge's pool drains, then the shutdown hook runs.
@@ -122,7 +122,7 @@ TEST(SessionEnds, CallsQueuedAtShutdownLandBeforeTheStoreCloses) {
 
 TEST(SessionEnds, StoreOpenedBeforeStartupAnswersTheFirstCalls) {
   testsupport::TempDir dir;
-  auto app = app::NewApp(dir.path());
+  auto app = app::NewApp({.configRoot = dir.path()});
   ASSERT_TRUE(app->openStore());
   // No context and no start-up yet: the page's first calls already reach the store.
   auto s = app::Dispatch(*app, "GetSettings", json::array());
@@ -131,7 +131,7 @@ TEST(SessionEnds, StoreOpenedBeforeStartupAnswersTheFirstCalls) {
   EXPECT_TRUE(app::Dispatch(*app, "ListNotesForMonth", {5786, 1}));
   shell::HeadlessContext ctx;
   app->startup(&ctx);  // keeps the open store
-  EXPECT_TRUE(app->reminderThread.joinable());
+  EXPECT_TRUE(app->remindersRunning());
   app->shutdown();
 }
 
