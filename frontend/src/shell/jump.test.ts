@@ -2,8 +2,8 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Api, DayInfo, JewishDate } from '../bridge';
 import type { Store } from '../state/store';
+import { controllerOn, recordingApi } from '../test/recordingApi';
 import type { Controller } from './controller';
-import { controllerOn, recordingApi } from './recordingApi';
 
 // A backend that knows one leap year (5784) and Tishrei of 29 or 30 days, and
 // reads the jump texts it is given from a table.
