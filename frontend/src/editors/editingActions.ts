@@ -1,4 +1,10 @@
 import type { Api, DayInfo, JewishDate, Meeting, Note } from '../bridge';
+import { latest, type Ticket } from '../bridge/latest';
+import { messageOf } from '../bridge/message';
+import { sameDate } from '../calendar/jewishDates';
+import type { Store } from '../state/store';
+import { closedMenu, type ItemKind } from '../state/types';
+import { wallTimeOf } from '../views/common/zonedTime';
 import {
   dateLabel,
   duplicateMeeting,
@@ -13,12 +19,6 @@ import {
   reminderRecord,
 } from './drafts';
 import { dayOfStamp, proposedMeetingTimes } from './localTime';
-import { latest, type Ticket } from '../bridge/latest';
-import { messageOf } from '../bridge/message';
-import { sameDate } from '../calendar/jewishDates';
-import type { Store } from '../state/store';
-import { closedMenu, type ItemKind } from '../state/types';
-import { wallTimeOf } from '../views/common/zonedTime';
 
 export interface EditingDeps {
   api: Api;
