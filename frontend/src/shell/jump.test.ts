@@ -128,14 +128,3 @@ describe('moving the cursor while a step waits for its month', () => {
     expect(store.getState()).toMatchObject({ view, cursor: { year: 5786, month: 7, day: 1 } });
   });
 });
-
-describe('opening a date from outside', () => {
-  it('holds Adar II of a common year in Adar', async () => {
-    const { api } = backend();
-    const { c, store } = controllerOn(api);
-    await c.openDate({ year: 5785, month: 13, day: 2 });
-    expect(store.getState()).toMatchObject({ view: 'day', cursor: { year: 5785, month: 12, day: 2 } });
-    await c.openDate({ year: 5784, month: 13, day: 2 });
-    expect(store.getState().cursor.month).toBe(13);
-  });
-});

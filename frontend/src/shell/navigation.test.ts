@@ -57,3 +57,24 @@ describe('moving the cursor', () => {
     expect(store.getState().view).toBe('items');
   });
 });
+
+// 5784 is a leap year, 5785 a common one.
+describe('Adar II', () => {
+  it('of a common year is held in Adar when a date is opened from outside', async () => {
+    const { c, store } = setup();
+    await c.openDate({ year: 5785, month: 13, day: 2 });
+    expect(store.getState()).toMatchObject({ view: 'day', cursor: { year: 5785, month: 12, day: 2 } });
+    await c.openDate({ year: 5784, month: 13, day: 2 });
+    expect(store.getState().cursor.month).toBe(13);
+  });
+
+  it('becomes Adar when a year step leaves the leap year, and Adar stays Adar on the way back', async () => {
+    const { c, store } = setup({ Today: () => ({ year: 5784, month: 13, day: 15 }) });
+    await c.start();
+    await c.switchView('year');
+    await c.prevNext(1);
+    expect(store.getState().cursor).toEqual({ year: 5785, month: 12, day: 15 });
+    await c.prevNext(-1);
+    expect(store.getState().cursor).toEqual({ year: 5784, month: 12, day: 15 });
+  });
+});
