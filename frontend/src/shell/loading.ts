@@ -173,5 +173,3 @@ export function createLoading(deps: LoadingDeps) {
 
   return { load, reloadDayInfo, refreshUpcoming };
 }
-
-export type Loading = ReturnType<typeof createLoading>;
