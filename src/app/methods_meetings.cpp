@@ -24,7 +24,7 @@ Result<const date::time_zone*> App::meetingTZ() const {
   return hebdate::loadTZ(hebdate::cities::zoneFor(s->cityId));
 }
 
-// Without a store that fails first, then an impossible date.
+// A missing store is answered before an impossible date.
 store::List<store::Meeting> App::meetingsIn(Result<hebdate::FixedDays> days) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());

@@ -88,6 +88,24 @@ TEST_F(WithStore, ManyThreadsSaveAndReadAtOnce) {
   EXPECT_EQ(failures.load(), 0);
 }
 
+// The frame is painted before the page loads, in the theme the page will ask for.
+TEST_F(WithStore, SavedWindowThemeIsTheOneThePageWillAskFor) {
+  const std::pair<const char*, std::optional<shell::Theme>> cases[] = {
+      {"light", shell::Theme::Light},
+      {"dark", shell::Theme::Dark},
+      {"", shell::Theme::Dark},
+      {"system", std::nullopt},
+  };
+  for (const auto& [theme, want] : cases) {
+    SCOPED_TRACE(theme);
+    ASSERT_TRUE(app::Dispatch(*app, "SaveSettings", json::array({{{"theme", theme}}})));
+    EXPECT_EQ(app->savedWindowTheme(), want);
+  }
+  ASSERT_TRUE(app->store()->Close());
+  EXPECT_EQ(app->savedWindowTheme(), std::nullopt) << "settings that cannot be read";
+  EXPECT_EQ(app::NewApp()->savedWindowTheme(), shell::Theme::Light) << "the built-in defaults";
+}
+
 TEST(WithoutStore, SettingsAnswerBuiltinsAndSavesAreRefused) {
   shell::HeadlessContext ctx;
   auto app = app::NewApp();
