@@ -9,6 +9,7 @@
 #include "calendar_export/pages.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
+#include "store/meeting_palette.h"
 #include "store/timestamp.h"
 #include "pdf/color.h"
 #include "pdf/esc.h"
@@ -66,9 +67,6 @@ std::string fmtGregSpan(const hebdate::GregorianDate& from, const hebdate::Grego
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kPalette = {"#3b82f6", "#6366f1", "#0ea5e9", "#14b8a6",
-                                                      "#f59e0b", "#f43f5e", "#a855f7"};
-
 int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
 }  // namespace
@@ -78,8 +76,8 @@ std::string meetingBackground(const store::Meeting& meeting) {
   if (!color || !color->visible()) {
     // As the window does for a meeting without a colour: by id, so the same
     // meeting keeps its colour between views.
-    const auto n = static_cast<std::int64_t>(kPalette.size());
-    return std::string(kPalette[static_cast<std::size_t>((meeting.ID % n + n) % n)]);
+    const auto n = static_cast<std::int64_t>(store::kMeetingPalette.size());
+    return std::string(store::kMeetingPalette[static_cast<std::size_t>((meeting.ID % n + n) % n)]);
   }
   if (color->a >= 1) return fmt::format("#{:02x}{:02x}{:02x}", channel(color->r), channel(color->g), channel(color->b));
   return fmt::format("rgba({},{},{},{:.3g})", channel(color->r), channel(color->g), channel(color->b),
