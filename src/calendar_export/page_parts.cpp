@@ -1,5 +1,5 @@
 // Pieces shared by the page builders: shortening, holiday classes, the cell
-// foot, the Gregorian span and the meeting colour.
+// foot and holiday limit, the Gregorian span and the meeting colour.
 
 #include <array>
 #include <cmath>
@@ -45,17 +45,45 @@ std::string_view holidayClass(std::string_view kind) {
   return "cal-hol cal-hol-other";
 }
 
+CellFoot cellFoot(const FootTimes& day) {
+  if (day.erevShabbat && !day.candleLighting.empty())
+    return {.kind = FootKind::Candle, .time = day.candleLighting};
+  if (day.shabbat && !day.havdalah.empty())
+    return {.kind = FootKind::Havdalah, .time = day.havdalah};
+  if (!day.sunrise.empty() && !day.sunset.empty())
+    return {.kind = FootKind::Sun, .sunrise = day.sunrise, .sunset = day.sunset};
+  return {};
+}
+
+std::size_t holidayLimit(const hebdate::MonthCell& cell) {
+  // A crowded cell keeps room for its portion, omer or candle.
+  const bool crowded = !cell.ParshaHe.empty() || cell.OmerDay > 0 || cell.ChanukahDay > 0;
+  return crowded ? 2 : 3;
+}
+
 std::string cellFootHTML(bool erevShabbat, bool shabbat, std::string_view candleLighting,
                          std::string_view havdalah, std::string_view sunrise, std::string_view sunset) {
+  const CellFoot foot = cellFoot({.erevShabbat = erevShabbat,
+                                  .shabbat = shabbat,
+                                  .candleLighting = candleLighting,
+                                  .havdalah = havdalah,
+                                  .sunrise = sunrise,
+                                  .sunset = sunset});
   std::string span;
-  if (erevShabbat && !candleLighting.empty())
-    span = R"(<span class="cal-candle">הדלקה )" + pdf::Esc(candleLighting) + "</span>";
-  else if (shabbat && !havdalah.empty())
-    span = R"(<span class="cal-havdalah">הבדלה )" + pdf::Esc(havdalah) + "</span>";
-  else if (!sunrise.empty() && !sunset.empty())
-    span = R"(<span class="cal-zman">)" + pdf::Esc(sunrise) + " · " + pdf::Esc(sunset) + "</span>";
-  else
-    return {};
+  switch (foot.kind) {
+    case FootKind::Candle:
+      span = R"(<span class="cal-candle">הדלקה )" + pdf::Esc(foot.time) + "</span>";
+      break;
+    case FootKind::Havdalah:
+      span = R"(<span class="cal-havdalah">הבדלה )" + pdf::Esc(foot.time) + "</span>";
+      break;
+    case FootKind::Sun:
+      span = R"(<span class="cal-zman">)" + pdf::Esc(foot.sunrise) + " · " + pdf::Esc(foot.sunset) +
+             "</span>";
+      break;
+    case FootKind::None:
+      return {};
+  }
   return R"(<div class="cell-foot">)" + span + "</div>";
 }
 
