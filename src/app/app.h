@@ -9,18 +9,18 @@
 #include <thread>
 #include <vector>
 
-#include "feed/feed.h"
 #include "calendar_export/export_page.h"
 #include "common/result.h"
 #include "common/stop_signal.h"
+#include "feed/feed.h"
 #include "hebdate/hebdate.h"
-#include "store/settings.h"
-#include "store/search_hit.h"
-#include "store/store.h"
 #include "notify/notify.h"
 #include "paths/paths.h"
 #include "publisher/build_settings.h"
 #include "shell/context.h"
+#include "store/search_hit.h"
+#include "store/settings.h"
+#include "store/store.h"
 
 namespace app {
 
@@ -109,8 +109,7 @@ class App {
   Result<hebdate::JewishDate> GregorianToJewish(std::int64_t year, std::int64_t month,
                                                 std::int64_t day);
   Result<hebdate::YearMonth> StepMonth(std::int64_t year, std::int64_t month, std::int64_t step);
-  Result<hebdate::YearMonth> ShiftMonths(std::int64_t year, std::int64_t month,
-                                         std::int64_t count);
+  Result<hebdate::YearMonth> ShiftMonths(std::int64_t year, std::int64_t month, std::int64_t count);
 
   // Bound methods: the records behind the views.
   Result<hebdate::DayInfo> GetDayInfo(std::int64_t year, std::int64_t month, std::int64_t day);

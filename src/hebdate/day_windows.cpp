@@ -44,8 +44,9 @@ Result<FixedDays> daysOfJewishYear(std::int64_t year) {
 
 std::optional<DayWindow> windowOfDays(FixedDays days, const date::time_zone* zone) {
   if (days.last < kFirstWindowFixed || days.first > kLastWindowFixed) return std::nullopt;
-  return DayWindow{midnightOf(std::max(days.first, kFirstWindowFixed), zone),
-                   midnightOf(std::min(days.last, kLastWindowFixed), zone) + std::chrono::hours(24)};
+  return DayWindow{
+      midnightOf(std::max(days.first, kFirstWindowFixed), zone),
+      midnightOf(std::min(days.last, kLastWindowFixed), zone) + std::chrono::hours(24)};
 }
 
 }  // namespace hebdate

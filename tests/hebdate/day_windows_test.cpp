@@ -64,8 +64,7 @@ TEST(DaysOfJewishDates, ImpossibleDatesFailWithTheCalendarsMessage) {
       {"day_31", daysOfJewishDay(5786, 8, 31), "invalid Hebrew day 31"},
       {"month_15", daysOfJewishMonth(5786, 15), "invalid Hebrew Month %!HMonth(15)"},
       {"year_0", daysOfJewishYear(0), "invalid Hebrew year 0"},
-      {"year_past_the_calendar", daysOfJewishYear(1'000'000'001),
-       "invalid Hebrew year 1000000001"},
+      {"year_past_the_calendar", daysOfJewishYear(1'000'000'001), "invalid Hebrew year 1000000001"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
