@@ -74,12 +74,12 @@ int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1
 }  // namespace
 
 std::string meetingBackground(const store::Meeting& meeting) {
-  const auto color = pdf::ParseColor(tamrivo::trimSpace(meeting.Color));
+  const auto color = pdf::ParseColor(tamrivo::trimSpace(meeting.color));
   if (!color || !color->visible()) {
     // As the window does for a meeting without a colour: by id, so the same
     // meeting keeps its colour between views.
     const auto n = static_cast<std::int64_t>(kPalette.size());
-    return std::string(kPalette[static_cast<std::size_t>((meeting.ID % n + n) % n)]);
+    return std::string(kPalette[static_cast<std::size_t>((meeting.id % n + n) % n)]);
   }
   if (color->a >= 1) return fmt::format("#{:02x}{:02x}{:02x}", channel(color->r), channel(color->g), channel(color->b));
   return fmt::format("rgba({},{},{},{:.3g})", channel(color->r), channel(color->g), channel(color->b),
@@ -99,7 +99,7 @@ std::optional<LocalTime> localTimeOf(std::string_view rfc3339, const date::time_
 }
 
 const std::string& noteText(const store::Note& note) {
-  return tamrivo::trimSpace(note.Title).empty() ? note.Body : note.Title;
+  return tamrivo::trimSpace(note.title).empty() ? note.body : note.title;
 }
 
 std::string countLinesHTML(std::int64_t omerDay, std::int64_t chanukahDay) {
@@ -113,9 +113,9 @@ std::string cellItemsHTML(const std::vector<store::Meeting>& meetings, const std
                           std::size_t limit, std::size_t runes) {
   std::string html;
   for (std::size_t i = 0; i < meetings.size() && i < limit; ++i) {
-    if (meetings[i].Title.empty()) break;
+    if (meetings[i].title.empty()) break;
     html += R"(<span class="cal-meet" style="background:)" + pdf::Esc(meetingBackground(meetings[i])) + R"(">)" +
-            pdf::Esc(truncateRunes(meetings[i].Title, runes)) + "</span>";
+            pdf::Esc(truncateRunes(meetings[i].title, runes)) + "</span>";
   }
   for (std::size_t i = 0; i < notes.size() && i < limit; ++i) {
     const std::string text = truncateRunes(noteText(notes[i]), runes);
