@@ -116,7 +116,7 @@ class App {
   // location, candle minutes and zone.
   Result<hebdate::ViewSettings> viewSettings() const;
 
-  // Bound methods: notes. UpsertNote fills in the Gregorian date when `Gy` is 0.
+  // Bound methods: notes. UpsertNote fills in the Gregorian date when `gy` is 0.
   Result<store::Note> UpsertNote(store::Note note);
   Status DeleteNote(std::int64_t id);
   store::List<store::Note> ListNotesForDay(std::int64_t year, std::int64_t month, std::int64_t day);
@@ -125,9 +125,9 @@ class App {
   store::List<store::Note> ListAllNotes();
   store::List<store::Note> SearchNotes(std::string query);
 
-  // Bound methods: reminders. CreateReminder refuses a `FireAt` that is not an
+  // Bound methods: reminders. CreateReminder refuses a `fireAt` that is not an
   // RFC 3339 timestamp, enables the reminder and files it under the date of
-  // its `FireAt` when the Hebrew date is missing.
+  // its `fireAt` when the Hebrew date is missing.
   Result<store::Reminder> CreateReminder(store::Reminder r);
   Status DeleteReminder(std::int64_t id);
   store::List<store::Reminder> ListReminders();

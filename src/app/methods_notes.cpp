@@ -9,12 +9,12 @@ Result<store::Note> App::UpsertNote(store::Note note) {
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   // Only the year is tested: a non-zero year comes with a Gregorian date the page trusts.
-  if (note.Gy == 0) {
-    auto g = hebdate::JewishToGregorian(note.Hy, note.Hm, note.Hd);
+  if (note.gy == 0) {
+    auto g = hebdate::JewishToGregorian(note.hy, note.hm, note.hd);
     if (!g) return std::unexpected(g.error());
-    note.Gy = g->year;
-    note.Gm = g->month;
-    note.Gd = g->day;
+    note.gy = g->year;
+    note.gm = g->month;
+    note.gd = g->day;
   }
   return (*st)->UpsertNote(note);
 }

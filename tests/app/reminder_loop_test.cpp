@@ -52,8 +52,8 @@ class ReminderLoop : public testing::Test {
   void TearDown() override { app->shutdown(); }
 
   void add(const std::string& title, const std::string& fireAt, bool sound = true) {
-    store::Reminder r{.Title = title, .FireAt = fireAt, .Hy = 5786, .Hm = 7, .Hd = 1,
-                      .Enabled = true, .Sound = sound};
+    store::Reminder r{.title = title, .fireAt = fireAt, .hy = 5786, .hm = 7, .hd = 1,
+                      .enabled = true, .sound = sound};
     ASSERT_TRUE(app->store.load()->CreateReminder(r));
   }
   // Waits (bounded) until `n` events arrived.
