@@ -1,4 +1,4 @@
-import type { Holiday, JewishDate, MonthCell } from '../../bridge';
+import type { Holiday, MonthCell } from '../../bridge';
 
 // The period lists belong to the displayed month, so the Hebrew day number
 // alone places an item.
@@ -29,10 +29,6 @@ export function cellFoot(cell: MonthCell): CellFoot | null {
   if (cell.isShabbat && cell.havdalah45) return { kind: 'havdalah', time: cell.havdalah45 };
   if (cell.sunrise && cell.sunset) return { kind: 'sun', sunrise: cell.sunrise, sunset: cell.sunset };
   return null;
-}
-
-export function isSameJewishDate(a: JewishDate | null | undefined, b: JewishDate | null | undefined): boolean {
-  return !!a && !!b && a.year === b.year && a.month === b.month && a.day === b.day;
 }
 
 interface CellState {
