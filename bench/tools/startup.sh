@@ -19,8 +19,6 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# Microseconds since the epoch, from bash's own clock (no process started).
-now() { local t="${EPOCHREALTIME/./}"; echo "$((10#$t))"; }
 
 report() {  # NAME, then "microseconds kilobytes" lines on standard input
   local name="$1" lines
@@ -35,29 +33,33 @@ report() {  # NAME, then "microseconds kilobytes" lines on standard input
     "$(median <<<"$kb" | awk '{ print $1 / 1024 }')" "$runs"
 }
 
-# One call; prints "microseconds-to-first-line peak-kilobytes". GNU time's own
-# start is counted too: about half a millisecond, the same before and after.
+# The clock is bash's own (EPOCHREALTIME, in microseconds), read without
+# starting a process, so the figure is the tool's start and answer plus one
+# fork and exec. The peak memory comes from a second, untimed run under GNU time.
+peakKB() { /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null; tail -1 "$work/rss"; }
+
+# One call; prints "microseconds-to-first-line peak-kilobytes".
 rpcRun() {
-  local start line end
-  start="$(now)"
-  coproc RPC { exec /usr/bin/time -f %M -o "$work/rss" "$rpc" --config-dir "$work/config"; }
+  local args=(--config-dir "$work/config") start end line
+  start="${EPOCHREALTIME/./}"
+  coproc RPC { exec "$rpc" "${args[@]}"; }
   local in="${RPC[1]}" out="${RPC[0]}" pid="$RPC_PID"
   printf '%s\n' '{"method":"Today","args":[]}' >&"$in"
   exec {in}>&-
   IFS= read -r line <&"$out"
-  end="$(now)"
+  end="${EPOCHREALTIME/./}"
   wait "$pid"
   [[ "$line" == '{"result":'* ]] || { echo "tamrivo-rpc answered: $line" >&2; exit 1; }
-  echo "$((end - start)) $(tail -1 "$work/rss")"
+  echo "$((10#$end - 10#$start)) $(peakKB "$rpc" "${args[@]}" <<<'{"method":"Today","args":[]}')"
 }
 
 html2pdfRun() {
-  local start end
-  start="$(now)"
-  /usr/bin/time -f %M -o "$work/rss" "$html2pdf" "$work/tiny.html" "$work/tiny.pdf"
-  end="$(now)"
+  local args=("$work/tiny.html" "$work/tiny.pdf") start end
+  start="${EPOCHREALTIME/./}"
+  "$html2pdf" "${args[@]}"
+  end="${EPOCHREALTIME/./}"
   [[ -s "$work/tiny.pdf" ]] || { echo "tamrivo-html2pdf wrote no PDF" >&2; exit 1; }
-  echo "$((end - start)) $(tail -1 "$work/rss")"
+  echo "$((10#$end - 10#$start)) $(peakKB "$html2pdf" "${args[@]}")"
 }
 
 if [[ -x "$rpc" ]]; then
