@@ -4,6 +4,7 @@
 
 #include "app/binding.h"
 #include "app/events.h"
+#include "store/meeting_palette.h"
 
 namespace app {
 namespace {
@@ -45,7 +46,12 @@ Result<nlohmann::json> Dispatch(App& app, std::string_view method, const nlohman
   }
 }
 
-nlohmann::json DescribeMethods() { return methods().describe(); }
+nlohmann::json DescribeMethods() {
+  nlohmann::json d = methods().describe();
+  // Values the page draws with as the backend does; generated into its bridge.
+  d["constants"] = {{"meetingPalette", store::kMeetingPalette}};
+  return d;
+}
 
 nlohmann::json HandleRequest(App& app, const nlohmann::json& request) {
   if (!request.is_object() || !request.contains("method") || !request["method"].is_string())

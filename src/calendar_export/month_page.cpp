@@ -70,13 +70,11 @@ std::string monthCellHTML(const std::vector<store::Note>& notes, const std::vect
 
   html += R"(<div class="cell-body">)";
   if (!cell.ParshaHe.empty()) html += R"(<span class="cal-parsha">)" + Esc(cell.ParshaHe) + "</span>";
-  // A crowded cell keeps room for its portion, omer or candle.
-  const bool crowded = !cell.ParshaHe.empty() || cell.OmerDay > 0 || cell.ChanukahDay > 0;
-  const std::size_t holidayLimit = crowded ? 2 : 3;
+  const std::size_t limit = holidayLimit(cell);
   std::size_t written = 0;
   if (cell.Holidays) {
     for (const auto& h : *cell.Holidays) {
-      if (written == holidayLimit) break;
+      if (written == limit) break;
       if (h.name.empty()) continue;
       html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) + "</span>";
       ++written;

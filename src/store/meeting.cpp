@@ -1,11 +1,10 @@
 #include "store/meeting.h"
 
-#include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "common/json_fields.h"
 #include "common/utf8.h"
+#include "store/meeting_palette.h"
 
 namespace store {
 
@@ -29,11 +28,9 @@ void from_json(const nlohmann::json& j, Meeting& m) {
 }
 
 std::string_view defaultMeetingColor(std::string_view title) {
-  static constexpr std::array<std::string_view, 7> kPalette = {
-      "#3b82f6", "#6366f1", "#0ea5e9", "#14b8a6", "#f59e0b", "#f43f5e", "#a855f7"};
   std::uint16_t h = 0;  // wraps at 65536 by its type
   tamrivo::forEachCodePoint(title, [&](char32_t c) { h = static_cast<std::uint16_t>(h * 31u + c); });
-  return kPalette[h % kPalette.size()];
+  return kMeetingPalette[h % kMeetingPalette.size()];
 }
 
 }  // namespace store

@@ -10,8 +10,14 @@ const order = [7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6];
 function stepMonth(year: number, month: number, n: number) {
   let i = order.indexOf(month) + n;
   let y = year;
-  while (i < 0) (i += 12), y--;
-  while (i >= 12) (i -= 12), y++;
+  while (i < 0) {
+    i += 12;
+    y--;
+  }
+  while (i >= 12) {
+    i -= 12;
+    y++;
+  }
   return { year: y, month: order[i] };
 }
 
