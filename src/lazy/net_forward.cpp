@@ -32,7 +32,8 @@ tamrivo::Result<std::string> folderOf(std::string_view url) {
 }
 
 tamrivo::Result<std::string> withQuery(std::string_view url, const QueryParams& params) {
-  return lazy::callLoaded(loaded(), [&](const lazy::NetApi& api) { return api.withQuery(url, params); });
+  return lazy::callLoaded(loaded(),
+                          [&](const lazy::NetApi& api) { return api.withQuery(url, params); });
 }
 
 tamrivo::Result<Transport> transportFor(std::string_view url) {

@@ -9,7 +9,8 @@ namespace pdf {
 
 tamrivo::Result<std::string> Render(std::string_view body, RenderOptions options) {
   static const auto api = lazy::loadModule<lazy::PdfApi>(lazy::kPdfModule, lazy::kPdfEntry);
-  return lazy::callLoaded(api, [&](const lazy::PdfApi& pdf) { return pdf.render(body, std::move(options)); });
+  return lazy::callLoaded(
+      api, [&](const lazy::PdfApi& pdf) { return pdf.render(body, std::move(options)); });
 }
 
 }  // namespace pdf

@@ -43,10 +43,15 @@ TEST(LazyModules, EachLoadedByTheFirstCallThatNeedsIt) {
     std::vector<const char*> loaded, absent;
   };
   const Stage stages[] = {
-      {"start", testsupport::call("Today"), {}, {"libcurl", "libcairo", "libqpdf", "libharfbuzz", "libnotify",
-                                                 "tamrivo-net.so", "tamrivo-pdf.so"}},
-      {"export", testsupport::call("ExportCalendarPDF", {"month", 5787, 4, 1}),
-       {"tamrivo-pdf.so", "libcairo", "libqpdf"}, {"libcurl", "libnotify", "tamrivo-net.so"}},
+      {"start",
+       testsupport::call("Today"),
+       {},
+       {"libcurl", "libcairo", "libqpdf", "libharfbuzz", "libnotify", "tamrivo-net.so",
+        "tamrivo-pdf.so"}},
+      {"export",
+       testsupport::call("ExportCalendarPDF", {"month", 5787, 4, 1}),
+       {"tamrivo-pdf.so", "libcairo", "libqpdf"},
+       {"libcurl", "libnotify", "tamrivo-net.so"}},
   };
   for (const auto& stage : stages) {
     SCOPED_TRACE(stage.name);
