@@ -62,6 +62,7 @@ shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& config
 }  // namespace
 
 int main() {
+  shell::SkipGLProbes();
   auto configDir = configDirFunc();
   singleinstance::ReleaseFunc release;
   if (auto guard = singleinstance::Acquire("TamrivoSingleInstance", configDir); guard) {

@@ -21,7 +21,7 @@ double peakResidentMB() {
 void BM_SessionOf5000Grids(benchmark::State& state) {
   const std::int64_t years = state.range(0);
   auto loc = *hebdate::cities::Location("new-york");
-  hebdate::ViewSettings view{false, loc, 0, loc.Timezone};
+  hebdate::ViewSettings view{false, loc, 0, loc.timezone};
   for (auto _ : state) {
     for (std::int64_t i = 0; i < 5000; ++i) {
       std::int64_t year = 5600 + i % years;

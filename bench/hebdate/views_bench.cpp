@@ -6,7 +6,7 @@ namespace {
 
 hebdate::ViewSettings jerusalem() {
   auto loc = *hebdate::cities::Location("jerusalem");
-  return {true, loc, 0, loc.Timezone};
+  return {true, loc, 0, loc.timezone};
 }
 
 void BM_MonthGridWarm(benchmark::State& state) {

@@ -74,7 +74,7 @@ ce::ExportSources App::exportSources() {
     return listed(ListMeetingsForJewishDay(y, m, d));
   };
   s.meetingZone = [this] { return meetingTZ(); };
-  s.cityNameHe = [this] { return GetCity().NameHe; };
+  s.cityNameHe = [this] { return GetCity().nameHe; };
   return s;
 }
 

@@ -9,8 +9,8 @@ namespace app {
 namespace {
 
 Result<store::Meeting> upsertMeeting(store::Store& st, store::Meeting m) {
-  if (m.Title.empty()) return tamrivo::Fail("title required");
-  auto start = store::parseRfc3339(m.StartAt), end = store::parseRfc3339(m.EndAt);
+  if (m.title.empty()) return tamrivo::Fail("title required");
+  auto start = store::parseRfc3339(m.startAt), end = store::parseRfc3339(m.endAt);
   if (!start || !end) return tamrivo::Fail("invalid start/end time");
   if (end->instant <= start->instant) return tamrivo::Fail("end must be after start");
   return st.UpsertMeeting(m);

@@ -5,15 +5,15 @@
 namespace app {
 namespace {
 
-// Fills in the Gregorian date when `Gy` is 0. Only the year is tested: a
+// Fills in the Gregorian date when `gy` is 0. Only the year is tested: a
 // non-zero year comes with a Gregorian date the page trusts.
 Result<store::Note> upsertNote(store::Store& st, store::Note note) {
-  if (note.Gy == 0) {
-    auto g = hebdate::JewishToGregorian(note.Hy, note.Hm, note.Hd);
+  if (note.gy == 0) {
+    auto g = hebdate::JewishToGregorian(note.hy, note.hm, note.hd);
     if (!g) return std::unexpected(g.error());
-    note.Gy = g->year;
-    note.Gm = g->month;
-    note.Gd = g->day;
+    note.gy = g->year;
+    note.gm = g->month;
+    note.gd = g->day;
   }
   return st.UpsertNote(note);
 }

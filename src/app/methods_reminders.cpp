@@ -6,24 +6,24 @@
 namespace app {
 namespace {
 
-// Refuses a `FireAt` that is not an RFC 3339 timestamp, enables the reminder
-// and files it under the date of its `FireAt` when the Hebrew date is missing.
+// Refuses a `fireAt` that is not an RFC 3339 timestamp, enables the reminder
+// and files it under the date of its `fireAt` when the Hebrew date is missing.
 Result<store::Reminder> createReminder(store::Store& st, store::Reminder r) {
-  r.Enabled = true;
+  r.enabled = true;
   // Only a time the store can compare is kept: a reminder whose time cannot be
   // read would never be due.
-  auto t = store::parseRfc3339(r.FireAt);
+  auto t = store::parseRfc3339(r.fireAt);
   if (!t) return tamrivo::Fail("invalid fire time");
   // Without a Hebrew date the reminder is filed under the date its fireAt text
   // names in its own offset (the UTC date for a "Z" text).
-  if (r.Hy == 0 || r.Hm == 0 || r.Hd == 0) {
+  if (r.hy == 0 || r.hm == 0 || r.hd == 0) {
     // A date the civil calendar does not have (3-13 September 1752, year 0)
     // fails the call with the calendar's message.
     auto j = hebdate::GregorianToJewish(t->year, t->month, t->day);
     if (!j) return std::unexpected(j.error());
-    r.Hy = j->year;
-    r.Hm = j->month;
-    r.Hd = j->day;
+    r.hy = j->year;
+    r.hm = j->month;
+    r.hd = j->day;
   }
   return st.CreateReminder(r);
 }

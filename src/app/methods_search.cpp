@@ -13,14 +13,14 @@ namespace {
 
 store::SearchHit hitFromHoliday(const hebdate::HolidayHit& h) {
   return store::SearchHit{
-      .Kind = "holiday",
-      .Title = h.name,
-      .Subtitle = fmt::format("{}/{}/{} · {}/{}/{}", h.jewish.day, h.jewish.month, h.jewish.year,
+      .kind = "holiday",
+      .title = h.name,
+      .subtitle = fmt::format("{}/{}/{} · {}/{}/{}", h.jewish.day, h.jewish.month, h.jewish.year,
                               h.gregorian.day, h.gregorian.month, h.gregorian.year),
-      .Hy = h.jewish.year,
-      .Hm = h.jewish.month,
-      .Hd = h.jewish.day,
-      .Color = h.kind};
+      .hy = h.jewish.year,
+      .hm = h.jewish.month,
+      .hd = h.jewish.day,
+      .color = h.kind};
 }
 
 // Appends the store's hits; without a store there are none and no failure.

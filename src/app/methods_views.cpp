@@ -51,8 +51,8 @@ Result<hebdate::MonthGrid> App::GetMonthGrid(std::int64_t year, std::int64_t mon
   auto grid = hebdate::BuildMonthGrid(year, month, viewSettingsOf(*settings));
   if (!grid) return grid;
   // The page shows the Hebrew name of a known city; the English one only as a fallback.
-  if (auto city = cities::Get(settings->cityId); city && !city->NameHe.empty())
-    grid->CityName = city->NameHe;
+  if (auto city = cities::Get(settings->cityId); city && !city->nameHe.empty())
+    grid->cityName = city->nameHe;
   return grid;
 }
 

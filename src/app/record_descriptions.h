@@ -75,14 +75,14 @@ struct Record<hebdate::cities::City> {
   static constexpr std::string_view name = "City";
   static void fields(Fields<hebdate::cities::City>& f) {
     using C = hebdate::cities::City;
-    f.add("id", &C::ID)
-        .add("nameHe", &C::NameHe)
-        .add("nameEn", &C::NameEn)
-        .add("region", &C::Region, kRegion)
-        .add("lat", &C::Lat)
-        .add("lon", &C::Lon)
-        .add("timezone", &C::Timezone)
-        .add("country", &C::Country);
+    f.add("id", &C::id)
+        .add("nameHe", &C::nameHe)
+        .add("nameEn", &C::nameEn)
+        .add("region", &C::region, kRegion)
+        .add("lat", &C::lat)
+        .add("lon", &C::lon)
+        .add("timezone", &C::timezone)
+        .add("country", &C::country);
   }
 };
 
@@ -100,7 +100,7 @@ struct Record<hebdate::OmerInfo> {
   static constexpr std::string_view name = "OmerInfo";
   static void fields(Fields<hebdate::OmerInfo>& f) {
     using O = hebdate::OmerInfo;
-    f.add("day", &O::Day).add("weeks", &O::Weeks).add("days", &O::Days).add("text", &O::Text);
+    f.add("day", &O::day).add("weeks", &O::weeks).add("days", &O::days).add("text", &O::text);
   }
 };
 
@@ -109,7 +109,7 @@ struct Record<hebdate::ParshaInfo> {
   static constexpr std::string_view name = "ParshaInfo";
   static void fields(Fields<hebdate::ParshaInfo>& f) {
     using P = hebdate::ParshaInfo;
-    f.add("he", &P::He).add("en", &P::En).add("double", &P::Double).add("chag", &P::Chag);
+    f.add("he", &P::he).add("en", &P::en).add("double", &P::isDouble).add("chag", &P::chag);
   }
 };
 
@@ -118,27 +118,27 @@ struct Record<hebdate::ZmanimInfo> {
   static constexpr std::string_view name = "ZmanimInfo";
   static void fields(Fields<hebdate::ZmanimInfo>& f) {
     using Z = hebdate::ZmanimInfo;
-    f.add("alotHaShachar", &Z::AlotHaShachar)
-        .add("misheyakir", &Z::Misheyakir)
-        .add("sunrise", &Z::Sunrise)
-        .add("sofZmanShma", &Z::SofZmanShma)
-        .add("sofZmanShmaMGA", &Z::SofZmanShmaMGA)
-        .add("sofZmanTfilla", &Z::SofZmanTfilla)
-        .add("sofZmanTfillaMGA", &Z::SofZmanTfillaMGA)
-        .add("chatzot", &Z::Chatzot)
-        .add("minchaGedola", &Z::MinchaGedola)
-        .add("minchaKetana", &Z::MinchaKetana)
-        .add("plagHaMincha", &Z::PlagHaMincha)
-        .add("sunset", &Z::Sunset)
-        .add("candleLighting", &Z::CandleLighting)
-        .add("candleMinutes", &Z::CandleMinutes)
-        .add("beinHashmashos", &Z::BeinHashmashos)
-        .add("havdalah45", &Z::Havdalah45)
-        .add("havdalah72", &Z::Havdalah72)
-        .add("tzeit", &Z::Tzeit)
-        .add("chatzotNight", &Z::ChatzotNight)
-        .add("cityName", &Z::CityName)
-        .add("timezone", &Z::Timezone);
+    f.add("alotHaShachar", &Z::alotHaShachar)
+        .add("misheyakir", &Z::misheyakir)
+        .add("sunrise", &Z::sunrise)
+        .add("sofZmanShma", &Z::sofZmanShma)
+        .add("sofZmanShmaMGA", &Z::sofZmanShmaMGA)
+        .add("sofZmanTfilla", &Z::sofZmanTfilla)
+        .add("sofZmanTfillaMGA", &Z::sofZmanTfillaMGA)
+        .add("chatzot", &Z::chatzot)
+        .add("minchaGedola", &Z::minchaGedola)
+        .add("minchaKetana", &Z::minchaKetana)
+        .add("plagHaMincha", &Z::plagHaMincha)
+        .add("sunset", &Z::sunset)
+        .add("candleLighting", &Z::candleLighting)
+        .add("candleMinutes", &Z::candleMinutes)
+        .add("beinHashmashos", &Z::beinHashmashos)
+        .add("havdalah45", &Z::havdalah45)
+        .add("havdalah72", &Z::havdalah72)
+        .add("tzeit", &Z::tzeit)
+        .add("chatzotNight", &Z::chatzotNight)
+        .add("cityName", &Z::cityName)
+        .add("timezone", &Z::timezone);
   }
 };
 
@@ -147,25 +147,25 @@ struct Record<hebdate::DayInfo> {
   static constexpr std::string_view name = "DayInfo";
   static void fields(Fields<hebdate::DayInfo>& f) {
     using D = hebdate::DayInfo;
-    f.add("jewish", &D::Jewish)
-        .add("gregorian", &D::Gregorian)
-        .add("gregorianIso", &D::GregorianISO)
-        .add("weekdayIndex", &D::WeekdayIndex)
-        .add("weekdayNameHe", &D::WeekdayNameHe)
-        .add("monthNameHe", &D::MonthNameHe)
-        .add("hebrewDateLong", &D::HebrewDateLong)
-        .add("dayLetters", &D::DayLetters)
-        .add("yearLetters", &D::YearLetters)
-        .add("isLeapYear", &D::IsLeapYear)
-        .add("daysInMonth", &D::DaysInMonth)
-        .add("isShabbat", &D::IsShabbat)
-        .add("isErevShabbat", &D::IsErevShabbat)
-        .add("isToday", &D::IsToday)
-        .add("holidays", &D::Holidays)
-        .add("omer", &D::Omer)
-        .add("parsha", &D::Parsha)
-        .add("zmanim", &D::Zmanim)
-        .add("chanukahDay", &D::ChanukahDay);
+    f.add("jewish", &D::jewish)
+        .add("gregorian", &D::gregorian)
+        .add("gregorianIso", &D::gregorianIso)
+        .add("weekdayIndex", &D::weekdayIndex)
+        .add("weekdayNameHe", &D::weekdayNameHe)
+        .add("monthNameHe", &D::monthNameHe)
+        .add("hebrewDateLong", &D::hebrewDateLong)
+        .add("dayLetters", &D::dayLetters)
+        .add("yearLetters", &D::yearLetters)
+        .add("isLeapYear", &D::isLeapYear)
+        .add("daysInMonth", &D::daysInMonth)
+        .add("isShabbat", &D::isShabbat)
+        .add("isErevShabbat", &D::isErevShabbat)
+        .add("isToday", &D::isToday)
+        .add("holidays", &D::holidays)
+        .add("omer", &D::omer)
+        .add("parsha", &D::parsha)
+        .add("zmanim", &D::zmanim)
+        .add("chanukahDay", &D::chanukahDay);
   }
 };
 
@@ -174,21 +174,21 @@ struct Record<hebdate::MonthCell> {
   static constexpr std::string_view name = "MonthCell";
   static void fields(Fields<hebdate::MonthCell>& f) {
     using C = hebdate::MonthCell;
-    f.add("jewish", &C::Jewish)
-        .add("gregorian", &C::Gregorian)
-        .add("inMonth", &C::InMonth)
-        .add("isToday", &C::IsToday)
-        .add("isShabbat", &C::IsShabbat)
-        .add("isErevShabbat", &C::IsErevShabbat)
-        .add("holidays", &C::Holidays)
-        .add("dayLetters", &C::DayLetters)
-        .add("parshaHe", &C::ParshaHe)
-        .add("omerDay", &C::OmerDay)
-        .add("chanukahDay", &C::ChanukahDay)
-        .add("sunrise", &C::Sunrise)
-        .add("sunset", &C::Sunset)
-        .add("candleLighting", &C::CandleLighting)
-        .add("havdalah45", &C::Havdalah45);
+    f.add("jewish", &C::jewish)
+        .add("gregorian", &C::gregorian)
+        .add("inMonth", &C::inMonth)
+        .add("isToday", &C::isToday)
+        .add("isShabbat", &C::isShabbat)
+        .add("isErevShabbat", &C::isErevShabbat)
+        .add("holidays", &C::holidays)
+        .add("dayLetters", &C::dayLetters)
+        .add("parshaHe", &C::parshaHe)
+        .add("omerDay", &C::omerDay)
+        .add("chanukahDay", &C::chanukahDay)
+        .add("sunrise", &C::sunrise)
+        .add("sunset", &C::sunset)
+        .add("candleLighting", &C::candleLighting)
+        .add("havdalah45", &C::havdalah45);
   }
 };
 
@@ -197,17 +197,17 @@ struct Record<hebdate::MonthGrid> {
   static constexpr std::string_view name = "MonthGrid";
   static void fields(Fields<hebdate::MonthGrid>& f) {
     using G = hebdate::MonthGrid;
-    f.add("year", &G::Year)
-        .add("month", &G::Month)
-        .add("monthNameHe", &G::MonthNameHe)
-        .add("yearLetters", &G::YearLetters)
-        .add("daysInMonth", &G::DaysInMonth)
-        .add("gregorianFrom", &G::GregorianFrom)
-        .add("gregorianTo", &G::GregorianTo)
-        .add("cityName", &G::CityName)
-        .add("parshiot", &G::Parshiot)
-        .add("holidayNames", &G::HolidayNames)
-        .add("weeks", &G::Weeks);
+    f.add("year", &G::year)
+        .add("month", &G::month)
+        .add("monthNameHe", &G::monthNameHe)
+        .add("yearLetters", &G::yearLetters)
+        .add("daysInMonth", &G::daysInMonth)
+        .add("gregorianFrom", &G::gregorianFrom)
+        .add("gregorianTo", &G::gregorianTo)
+        .add("cityName", &G::cityName)
+        .add("parshiot", &G::parshiot)
+        .add("holidayNames", &G::holidayNames)
+        .add("weeks", &G::weeks);
   }
 };
 
@@ -216,13 +216,13 @@ struct Record<hebdate::YearDayCell> {
   static constexpr std::string_view name = "YearDayCell";
   static void fields(Fields<hebdate::YearDayCell>& f) {
     using C = hebdate::YearDayCell;
-    f.add("day", &C::Day)
-        .add("dayLetters", &C::DayLetters)
-        .add("gregDay", &C::GregDay)
-        .add("gregMonth", &C::GregMonth)
-        .add("inMonth", &C::InMonth)
-        .add("isToday", &C::IsToday)
-        .add("isShabbat", &C::IsShabbat);
+    f.add("day", &C::day)
+        .add("dayLetters", &C::dayLetters)
+        .add("gregDay", &C::gregDay)
+        .add("gregMonth", &C::gregMonth)
+        .add("inMonth", &C::inMonth)
+        .add("isToday", &C::isToday)
+        .add("isShabbat", &C::isShabbat);
   }
 };
 
@@ -231,12 +231,12 @@ struct Record<hebdate::YearMonthSummary> {
   static constexpr std::string_view name = "YearMonthSummary";
   static void fields(Fields<hebdate::YearMonthSummary>& f) {
     using M = hebdate::YearMonthSummary;
-    f.add("month", &M::Month)
-        .add("monthNameHe", &M::MonthNameHe)
-        .add("days", &M::Days)
-        .add("gregorianFrom", &M::GregorianFrom)
-        .add("gregorianTo", &M::GregorianTo)
-        .add("weeks", &M::Weeks);
+    f.add("month", &M::month)
+        .add("monthNameHe", &M::monthNameHe)
+        .add("days", &M::days)
+        .add("gregorianFrom", &M::gregorianFrom)
+        .add("gregorianTo", &M::gregorianTo)
+        .add("weeks", &M::weeks);
   }
 };
 
@@ -245,17 +245,17 @@ struct Record<store::Note> {
   static constexpr std::string_view name = "Note";
   static void fields(Fields<store::Note>& f) {
     using N = store::Note;
-    f.add("id", &N::ID)
-        .add("hy", &N::Hy)
-        .add("hm", &N::Hm)
-        .add("hd", &N::Hd)
-        .add("gy", &N::Gy)
-        .add("gm", &N::Gm)
-        .add("gd", &N::Gd)
-        .add("title", &N::Title)
-        .add("body", &N::Body)
-        .add("createdAt", &N::CreatedAt)
-        .add("updatedAt", &N::UpdatedAt);
+    f.add("id", &N::id)
+        .add("hy", &N::hy)
+        .add("hm", &N::hm)
+        .add("hd", &N::hd)
+        .add("gy", &N::gy)
+        .add("gm", &N::gm)
+        .add("gd", &N::gd)
+        .add("title", &N::title)
+        .add("body", &N::body)
+        .add("createdAt", &N::createdAt)
+        .add("updatedAt", &N::updatedAt);
   }
 };
 
@@ -264,17 +264,17 @@ struct Record<store::Reminder> {
   static constexpr std::string_view name = "Reminder";
   static void fields(Fields<store::Reminder>& f) {
     using R = store::Reminder;
-    f.add("id", &R::ID)
-        .add("noteId", &R::NoteID)
-        .add("title", &R::Title)
-        .add("fireAt", &R::FireAt)
-        .add("hy", &R::Hy)
-        .add("hm", &R::Hm)
-        .add("hd", &R::Hd)
-        .add("enabled", &R::Enabled)
-        .add("fired", &R::Fired)
-        .add("sound", &R::Sound)
-        .add("createdAt", &R::CreatedAt);
+    f.add("id", &R::id)
+        .add("noteId", &R::noteId)
+        .add("title", &R::title)
+        .add("fireAt", &R::fireAt)
+        .add("hy", &R::hy)
+        .add("hm", &R::hm)
+        .add("hd", &R::hd)
+        .add("enabled", &R::enabled)
+        .add("fired", &R::fired)
+        .add("sound", &R::sound)
+        .add("createdAt", &R::createdAt);
   }
 };
 
@@ -283,14 +283,14 @@ struct Record<store::Meeting> {
   static constexpr std::string_view name = "Meeting";
   static void fields(Fields<store::Meeting>& f) {
     using M = store::Meeting;
-    f.add("id", &M::ID)
-        .add("title", &M::Title)
-        .add("body", &M::Body)
-        .add("startAt", &M::StartAt)
-        .add("endAt", &M::EndAt)
-        .add("color", &M::Color)
-        .add("createdAt", &M::CreatedAt)
-        .add("updatedAt", &M::UpdatedAt);
+    f.add("id", &M::id)
+        .add("title", &M::title)
+        .add("body", &M::body)
+        .add("startAt", &M::startAt)
+        .add("endAt", &M::endAt)
+        .add("color", &M::color)
+        .add("createdAt", &M::createdAt)
+        .add("updatedAt", &M::updatedAt);
   }
 };
 
@@ -299,18 +299,18 @@ struct Record<store::SearchHit> {
   static constexpr std::string_view name = "SearchHit";
   static void fields(Fields<store::SearchHit>& f) {
     using H = store::SearchHit;
-    f.add("kind", &H::Kind, kSearchHitKind)
-        .add("id", &H::ID)
-        .add("title", &H::Title)
-        .add("subtitle", &H::Subtitle)
-        .add("hy", &H::Hy)
-        .add("hm", &H::Hm)
-        .add("hd", &H::Hd)
-        .omittedWhenEmpty("body", &H::Body)
-        .omittedWhenEmpty("startAt", &H::StartAt)
-        .omittedWhenEmpty("endAt", &H::EndAt)
+    f.add("kind", &H::kind, kSearchHitKind)
+        .add("id", &H::id)
+        .add("title", &H::title)
+        .add("subtitle", &H::subtitle)
+        .add("hy", &H::hy)
+        .add("hm", &H::hm)
+        .add("hd", &H::hd)
+        .omittedWhenEmpty("body", &H::body)
+        .omittedWhenEmpty("startAt", &H::startAt)
+        .omittedWhenEmpty("endAt", &H::endAt)
         // A meeting's colour or a holiday's kind.
-        .omittedWhenEmpty("color", &H::Color);
+        .omittedWhenEmpty("color", &H::color);
   }
 };
 
@@ -328,7 +328,7 @@ template <>
 struct Record<feed::Item> {
   static constexpr std::string_view name = "Item";
   static void fields(Fields<feed::Item>& f) {
-    f.add("image", &feed::Item::Image).add("link", &feed::Item::Link).add("title", &feed::Item::Title);
+    f.add("image", &feed::Item::image).add("link", &feed::Item::link).add("title", &feed::Item::title);
   }
 };
 
@@ -337,11 +337,11 @@ struct Record<feed::Update> {
   static constexpr std::string_view name = "Update";
   static void fields(Fields<feed::Update>& f) {
     using U = feed::Update;
-    f.add("hasUpdate", &U::HasUpdate)
-        .add("clientVersion", &U::ClientVersion)
-        .add("latestVersion", &U::LatestVersion)
-        .add("message", &U::Message)
-        .add("url", &U::URL);
+    f.add("hasUpdate", &U::hasUpdate)
+        .add("clientVersion", &U::clientVersion)
+        .add("latestVersion", &U::latestVersion)
+        .add("message", &U::message)
+        .add("url", &U::url);
   }
 };
 
@@ -350,7 +350,7 @@ struct Record<feed::Config> {
   static constexpr std::string_view name = "Config";
   static void fields(Fields<feed::Config>& f) {
     using C = feed::Config;
-    f.add("intervalMinutes", &C::IntervalMinutes).add("items", &C::Items).add("update", &C::Update);
+    f.add("intervalMinutes", &C::intervalMinutes).add("items", &C::items).add("update", &C::update);
   }
 };
 

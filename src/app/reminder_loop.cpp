@@ -36,13 +36,13 @@ void App::checkReminders() {
   // Without the settings the pass ends; the next one tries again.
   if (!settings) return logError("reminders: " + settings.error().message);
   for (const auto& r : **due) {
-    notify::Toast(notify_.AppID, notify_.IconPath, "Tamrivo", r.Title);
+    notify::Toast(notify_.AppID, notify_.IconPath, "Tamrivo", r.title);
     // It stays due and is notified again at the next pass; the log says why.
-    if (auto marked = s->MarkReminderFired(r.ID); !marked)
-      logError(fmt::format("reminder {}: cannot mark it fired: {}", r.ID, marked.error().message));
+    if (auto marked = s->MarkReminderFired(r.id); !marked)
+      logError(fmt::format("reminder {}: cannot mark it fired: {}", r.id, marked.error().message));
     c->EmitEvent(
         "reminder",
-        ReminderEvent{.id = r.ID, .title = r.Title, .sound = r.Sound && settings->soundOn});
+        ReminderEvent{.id = r.id, .title = r.title, .sound = r.sound && settings->soundOn});
   }
 }
 

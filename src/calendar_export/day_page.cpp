@@ -27,30 +27,30 @@ struct ZmanSection {
 std::vector<ZmanSection> zmanimSections(const hebdate::DayInfo& day, const hebdate::ZmanimInfo& z) {
   std::vector<ZmanSection> sections = {
       {"בוקר",
-       {{"עלות השחר", z.AlotHaShachar, ""},
-        {"משיכיר", z.Misheyakir, ""},
-        {"הנץ החמה", z.Sunrise, "z-em"},
-        {"סוף זמן שמע (גר״א)", z.SofZmanShma, ""},
-        {"סוף זמן שמע (מג״א)", z.SofZmanShmaMGA, ""},
-        {"סוף זמן תפילה (גר״א)", z.SofZmanTfilla, ""},
-        {"סוף זמן תפילה (מג״א)", z.SofZmanTfillaMGA, ""}}},
+       {{"עלות השחר", z.alotHaShachar, ""},
+        {"משיכיר", z.misheyakir, ""},
+        {"הנץ החמה", z.sunrise, "z-em"},
+        {"סוף זמן שמע (גר״א)", z.sofZmanShma, ""},
+        {"סוף זמן שמע (מג״א)", z.sofZmanShmaMGA, ""},
+        {"סוף זמן תפילה (גר״א)", z.sofZmanTfilla, ""},
+        {"סוף זמן תפילה (מג״א)", z.sofZmanTfillaMGA, ""}}},
       {"צהריים",
-       {{"חצות היום", z.Chatzot, "z-em"},
-        {"מנחה גדולה", z.MinchaGedola, ""},
-        {"מנחה קטנה", z.MinchaKetana, ""},
-        {"פלג המנחה", z.PlagHaMincha, ""}}},
+       {{"חצות היום", z.chatzot, "z-em"},
+        {"מנחה גדולה", z.minchaGedola, ""},
+        {"מנחה קטנה", z.minchaKetana, ""},
+        {"פלג המנחה", z.plagHaMincha, ""}}},
       {"ערב",
-       {{"שקיעת החמה", z.Sunset, "z-em"},
-        {"בין השמשות", z.BeinHashmashos, ""},
-        {"צאת הכוכבים", z.Tzeit, ""},
-        {"חצות הלילה", z.ChatzotNight, ""}}},
+       {{"שקיעת החמה", z.sunset, "z-em"},
+        {"בין השמשות", z.beinHashmashos, ""},
+        {"צאת הכוכבים", z.tzeit, ""},
+        {"חצות הלילה", z.chatzotNight, ""}}},
   };
   ZmanSection shabbat{"שבת", {}};
-  if (day.IsErevShabbat && !z.CandleLighting.empty())
-    shabbat.rows.push_back({fmt::format("הדלקת נרות ({} דק׳)", z.CandleMinutes), z.CandleLighting, "z-shabbat"});
-  if (day.IsShabbat) {
-    if (!z.Havdalah45.empty()) shabbat.rows.push_back({"הבדלה (45 דק׳)", z.Havdalah45, "z-shabbat"});
-    if (!z.Havdalah72.empty()) shabbat.rows.push_back({"הבדלה רבנו תם (72 דק׳)", z.Havdalah72, "z-shabbat"});
+  if (day.isErevShabbat && !z.candleLighting.empty())
+    shabbat.rows.push_back({fmt::format("הדלקת נרות ({} דק׳)", z.candleMinutes), z.candleLighting, "z-shabbat"});
+  if (day.isShabbat) {
+    if (!z.havdalah45.empty()) shabbat.rows.push_back({"הבדלה (45 דק׳)", z.havdalah45, "z-shabbat"});
+    if (!z.havdalah72.empty()) shabbat.rows.push_back({"הבדלה רבנו תם (72 דק׳)", z.havdalah72, "z-shabbat"});
   }
   sections.push_back(std::move(shabbat));
   return sections;
@@ -74,13 +74,13 @@ std::string zmanimHTML(const hebdate::DayInfo& day, const hebdate::ZmanimInfo& z
 
 std::string chipsHTML(const hebdate::DayInfo& day) {
   std::vector<std::string> chips;
-  if (day.IsShabbat) chips.emplace_back("שבת");
-  if (day.IsErevShabbat) chips.emplace_back("ערב שבת");
-  if (day.Parsha && !day.Parsha->He.empty()) chips.push_back("פרשת " + day.Parsha->He);
-  for (const auto& h : day.Holidays)
+  if (day.isShabbat) chips.emplace_back("שבת");
+  if (day.isErevShabbat) chips.emplace_back("ערב שבת");
+  if (day.parsha && !day.parsha->he.empty()) chips.push_back("פרשת " + day.parsha->he);
+  for (const auto& h : day.holidays)
     if (!h.name.empty()) chips.push_back(h.name);
-  if (day.Omer && day.Omer->Day > 0) chips.push_back(fmt::format("עומר {}", day.Omer->Day));
-  if (day.ChanukahDay > 0) chips.push_back(fmt::format("נר חנוכה {}", day.ChanukahDay));
+  if (day.omer && day.omer->day > 0) chips.push_back(fmt::format("עומר {}", day.omer->day));
+  if (day.chanukahDay > 0) chips.push_back(fmt::format("נר חנוכה {}", day.chanukahDay));
   if (chips.empty()) return {};
   std::string html = R"(<div class="day-chips">)";
   for (std::size_t i = 0; i < chips.size(); ++i) {
@@ -115,24 +115,24 @@ std::string formatMeetTimeRange(std::string_view start, std::string_view end, co
 }
 
 std::string buildDayPDFHTML(const DayPageInput& input, const hebdate::DayInfo& day) {
-  std::string meta = "יום " + day.WeekdayNameHe;
-  if (day.Zmanim) {
-    const std::string& city = input.cityName.empty() ? day.Zmanim->CityName : input.cityName;
+  std::string meta = "יום " + day.weekdayNameHe;
+  if (day.zmanim) {
+    const std::string& city = input.cityName.empty() ? day.zmanim->cityName : input.cityName;
     if (!city.empty()) meta += " · " + city;
   }
-  std::string html = R"(<div class="day-banner"><div class="cal-title">)" + Esc(day.HebrewDateLong) +
+  std::string html = R"(<div class="day-banner"><div class="cal-title">)" + Esc(day.hebrewDateLong) +
                      R"(</div><div class="cal-meta">)" + Esc(meta) + R"(</div><div class="cal-dates">)" +
-                     Esc(fmt::format("{}/{}/{}", day.Gregorian.day, day.Gregorian.month, day.Gregorian.year)) +
+                     Esc(fmt::format("{}/{}/{}", day.gregorian.day, day.gregorian.month, day.gregorian.year)) +
                      "</div>" + chipsHTML(day) + "</div>";
-  if (day.Zmanim) html += zmanimHTML(day, *day.Zmanim);
+  if (day.zmanim) html += zmanimHTML(day, *day.zmanim);
 
   if (!input.meetings.empty()) {
     html += R"(<div class="day-section"><h2>פגישות</h2><ul class="day-list">)";
     for (const auto& m : input.meetings) {
-      if (m.Title.empty()) continue;
+      if (m.title.empty()) continue;
       html += R"(<li><span class="day-meet" style="background:)" + Esc(meetingBackground(m)) + R"(">)" +
-              Esc(m.Title) + "</span>";
-      if (!m.StartAt.empty()) html += " " + Esc(formatMeetTimeRange(m.StartAt, m.EndAt, input.zone, day.Gregorian));
+              Esc(m.title) + "</span>";
+      if (!m.startAt.empty()) html += " " + Esc(formatMeetTimeRange(m.startAt, m.endAt, input.zone, day.gregorian));
       html += "</li>";
     }
     html += "</ul></div>";

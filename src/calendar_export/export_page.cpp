@@ -26,7 +26,7 @@ std::string cityNameHe(const ExportSources& s) { return s.cityNameHe ? s.cityNam
 
 // The Hebrew date of the civil day on which a meeting starts in `zone`.
 std::optional<hebdate::JewishDate> startDay(const store::Meeting& m, const date::time_zone* zone) {
-  const auto start = localTimeOf(m.StartAt, zone);
+  const auto start = localTimeOf(m.startAt, zone);
   if (!start) return std::nullopt;
   return hebdate::jewishFromFixed(start->fixed);
 }
@@ -38,16 +38,16 @@ Result<ExportPage> monthPage(const hebdate::JewishDate& date, const ExportSource
 
   // The month as the grid holds it (month 13 of a common year is Adar).
   hebdate::JewishDate month{date.year, date.month, 0};
-  for (const auto& week : grid->Weeks)
+  for (const auto& week : grid->weeks)
     for (const auto& cell : week)
-      if (cell.InMonth && month.day == 0) month = cell.Jewish;
+      if (cell.inMonth && month.day == 0) month = cell.jewish;
 
   NotesByDay notesByDay;
   MeetingsByDay meetingsByDay;
   if (s.storeOpen) {
     if (s.notesForMonth)
       if (auto list = s.notesForMonth(date.year, date.month))
-        for (auto& n : *list) notesByDay[n.Hd].push_back(std::move(n));
+        for (auto& n : *list) notesByDay[n.hd].push_back(std::move(n));
     const auto zone = meetingZone(s);
     if (s.meetingsForMonth && zone)
       if (auto list = s.meetingsForMonth(date.year, date.month))
@@ -60,8 +60,8 @@ Result<ExportPage> monthPage(const hebdate::JewishDate& date, const ExportSource
   }
   ExportPage page;
   page.html = buildMonthPDFHTML(notesByDay, meetingsByDay, *grid);
-  page.title = fmt::format("לוח {} {}", grid->MonthNameHe, grid->YearLetters);
-  page.fileStem = fmt::format("לוח-{}-{}", grid->YearLetters, grid->MonthNameHe);
+  page.title = fmt::format("לוח {} {}", grid->monthNameHe, grid->yearLetters);
+  page.fileStem = fmt::format("לוח-{}-{}", grid->yearLetters, grid->monthNameHe);
   page.orientation = Orientation::Landscape;
   return page;
 }
@@ -76,7 +76,7 @@ Result<ExportPage> weekPage(const hebdate::JewishDate& date, const ExportSources
   MeetingsByKey meetingsByKey;
   if (s.storeOpen) {
     for (const auto& day : *days) {
-      const auto& d = day.Jewish;
+      const auto& d = day.jewish;
       const std::string key = weekDayKey(d);
       if (s.notesForDay)
         if (auto list = s.notesForDay(d.year, d.month, d.day)) notesByKey[key] = std::move(*list);
@@ -86,7 +86,7 @@ Result<ExportPage> weekPage(const hebdate::JewishDate& date, const ExportSources
   }
   ExportPage page;
   page.html = buildWeekPDFHTML(*days, notesByKey, meetingsByKey);
-  page.title = fmt::format("שבוע {}–{}", days->front().HebrewDateLong, days->back().DayLetters);
+  page.title = fmt::format("שבוע {}–{}", days->front().hebrewDateLong, days->back().dayLetters);
   page.fileStem = fmt::format("שבוע-{}-{}-{}", date.year, date.month, date.day);
   page.orientation = Orientation::Landscape;
   return page;
@@ -100,7 +100,7 @@ Result<ExportPage> dayPage(const hebdate::JewishDate& date, const ExportSources&
   DayPageInput input;
   input.cityName = cityNameHe(s);
   if (s.storeOpen) {
-    const auto& d = day->Jewish;
+    const auto& d = day->jewish;
     if (s.notesForDay)
       if (auto list = s.notesForDay(d.year, d.month, d.day)) input.notes = std::move(*list);
     // Times are shown in the zone the meetings were listed in; without it they cannot be.
@@ -111,8 +111,8 @@ Result<ExportPage> dayPage(const hebdate::JewishDate& date, const ExportSources&
   }
   ExportPage page;
   page.html = buildDayPDFHTML(input, *day);
-  page.title = day->HebrewDateLong;
-  page.fileStem = "יום-" + day->HebrewDateLong;
+  page.title = day->hebrewDateLong;
+  page.fileStem = "יום-" + day->hebrewDateLong;
   page.orientation = Orientation::Portrait;
   return page;
 }

@@ -25,14 +25,14 @@ void addEntries(std::vector<std::string>& out, const std::optional<std::vector<s
 }
 
 std::string bannerHTML(const hebdate::MonthGrid& grid) {
-  std::string html = R"(<div class="cal-banner"><div class="cal-title">)" + Esc(grid.MonthNameHe) + " " +
-                     Esc(grid.YearLetters) + R"(</div><div class="cal-meta">)" +
-                     Esc(fmt::format("{} ימים", grid.DaysInMonth)) + R"(</div><div class="cal-dates">)" +
-                     Esc(fmtGregSpan(grid.GregorianFrom, grid.GregorianTo)) + "</div>";
+  std::string html = R"(<div class="cal-banner"><div class="cal-title">)" + Esc(grid.monthNameHe) + " " +
+                     Esc(grid.yearLetters) + R"(</div><div class="cal-meta">)" +
+                     Esc(fmt::format("{} ימים", grid.daysInMonth)) + R"(</div><div class="cal-dates">)" +
+                     Esc(fmtGregSpan(grid.gregorianFrom, grid.gregorianTo)) + "</div>";
   std::vector<std::string> pills;
-  addEntries(pills, grid.Parshiot, "פרשת ", 6);
-  addEntries(pills, grid.HolidayNames, "", 6);
-  if (!grid.CityName.empty()) pills.push_back(grid.CityName);
+  addEntries(pills, grid.parshiot, "פרשת ", 6);
+  addEntries(pills, grid.holidayNames, "", 6);
+  if (!grid.cityName.empty()) pills.push_back(grid.cityName);
   if (!pills.empty()) {
     html += R"(<div class="cal-pills-line">)";
     for (std::size_t i = 0; i < pills.size(); ++i) {
@@ -50,10 +50,10 @@ std::string cellClass(const hebdate::MonthCell& cell) {
     if (!cls.empty()) cls += ' ';
     cls += c;
   };
-  if (!cell.InMonth) add("out");
-  if (cell.InMonth && cell.IsShabbat) add("shabbat");
-  if (cell.InMonth && cell.IsErevShabbat) add("erev");
-  if (cell.IsToday) add("today");
+  if (!cell.inMonth) add("out");
+  if (cell.inMonth && cell.isShabbat) add("shabbat");
+  if (cell.inMonth && cell.isErevShabbat) add("erev");
+  if (cell.isToday) add("today");
   return cls;
 }
 
@@ -62,29 +62,29 @@ std::string cellClass(const hebdate::MonthCell& cell) {
 std::string monthCellHTML(const std::vector<store::Note>& notes, const std::vector<store::Meeting>& meetings,
                           const hebdate::MonthCell& cell) {
   std::string html = R"(<td class=")" + cellClass(cell) + R"(">)";
-  if (!cell.InMonth) return html + "</td>";
+  if (!cell.inMonth) return html + "</td>";
 
   html += R"(<div class="cell-head"><span class="cal-greg">)" +
-          Esc(fmt::format("{}/{}", cell.Gregorian.day, cell.Gregorian.month)) +
-          R"(</span><span class="cal-daynum">)" + Esc(cell.DayLetters) + "</span></div>";
+          Esc(fmt::format("{}/{}", cell.gregorian.day, cell.gregorian.month)) +
+          R"(</span><span class="cal-daynum">)" + Esc(cell.dayLetters) + "</span></div>";
 
   html += R"(<div class="cell-body">)";
-  if (!cell.ParshaHe.empty()) html += R"(<span class="cal-parsha">)" + Esc(cell.ParshaHe) + "</span>";
+  if (!cell.parshaHe.empty()) html += R"(<span class="cal-parsha">)" + Esc(cell.parshaHe) + "</span>";
   const std::size_t limit = holidayLimit(cell);
   std::size_t written = 0;
-  if (cell.Holidays) {
-    for (const auto& h : *cell.Holidays) {
+  if (cell.holidays) {
+    for (const auto& h : *cell.holidays) {
       if (written == limit) break;
       if (h.name.empty()) continue;
       html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) + "</span>";
       ++written;
     }
   }
-  html += countLinesHTML(cell.OmerDay, cell.ChanukahDay);
+  html += countLinesHTML(cell.omerDay, cell.chanukahDay);
   html += cellItemsHTML(meetings, notes, 2, 28);
   html += "</div>";
-  html += cellFootHTML(cell.IsErevShabbat, cell.IsShabbat, cell.CandleLighting, cell.Havdalah45, cell.Sunrise,
-                       cell.Sunset);
+  html += cellFootHTML(cell.isErevShabbat, cell.isShabbat, cell.candleLighting, cell.havdalah45, cell.sunrise,
+                       cell.sunset);
   return html + "</td>";
 }
 
@@ -96,11 +96,11 @@ std::string buildMonthPDFHTML(const NotesByDay& notes, const MeetingsByDay& meet
     html += std::string(d == 6 ? R"(<th class="dow dow-shabbat">)" : R"(<th class="dow">)") +
             std::string(kWeekdayHeads[d]) + "</th>";
   html += "</tr></thead><tbody>";
-  for (const auto& week : grid.Weeks) {
+  for (const auto& week : grid.weeks) {
     html += "<tr>";
     for (const auto& cell : week) {
-      const auto n = notes.find(cell.Jewish.day);
-      const auto m = meetings.find(cell.Jewish.day);
+      const auto n = notes.find(cell.jewish.day);
+      const auto m = meetings.find(cell.jewish.day);
       html += monthCellHTML(n == notes.end() ? kNoNotes : n->second, m == meetings.end() ? kNoMeetings : m->second,
                             cell);
     }

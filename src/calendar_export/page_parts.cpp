@@ -57,7 +57,7 @@ CellFoot cellFoot(const FootTimes& day) {
 
 std::size_t holidayLimit(const hebdate::MonthCell& cell) {
   // A crowded cell keeps room for its portion, omer or candle.
-  const bool crowded = !cell.ParshaHe.empty() || cell.OmerDay > 0 || cell.ChanukahDay > 0;
+  const bool crowded = !cell.parshaHe.empty() || cell.omerDay > 0 || cell.chanukahDay > 0;
   return crowded ? 2 : 3;
 }
 
@@ -100,12 +100,12 @@ int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1
 }  // namespace
 
 std::string meetingBackground(const store::Meeting& meeting) {
-  const auto color = pdf::ParseColor(tamrivo::trimSpace(meeting.Color));
+  const auto color = pdf::ParseColor(tamrivo::trimSpace(meeting.color));
   if (!color || !color->visible()) {
     // As the window does for a meeting without a colour: by id, so the same
     // meeting keeps its colour between views.
     const auto n = static_cast<std::int64_t>(store::kMeetingPalette.size());
-    return std::string(store::kMeetingPalette[static_cast<std::size_t>((meeting.ID % n + n) % n)]);
+    return std::string(store::kMeetingPalette[static_cast<std::size_t>((meeting.id % n + n) % n)]);
   }
   if (color->a >= 1) return fmt::format("#{:02x}{:02x}{:02x}", channel(color->r), channel(color->g), channel(color->b));
   return fmt::format("rgba({},{},{},{:.3g})", channel(color->r), channel(color->g), channel(color->b),
@@ -125,7 +125,7 @@ std::optional<LocalTime> localTimeOf(std::string_view rfc3339, const date::time_
 }
 
 const std::string& noteText(const store::Note& note) {
-  return tamrivo::trimSpace(note.Title).empty() ? note.Body : note.Title;
+  return tamrivo::trimSpace(note.title).empty() ? note.body : note.title;
 }
 
 std::string countLinesHTML(std::int64_t omerDay, std::int64_t chanukahDay) {
@@ -139,9 +139,9 @@ std::string cellItemsHTML(const std::vector<store::Meeting>& meetings, const std
                           std::size_t limit, std::size_t runes) {
   std::string html;
   for (std::size_t i = 0; i < meetings.size() && i < limit; ++i) {
-    if (meetings[i].Title.empty()) break;
+    if (meetings[i].title.empty()) break;
     html += R"(<span class="cal-meet" style="background:)" + pdf::Esc(meetingBackground(meetings[i])) + R"(">)" +
-            pdf::Esc(truncateRunes(meetings[i].Title, runes)) + "</span>";
+            pdf::Esc(truncateRunes(meetings[i].title, runes)) + "</span>";
   }
   for (std::size_t i = 0; i < notes.size() && i < limit; ++i) {
     const std::string text = truncateRunes(noteText(notes[i]), runes);

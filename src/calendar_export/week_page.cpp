@@ -12,9 +12,9 @@ using pdf::Esc;
 namespace {
 
 std::string headHTML(const hebdate::DayInfo& day) {
-  return std::string(day.IsShabbat ? R"(<th class="head head-shabbat">)" : R"(<th class="head">)") +
-         Esc(day.WeekdayNameHe) + "<br>" + Esc(day.DayLetters) + R"( <span class="cal-greg">)" +
-         Esc(fmt::format("{}/{}", day.Gregorian.day, day.Gregorian.month)) + "</span></th>";
+  return std::string(day.isShabbat ? R"(<th class="head head-shabbat">)" : R"(<th class="head">)") +
+         Esc(day.weekdayNameHe) + "<br>" + Esc(day.dayLetters) + R"( <span class="cal-greg">)" +
+         Esc(fmt::format("{}/{}", day.gregorian.day, day.gregorian.month)) + "</span></th>";
 }
 
 template <class Map>
@@ -27,23 +27,23 @@ const typename Map::mapped_type& itemsOf(const Map& map, const std::string& key)
 std::string dayCellHTML(const hebdate::DayInfo& day, const std::vector<store::Note>& notes,
                         const std::vector<store::Meeting>& meetings) {
   std::string cls;
-  for (auto [on, name] : {std::pair{day.IsShabbat, "shabbat"}, std::pair{day.IsErevShabbat, "erev"},
-                          std::pair{day.IsToday, "today"}}) {
+  for (auto [on, name] : {std::pair{day.isShabbat, "shabbat"}, std::pair{day.isErevShabbat, "erev"},
+                          std::pair{day.isToday, "today"}}) {
     if (!on) continue;
     if (!cls.empty()) cls += ' ';
     cls += name;
   }
   std::string html = R"(<td class=")" + cls + R"("><div class="cell-body">)";
-  if (day.Parsha && !day.Parsha->He.empty()) html += R"(<span class="cal-parsha">)" + Esc(day.Parsha->He) + "</span>";
-  for (const auto& h : day.Holidays)
+  if (day.parsha && !day.parsha->he.empty()) html += R"(<span class="cal-parsha">)" + Esc(day.parsha->he) + "</span>";
+  for (const auto& h : day.holidays)
     if (!h.name.empty())
       html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) + "</span>";
-  html += countLinesHTML(day.Omer ? day.Omer->Day : 0, day.ChanukahDay);
+  html += countLinesHTML(day.omer ? day.omer->day : 0, day.chanukahDay);
   html += cellItemsHTML(meetings, notes, 4, 36);
   html += "</div>";
-  if (day.Zmanim)
-    html += cellFootHTML(day.IsErevShabbat, day.IsShabbat, day.Zmanim->CandleLighting, day.Zmanim->Havdalah45,
-                         day.Zmanim->Sunrise, day.Zmanim->Sunset);
+  if (day.zmanim)
+    html += cellFootHTML(day.isErevShabbat, day.isShabbat, day.zmanim->candleLighting, day.zmanim->havdalah45,
+                         day.zmanim->sunrise, day.zmanim->sunset);
   return html + "</td>";
 }
 
@@ -57,12 +57,12 @@ std::string buildWeekPDFHTML(const std::vector<hebdate::DayInfo>& days, const No
                              const MeetingsByKey& meetings) {
   if (days.empty()) return {};
   std::string html = R"(<div class="cal-banner"><div class="cal-title">שבוע עברי</div><div class="cal-meta">)" +
-                     Esc(days.front().HebrewDateLong) + " – " + Esc(days.back().HebrewDateLong) + "</div></div>";
+                     Esc(days.front().hebrewDateLong) + " – " + Esc(days.back().hebrewDateLong) + "</div></div>";
   html += R"(<table class="week-grid xPdfTable"><thead><tr>)";
   for (const auto& day : days) html += headHTML(day);
   html += "</tr></thead><tbody><tr>";
   for (const auto& day : days) {
-    const std::string key = weekDayKey(day.Jewish);
+    const std::string key = weekDayKey(day.jewish);
     html += dayCellHTML(day, itemsOf(notes, key), itemsOf(meetings, key));
   }
   return html + "</tr></tbody></table>";

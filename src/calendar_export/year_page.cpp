@@ -10,13 +10,13 @@ namespace calendar_export {
 using pdf::Esc;
 
 std::string miniMonthPDFHTML(const hebdate::YearMonthSummary& month) {
-  std::string html = R"(<table class="mini-month"><tr><td class="mini-title" colspan="7">)" + Esc(month.MonthNameHe) +
+  std::string html = R"(<table class="mini-month"><tr><td class="mini-title" colspan="7">)" + Esc(month.monthNameHe) +
                      "</td></tr><tr>";
   for (int d = 0; d < 7; ++d)
     html += std::string(d == 6 ? R"(<td class="mini-dow mini-dow-shabbat">)" : R"(<td class="mini-dow">)") +
             std::string(kWeekdayHeads[d]) + "</td>";
   html += "</tr>";
-  for (const auto& week : month.Weeks) {
+  for (const auto& week : month.weeks) {
     html += "<tr>";
     for (const auto& cell : week) {
       std::string cls;
@@ -24,10 +24,10 @@ std::string miniMonthPDFHTML(const hebdate::YearMonthSummary& month) {
         if (!cls.empty()) cls += ' ';
         cls += c;
       };
-      if (!cell.InMonth) add("mini-out");
-      if (cell.InMonth && cell.IsShabbat) add("mini-shabbat");
-      if (cell.IsToday) add("mini-today");
-      html += R"(<td class=")" + cls + R"(">)" + (cell.InMonth ? Esc(cell.DayLetters) : std::string()) + "</td>";
+      if (!cell.inMonth) add("mini-out");
+      if (cell.inMonth && cell.isShabbat) add("mini-shabbat");
+      if (cell.isToday) add("mini-today");
+      html += R"(<td class=")" + cls + R"(">)" + (cell.inMonth ? Esc(cell.dayLetters) : std::string()) + "</td>";
     }
     html += "</tr>";
   }

@@ -18,26 +18,26 @@ Update updateOf(const FeedUpdate& u, std::string_view baseURL, std::string_view 
   // too; a link the browser cannot open becomes the downloads page.
   std::string url = net::absoluteURL(baseURL, u.link);
   if (!net::isWebURL(url)) url = std::string(downloadsURL);
-  return Update{.HasUpdate = u.hasNew,
-                .ClientVersion = trimmed(u.currentVersion),
-                .LatestVersion = trimmed(u.latestVersion),
-                .Message = trimmed(u.message),
-                .URL = std::move(url)};
+  return Update{.hasUpdate = u.hasNew,
+                .clientVersion = trimmed(u.currentVersion),
+                .latestVersion = trimmed(u.latestVersion),
+                .message = trimmed(u.message),
+                .url = std::move(url)};
 }
 
 }  // namespace
 
 Config buildConfig(const FeedDocument& doc, std::string_view baseURL, std::string_view downloadsURL) {
   Config config;
-  config.IntervalMinutes = doc.intervalMinutes > 0 ? doc.intervalMinutes : kDefaultIntervalMinutes;
+  config.intervalMinutes = doc.intervalMinutes > 0 ? doc.intervalMinutes : kDefaultIntervalMinutes;
   for (const auto& ad : doc.ads) {
     const auto image = tamrivo::trimSpace(ad.image);
     if (image.empty()) continue;
-    config.Items.push_back(Item{.Image = net::absoluteURL(baseURL, image),
-                                .Link = net::absoluteURL(baseURL, ad.link),
-                                .Title = trimmed(ad.title)});
+    config.items.push_back(Item{.image = net::absoluteURL(baseURL, image),
+                                .link = net::absoluteURL(baseURL, ad.link),
+                                .title = trimmed(ad.title)});
   }
-  if (doc.update) config.Update = updateOf(*doc.update, baseURL, downloadsURL);
+  if (doc.update) config.update = updateOf(*doc.update, baseURL, downloadsURL);
   return config;
 }
 

@@ -3,21 +3,21 @@
 namespace feed {
 
 void to_json(nlohmann::json& j, const Item& item) {
-  j = {{"image", item.Image}, {"link", item.Link}, {"title", item.Title}};
+  j = {{"image", item.image}, {"link", item.link}, {"title", item.title}};
 }
 
 void to_json(nlohmann::json& j, const Update& update) {
-  j = {{"hasUpdate", update.HasUpdate},
-       {"clientVersion", update.ClientVersion},
-       {"latestVersion", update.LatestVersion},
-       {"message", update.Message},
-       {"url", update.URL}};
+  j = {{"hasUpdate", update.hasUpdate},
+       {"clientVersion", update.clientVersion},
+       {"latestVersion", update.latestVersion},
+       {"message", update.message},
+       {"url", update.url}};
 }
 
 void to_json(nlohmann::json& j, const Config& config) {
   nlohmann::json items = nlohmann::json::array();
-  for (const auto& item : config.Items) items.push_back(item);
-  j = {{"intervalMinutes", config.IntervalMinutes}, {"items", std::move(items)}, {"update", config.Update}};
+  for (const auto& item : config.items) items.push_back(item);
+  j = {{"intervalMinutes", config.intervalMinutes}, {"items", std::move(items)}, {"update", config.update}};
 }
 
 }  // namespace feed

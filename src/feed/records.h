@@ -14,25 +14,25 @@ namespace feed {
 // One advertisement: the image (absolute URL), the link (absolute URL or
 // empty) and the title (tooltip and alternative text).
 struct Item {
-  std::string Image;
-  std::string Link;
-  std::string Title;
+  std::string image;
+  std::string link;
+  std::string title;
 };
 
 // Update information; all fields zero when the feed has none.
 struct Update {
-  bool HasUpdate = false;
-  std::string ClientVersion;
-  std::string LatestVersion;
-  std::string Message;
-  std::string URL;
+  bool hasUpdate = false;
+  std::string clientVersion;
+  std::string latestVersion;
+  std::string message;
+  std::string url;
 };
 
 struct Config {
-  std::int64_t IntervalMinutes = 0;
+  std::int64_t intervalMinutes = 0;
   // Sent as [] when empty, never null.
-  std::vector<Item> Items;
-  feed::Update Update;
+  std::vector<Item> items;
+  feed::Update update;
 };
 
 void to_json(nlohmann::json& j, const Item& item);

@@ -9,22 +9,22 @@
 namespace store {
 
 void to_json(nlohmann::json& j, const Meeting& m) {
-  j = nlohmann::json{{"id", m.ID},           {"title", m.Title},         {"body", m.Body},
-                     {"startAt", m.StartAt}, {"endAt", m.EndAt},         {"color", m.Color},
-                     {"createdAt", m.CreatedAt}, {"updatedAt", m.UpdatedAt}};
+  j = nlohmann::json{{"id", m.id},           {"title", m.title},         {"body", m.body},
+                     {"startAt", m.startAt}, {"endAt", m.endAt},         {"color", m.color},
+                     {"createdAt", m.createdAt}, {"updatedAt", m.updatedAt}};
 }
 
 void from_json(const nlohmann::json& j, Meeting& m) {
   using tamrivo::json::field;
   m = Meeting{};
-  field(j, "id", m.ID);
-  field(j, "title", m.Title);
-  field(j, "body", m.Body);
-  field(j, "startAt", m.StartAt);
-  field(j, "endAt", m.EndAt);
-  field(j, "color", m.Color);
-  field(j, "createdAt", m.CreatedAt);
-  field(j, "updatedAt", m.UpdatedAt);
+  field(j, "id", m.id);
+  field(j, "title", m.title);
+  field(j, "body", m.body);
+  field(j, "startAt", m.startAt);
+  field(j, "endAt", m.endAt);
+  field(j, "color", m.color);
+  field(j, "createdAt", m.createdAt);
+  field(j, "updatedAt", m.updatedAt);
 }
 
 std::string_view defaultMeetingColor(std::string_view title) {

@@ -10,14 +10,14 @@ namespace store {
 
 // A timed appointment. Start and end are stored exactly as received.
 struct Meeting {
-  std::int64_t ID = 0;
-  std::string Title;
-  std::string Body;
-  std::string StartAt;
-  std::string EndAt;
-  std::string Color;
-  std::string CreatedAt;
-  std::string UpdatedAt;
+  std::int64_t id = 0;
+  std::string title;
+  std::string body;
+  std::string startAt;
+  std::string endAt;
+  std::string color;
+  std::string createdAt;
+  std::string updatedAt;
   bool operator==(const Meeting&) const = default;
 };
 

@@ -28,46 +28,46 @@ constexpr const char* kStartsNearEnough =
     "FROM meetings) - 1.0";
 
 Meeting readMeeting(const sql::Statement& st) {
-  return Meeting{.ID = st.int64(0),
-                 .Title = st.text(1),
-                 .Body = st.text(2),
-                 .StartAt = st.text(3),
-                 .EndAt = st.text(4),
-                 .Color = st.text(5),
-                 .CreatedAt = st.text(6),
-                 .UpdatedAt = st.text(7)};
+  return Meeting{.id = st.int64(0),
+                 .title = st.text(1),
+                 .body = st.text(2),
+                 .startAt = st.text(3),
+                 .endAt = st.text(4),
+                 .color = st.text(5),
+                 .createdAt = st.text(6),
+                 .updatedAt = st.text(7)};
 }
 
 }  // namespace
 
 Result<Meeting> Store::UpsertMeeting(const Meeting& m) {
   const std::string now = nowText();
-  const std::string color = m.Color.empty() ? std::string(defaultMeetingColor(m.Title)) : m.Color;
-  if (m.ID != 0) {
+  const std::string color = m.color.empty() ? std::string(defaultMeetingColor(m.title)) : m.color;
+  if (m.id != 0) {
     // The row as stored answers, so createdAt comes back as it was kept.
     auto row = withConnection([&](sqlite3* db) {
       return sql::listRows<Meeting>(
           db,
           "UPDATE meetings SET title=?, body=?, start_at=?, end_at=?, color=?, updated_at=? "
           "WHERE id=? RETURNING id,title,body,start_at,end_at,color,created_at,updated_at",
-          readMeeting, m.Title, m.Body, m.StartAt, m.EndAt, color, now, m.ID);
+          readMeeting, m.title, m.body, m.startAt, m.endAt, color, now, m.id);
     });
     if (!row) return std::unexpected(row.error());
-    if (!*row) return tamrivo::Fail(fmt::format("meeting not found: {}", m.ID));
+    if (!*row) return tamrivo::Fail(fmt::format("meeting not found: {}", m.id));
     return (**row)[0];
   }
   Meeting out = m;
-  out.Color = color;
-  out.CreatedAt = out.UpdatedAt = now;
+  out.color = color;
+  out.createdAt = out.updatedAt = now;
   auto id = withConnection([&](sqlite3* db) {
     return sql::insertRow(db,
                           "INSERT INTO meetings(title,body,start_at,end_at,color,created_at,"
                           "updated_at) VALUES(?,?,?,?,?,?,?)",
-                          m.Title, m.Body, m.StartAt, m.EndAt, out.Color, out.CreatedAt,
-                          out.UpdatedAt);
+                          m.title, m.body, m.startAt, m.endAt, out.color, out.createdAt,
+                          out.updatedAt);
   });
   if (!id) return std::unexpected(id.error());
-  out.ID = *id;
+  out.id = *id;
   return out;
 }
 

@@ -7,26 +7,26 @@
 namespace store {
 
 void to_json(nlohmann::json& j, const Note& n) {
-  j = nlohmann::json{{"id", n.ID},       {"hy", n.Hy},       {"hm", n.Hm},
-                     {"hd", n.Hd},       {"gy", n.Gy},       {"gm", n.Gm},
-                     {"gd", n.Gd},       {"title", n.Title}, {"body", n.Body},
-                     {"createdAt", n.CreatedAt}, {"updatedAt", n.UpdatedAt}};
+  j = nlohmann::json{{"id", n.id},       {"hy", n.hy},       {"hm", n.hm},
+                     {"hd", n.hd},       {"gy", n.gy},       {"gm", n.gm},
+                     {"gd", n.gd},       {"title", n.title}, {"body", n.body},
+                     {"createdAt", n.createdAt}, {"updatedAt", n.updatedAt}};
 }
 
 void from_json(const nlohmann::json& j, Note& n) {
   using tamrivo::json::field;
   n = Note{};
-  field(j, "id", n.ID);
-  field(j, "hy", n.Hy);
-  field(j, "hm", n.Hm);
-  field(j, "hd", n.Hd);
-  field(j, "gy", n.Gy);
-  field(j, "gm", n.Gm);
-  field(j, "gd", n.Gd);
-  field(j, "title", n.Title);
-  field(j, "body", n.Body);
-  field(j, "createdAt", n.CreatedAt);
-  field(j, "updatedAt", n.UpdatedAt);
+  field(j, "id", n.id);
+  field(j, "hy", n.hy);
+  field(j, "hm", n.hm);
+  field(j, "hd", n.hd);
+  field(j, "gy", n.gy);
+  field(j, "gm", n.gm);
+  field(j, "gd", n.gd);
+  field(j, "title", n.title);
+  field(j, "body", n.body);
+  field(j, "createdAt", n.createdAt);
+  field(j, "updatedAt", n.updatedAt);
 }
 
 }  // namespace store

@@ -8,19 +8,19 @@
 namespace store {
 
 // A free text pinned to one Hebrew day, with the Gregorian date of that day.
-// The dates and `CreatedAt` are fixed at insert; updates change title and body.
+// The dates and `createdAt` are fixed at insert; updates change title and body.
 struct Note {
-  std::int64_t ID = 0;
-  std::int64_t Hy = 0;
-  std::int64_t Hm = 0;
-  std::int64_t Hd = 0;
-  std::int64_t Gy = 0;
-  std::int64_t Gm = 0;
-  std::int64_t Gd = 0;
-  std::string Title;
-  std::string Body;
-  std::string CreatedAt;
-  std::string UpdatedAt;
+  std::int64_t id = 0;
+  std::int64_t hy = 0;
+  std::int64_t hm = 0;
+  std::int64_t hd = 0;
+  std::int64_t gy = 0;
+  std::int64_t gm = 0;
+  std::int64_t gd = 0;
+  std::string title;
+  std::string body;
+  std::string createdAt;
+  std::string updatedAt;
   bool operator==(const Note&) const = default;
 };
 

@@ -17,24 +17,24 @@ constexpr const char* kSelect =
 constexpr const char* kLatestFirst = "ORDER BY hy DESC, hm DESC, hd DESC, id DESC ";
 
 Note readNote(const sql::Statement& st) {
-  return Note{.ID = st.int64(0),
-              .Hy = st.int64(1),
-              .Hm = st.int64(2),
-              .Hd = st.int64(3),
-              .Gy = st.int64(4),
-              .Gm = st.int64(5),
-              .Gd = st.int64(6),
-              .Title = st.text(7),
-              .Body = st.text(8),
-              .CreatedAt = st.text(9),
-              .UpdatedAt = st.text(10)};
+  return Note{.id = st.int64(0),
+              .hy = st.int64(1),
+              .hm = st.int64(2),
+              .hd = st.int64(3),
+              .gy = st.int64(4),
+              .gm = st.int64(5),
+              .gd = st.int64(6),
+              .title = st.text(7),
+              .body = st.text(8),
+              .createdAt = st.text(9),
+              .updatedAt = st.text(10)};
 }
 
 }  // namespace
 
 Result<Note> Store::UpsertNote(const Note& n) {
   const std::string now = nowText();
-  if (n.ID != 0) {
+  if (n.id != 0) {
     // The date and created_at stay as first stored, whatever the record says;
     // the row as stored answers.
     auto row = withConnection([&](sqlite3* db) {
@@ -42,23 +42,23 @@ Result<Note> Store::UpsertNote(const Note& n) {
           db,
           "UPDATE notes SET title=?, body=?, updated_at=? WHERE id=? "
           "RETURNING id,hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at",
-          readNote, n.Title, n.Body, now, n.ID);
+          readNote, n.title, n.body, now, n.id);
     });
     if (!row) return std::unexpected(row.error());
-    if (!*row) return tamrivo::Fail(fmt::format("note not found: {}", n.ID));
+    if (!*row) return tamrivo::Fail(fmt::format("note not found: {}", n.id));
     return (**row)[0];
   }
   Note out = n;
-  out.CreatedAt = out.UpdatedAt = now;
+  out.createdAt = out.updatedAt = now;
   auto id = withConnection([&](sqlite3* db) {
     return sql::insertRow(db,
                           "INSERT INTO notes(hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at) "
                           "VALUES(?,?,?,?,?,?,?,?,?,?)",
-                          n.Hy, n.Hm, n.Hd, n.Gy, n.Gm, n.Gd, n.Title, n.Body, out.CreatedAt,
-                          out.UpdatedAt);
+                          n.hy, n.hm, n.hd, n.gy, n.gm, n.gd, n.title, n.body, out.createdAt,
+                          out.updatedAt);
   });
   if (!id) return std::unexpected(id.error());
-  out.ID = *id;
+  out.id = *id;
   return out;
 }
 

@@ -8,19 +8,19 @@
 namespace store {
 
 // A moment at which a notification is raised, filed under a Hebrew day.
-// Created and deleted, never edited; firing only sets `Fired`.
+// Created and deleted, never edited; firing only sets `fired`.
 struct Reminder {
-  std::int64_t ID = 0;
-  std::int64_t NoteID = 0;  // stored only, never joined
-  std::string Title;
-  std::string FireAt;  // as received; compared with the store's "now" as text
-  std::int64_t Hy = 0;
-  std::int64_t Hm = 0;
-  std::int64_t Hd = 0;
-  bool Enabled = false;
-  bool Fired = false;
-  bool Sound = false;
-  std::string CreatedAt;
+  std::int64_t id = 0;
+  std::int64_t noteId = 0;  // stored only, never joined
+  std::string title;
+  std::string fireAt;  // as received; compared with the store's "now" as text
+  std::int64_t hy = 0;
+  std::int64_t hm = 0;
+  std::int64_t hd = 0;
+  bool enabled = false;
+  bool fired = false;
+  bool sound = false;
+  std::string createdAt;
   bool operator==(const Reminder&) const = default;
 };
 

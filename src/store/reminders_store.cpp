@@ -20,17 +20,17 @@ constexpr const char* kFireAt =
 constexpr const char* kPending = "enabled=1 AND fired=0";
 
 Reminder readReminder(const sql::Statement& st) {
-  return Reminder{.ID = st.int64(0),
-                  .NoteID = st.int64(1),
-                  .Title = st.text(2),
-                  .FireAt = st.text(3),
-                  .Hy = st.int64(4),
-                  .Hm = st.int64(5),
-                  .Hd = st.int64(6),
-                  .Enabled = st.int64(7) == 1,
-                  .Fired = st.int64(8) == 1,
-                  .Sound = st.int64(9) == 1,
-                  .CreatedAt = st.text(10)};
+  return Reminder{.id = st.int64(0),
+                  .noteId = st.int64(1),
+                  .title = st.text(2),
+                  .fireAt = st.text(3),
+                  .hy = st.int64(4),
+                  .hm = st.int64(5),
+                  .hd = st.int64(6),
+                  .enabled = st.int64(7) == 1,
+                  .fired = st.int64(8) == 1,
+                  .sound = st.int64(9) == 1,
+                  .createdAt = st.text(10)};
 }
 
 std::int64_t limitOrDefault(std::int64_t n) { return n > 0 ? n : 30; }
@@ -39,17 +39,17 @@ std::int64_t limitOrDefault(std::int64_t n) { return n > 0 ? n : 30; }
 
 Result<Reminder> Store::CreateReminder(const Reminder& r) {
   Reminder out = r;
-  out.CreatedAt = nowText();
+  out.createdAt = nowText();
   auto id = withConnection([&](sqlite3* db) {
     return sql::insertRow(
         db,
         "INSERT INTO reminders(note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,created_at) "
         "VALUES(?,?,?,?,?,?,?,?,?,?)",
-        r.NoteID, r.Title, r.FireAt, r.Hy, r.Hm, r.Hd, r.Enabled, r.Fired, r.Sound,
-        out.CreatedAt);
+        r.noteId, r.title, r.fireAt, r.hy, r.hm, r.hd, r.enabled, r.fired, r.sound,
+        out.createdAt);
   });
   if (!id) return std::unexpected(id.error());
-  out.ID = *id;
+  out.id = *id;
   return out;
 }
 

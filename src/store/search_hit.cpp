@@ -6,39 +6,39 @@
 namespace store {
 
 void to_json(nlohmann::json& j, const SearchHit& h) {
-  j = nlohmann::json{{"kind", h.Kind}, {"id", h.ID}, {"title", h.Title},
-                     {"subtitle", h.Subtitle}, {"hy", h.Hy}, {"hm", h.Hm}, {"hd", h.Hd}};
+  j = nlohmann::json{{"kind", h.kind}, {"id", h.id}, {"title", h.title},
+                     {"subtitle", h.subtitle}, {"hy", h.hy}, {"hm", h.hm}, {"hd", h.hd}};
   auto optional = [&](const char* key, const std::string& v) {
     if (!v.empty()) j[key] = v;
   };
-  optional("body", h.Body);
-  optional("startAt", h.StartAt);
-  optional("endAt", h.EndAt);
-  optional("color", h.Color);
+  optional("body", h.body);
+  optional("startAt", h.startAt);
+  optional("endAt", h.endAt);
+  optional("color", h.color);
 }
 
 SearchHit hitFromNote(const Note& n) {
   // A note without title shows its body first; one without either, the word "note".
-  std::string title = !n.Title.empty() ? n.Title : !n.Body.empty() ? n.Body : "פתק";
-  return SearchHit{.Kind = "note",
-                   .ID = n.ID,
-                   .Title = std::move(title),
-                   .Subtitle = fmt::format("{}/{}/{}", n.Hd, n.Hm, n.Hy),
-                   .Body = n.Body,
-                   .Hy = n.Hy,
-                   .Hm = n.Hm,
-                   .Hd = n.Hd};
+  std::string title = !n.title.empty() ? n.title : !n.body.empty() ? n.body : "פתק";
+  return SearchHit{.kind = "note",
+                   .id = n.id,
+                   .title = std::move(title),
+                   .subtitle = fmt::format("{}/{}/{}", n.hd, n.hm, n.hy),
+                   .body = n.body,
+                   .hy = n.hy,
+                   .hm = n.hm,
+                   .hd = n.hd};
 }
 
 SearchHit hitFromMeeting(const Meeting& m) {
-  return SearchHit{.Kind = "meeting",
-                   .ID = m.ID,
-                   .Title = m.Title,
-                   .Subtitle = m.StartAt,
-                   .Body = m.Body,
-                   .StartAt = m.StartAt,
-                   .EndAt = m.EndAt,
-                   .Color = m.Color};
+  return SearchHit{.kind = "meeting",
+                   .id = m.id,
+                   .title = m.title,
+                   .subtitle = m.startAt,
+                   .body = m.body,
+                   .startAt = m.startAt,
+                   .endAt = m.endAt,
+                   .color = m.color};
 }
 
 }  // namespace store

@@ -12,17 +12,17 @@ namespace store {
 
 // One line of the unified search: a note, a meeting or a holiday.
 struct SearchHit {
-  std::string Kind;  // "note", "meeting" or "holiday"
-  std::int64_t ID = 0;
-  std::string Title;
-  std::string Subtitle;
-  std::string Body;
-  std::int64_t Hy = 0;
-  std::int64_t Hm = 0;
-  std::int64_t Hd = 0;
-  std::string StartAt;
-  std::string EndAt;
-  std::string Color;  // a meeting's colour or a holiday's kind
+  std::string kind;  // "note", "meeting" or "holiday"
+  std::int64_t id = 0;
+  std::string title;
+  std::string subtitle;
+  std::string body;
+  std::int64_t hy = 0;
+  std::int64_t hm = 0;
+  std::int64_t hd = 0;
+  std::string startAt;
+  std::string endAt;
+  std::string color;  // a meeting's colour or a holiday's kind
   bool operator==(const SearchHit&) const = default;
 };
 

@@ -49,7 +49,7 @@ class Store {
   // Writes the one key "cityId", leaving every other setting as it is.
   [[nodiscard]] Status SaveCity(std::string_view cityId);
 
-  // Notes. An update changes only title, body and `UpdatedAt`, and answers the
+  // Notes. An update changes only title, body and `updatedAt`, and answers the
   // row as stored; an id without a row is "note not found".
   [[nodiscard]] Result<Note> UpsertNote(const Note& n);
   [[nodiscard]] Status DeleteNote(std::int64_t id);
@@ -71,7 +71,7 @@ class Store {
   [[nodiscard]] List<Meeting> SearchMeetings(std::string_view query);
   [[nodiscard]] List<Meeting> ListUpcomingMeetings(std::int64_t limit);
 
-  // Reminders. The record comes back with its new id and `CreatedAt`; on a
+  // Reminders. The record comes back with its new id and `createdAt`; on a
   // failure the id that came in.
   [[nodiscard]] Result<Reminder> CreateReminder(const Reminder& r);
   [[nodiscard]] Status DeleteReminder(std::int64_t id);

@@ -95,18 +95,18 @@ void expectMatches(const json& type, const json& value, const std::string& where
 hebdate::Holiday sampleHoliday() { return {.id = "Sukkot", .name = "סוכות", .kind = "chag"}; }
 
 hebdate::MonthCell sampleCell() {
-  return {.Jewish = {5786, 7, 15},
-          .Gregorian = {2025, 10, 7},
-          .InMonth = true,
-          .Holidays = std::vector{sampleHoliday()},
-          .DayLetters = "ט״ו",
-          .ParshaHe = "בראשית",
-          .OmerDay = 3,
-          .ChanukahDay = 2,
-          .Sunrise = "06:30",
-          .Sunset = "18:00",
-          .CandleLighting = "17:42",
-          .Havdalah45 = "18:45"};
+  return {.jewish = {5786, 7, 15},
+          .gregorian = {2025, 10, 7},
+          .inMonth = true,
+          .holidays = std::vector{sampleHoliday()},
+          .dayLetters = "ט״ו",
+          .parshaHe = "בראשית",
+          .omerDay = 3,
+          .chanukahDay = 2,
+          .sunrise = "06:30",
+          .sunset = "18:00",
+          .candleLighting = "17:42",
+          .havdalah45 = "18:45"};
 }
 
 // One filled value of every record (non-empty lists, nested records present)
@@ -121,29 +121,29 @@ Sample sampleOf(const T& filled) {
 }
 
 std::map<std::string, Sample> samples() {
-  hebdate::DayInfo day{.Jewish = {5786, 7, 15},
-                       .Gregorian = {2025, 10, 7},
-                       .GregorianISO = "2025-10-07",
-                       .Holidays = {sampleHoliday()},
-                       .Omer = hebdate::OmerInfo{.Day = 10, .Weeks = 2, .Days = 3, .Text = "היום"},
-                       .Parsha = hebdate::ParshaInfo{.He = "נח", .En = "Noach"},
-                       .Zmanim = hebdate::ZmanimInfo{.Sunrise = "06:30", .CandleMinutes = 40}};
-  hebdate::MonthGrid grid{.Year = 5786,
-                          .Month = 7,
-                          .Parshiot = std::vector<std::string>{"בראשית"},
-                          .HolidayNames = std::vector<std::string>{"סוכות"},
-                          .Weeks = {{sampleCell()}}};
+  hebdate::DayInfo day{.jewish = {5786, 7, 15},
+                       .gregorian = {2025, 10, 7},
+                       .gregorianIso = "2025-10-07",
+                       .holidays = {sampleHoliday()},
+                       .omer = hebdate::OmerInfo{.day = 10, .weeks = 2, .days = 3, .text = "היום"},
+                       .parsha = hebdate::ParshaInfo{.he = "נח", .en = "Noach"},
+                       .zmanim = hebdate::ZmanimInfo{.sunrise = "06:30", .candleMinutes = 40}};
+  hebdate::MonthGrid grid{.year = 5786,
+                          .month = 7,
+                          .parshiot = std::vector<std::string>{"בראשית"},
+                          .holidayNames = std::vector<std::string>{"סוכות"},
+                          .weeks = {{sampleCell()}}};
   hebdate::YearMonthSummary year{
-      .Month = 7, .Days = 30, .Weeks = {{hebdate::YearDayCell{.Day = 1}}}};
-  store::SearchHit hit{.Kind = "meeting",
-                       .ID = 3,
-                       .Title = "t",
-                       .Body = "b",
-                       .StartAt = "2025-10-07T10:00:00.000Z",
-                       .EndAt = "2025-10-07T11:00:00.000Z",
-                       .Color = "#3b82f6"};
-  feed::Item feedItem{.Image = "https://publisher.example/ads/a.png", .Link = "", .Title = "t"};
-  feed::Update feedUpdate{.HasUpdate = true, .LatestVersion = "1.1.0", .URL = "https://publisher.example/"};
+      .month = 7, .days = 30, .weeks = {{hebdate::YearDayCell{.day = 1}}}};
+  store::SearchHit hit{.kind = "meeting",
+                       .id = 3,
+                       .title = "t",
+                       .body = "b",
+                       .startAt = "2025-10-07T10:00:00.000Z",
+                       .endAt = "2025-10-07T11:00:00.000Z",
+                       .color = "#3b82f6"};
+  feed::Item feedItem{.image = "https://publisher.example/ads/a.png", .link = "", .title = "t"};
+  feed::Update feedUpdate{.hasUpdate = true, .latestVersion = "1.1.0", .url = "https://publisher.example/"};
   return {
       {"Settings", sampleOf(store::StoreDefaults())},
       {"JewishDate", sampleOf(hebdate::JewishDate{5786, 7, 1})},
@@ -151,22 +151,22 @@ std::map<std::string, Sample> samples() {
       {"YearMonth", sampleOf(hebdate::YearMonth{5786, 8})},
       {"City", sampleOf(*hebdate::cities::Get("jerusalem"))},
       {"Holiday", sampleOf(sampleHoliday())},
-      {"OmerInfo", sampleOf(*day.Omer)},
-      {"ParshaInfo", sampleOf(*day.Parsha)},
-      {"ZmanimInfo", sampleOf(*day.Zmanim)},
+      {"OmerInfo", sampleOf(*day.omer)},
+      {"ParshaInfo", sampleOf(*day.parsha)},
+      {"ZmanimInfo", sampleOf(*day.zmanim)},
       {"DayInfo", sampleOf(day)},
       {"MonthCell", sampleOf(sampleCell())},
       {"MonthGrid", sampleOf(grid)},
-      {"YearDayCell", sampleOf(year.Weeks[0][0])},
+      {"YearDayCell", sampleOf(year.weeks[0][0])},
       {"YearMonthSummary", sampleOf(year)},
-      {"Note", sampleOf(store::Note{.ID = 1, .Title = "t"})},
-      {"Reminder", sampleOf(store::Reminder{.ID = 1, .Title = "t", .Sound = true})},
-      {"Meeting", sampleOf(store::Meeting{.ID = 1, .Title = "t"})},
-      {"SearchHit", {json(hit), json(store::SearchHit{.Kind = "note"})}},
+      {"Note", sampleOf(store::Note{.id = 1, .title = "t"})},
+      {"Reminder", sampleOf(store::Reminder{.id = 1, .title = "t", .sound = true})},
+      {"Meeting", sampleOf(store::Meeting{.id = 1, .title = "t"})},
+      {"SearchHit", {json(hit), json(store::SearchHit{.kind = "note"})}},
       {"ReminderEvent", sampleOf(app::ReminderEvent{.id = 1, .title = "t", .sound = true})},
       {"Item", sampleOf(feedItem)},
       {"Update", sampleOf(feedUpdate)},
-      {"Config", sampleOf(feed::Config{.IntervalMinutes = 5, .Items = {feedItem}, .Update = feedUpdate})},
+      {"Config", sampleOf(feed::Config{.intervalMinutes = 5, .items = {feedItem}, .update = feedUpdate})},
   };
 }
 
@@ -270,7 +270,7 @@ TEST(Description, UnionsCoverWhatTheEngineSends) {
               EXPECT_TRUE(kinds.contains(h.kind))
                   << h.kind << " on " << day << "/" << month << "/" << year;
   auto regions = unionValues("Region");
-  for (const auto& c : hebdate::cities::All()) EXPECT_TRUE(regions.contains(c.Region)) << c.ID;
+  for (const auto& c : hebdate::cities::All()) EXPECT_TRUE(regions.contains(c.region)) << c.id;
   auto themes = unionValues("Theme"), views = unionValues("DefaultView"),
        languages = unionValues("Language");
   for (const auto& s : {store::StoreDefaults(), store::BuiltinDefaults()}) {

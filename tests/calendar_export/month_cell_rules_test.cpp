@@ -28,21 +28,21 @@ const json& fixture() {
 hebdate::MonthCell cellOf(const json& row) {
   const json& c = row["cell"];
   hebdate::MonthCell cell;
-  cell.Jewish = {5787, 10, 9};
-  cell.Gregorian = {2026, 12, 18};
-  cell.InMonth = true;
-  cell.IsShabbat = c.value("isShabbat", false);
-  cell.IsErevShabbat = c.value("isErevShabbat", false);
-  cell.ParshaHe = c.value("parshaHe", "");
-  cell.OmerDay = c.value("omerDay", 0);
-  cell.ChanukahDay = c.value("chanukahDay", 0);
-  cell.CandleLighting = c.value("candleLighting", "");
-  cell.Havdalah45 = c.value("havdalah45", "");
-  cell.Sunrise = c.value("sunrise", "");
-  cell.Sunset = c.value("sunset", "");
-  cell.Holidays = std::vector<hebdate::Holiday>{};
+  cell.jewish = {5787, 10, 9};
+  cell.gregorian = {2026, 12, 18};
+  cell.inMonth = true;
+  cell.isShabbat = c.value("isShabbat", false);
+  cell.isErevShabbat = c.value("isErevShabbat", false);
+  cell.parshaHe = c.value("parshaHe", "");
+  cell.omerDay = c.value("omerDay", 0);
+  cell.chanukahDay = c.value("chanukahDay", 0);
+  cell.candleLighting = c.value("candleLighting", "");
+  cell.havdalah45 = c.value("havdalah45", "");
+  cell.sunrise = c.value("sunrise", "");
+  cell.sunset = c.value("sunset", "");
+  cell.holidays = std::vector<hebdate::Holiday>{};
   for (const auto& name : c.value("holidays", json::array()))
-    cell.Holidays->push_back({.id = "", .name = name, .kind = "other"});
+    cell.holidays->push_back({.id = "", .name = name, .kind = "other"});
   return cell;
 }
 
@@ -101,17 +101,17 @@ TEST(MonthCellRules, PrintedCellFollowsTheSharedFixture) {
                                          ""));
     std::vector<store::Note> notes;
     for (int i = 1; i <= row.value("notes", 0); ++i)
-      notes.push_back(sample::note(i, cell.Jewish, "פתק " + std::to_string(i)));
+      notes.push_back(sample::note(i, cell.jewish, "פתק " + std::to_string(i)));
     const std::string html = monthCellHTML(notes, meetings, cell);
     const json& expect = row["expect"];
 
     if (expect.contains("foot")) {
-      const CellFoot foot = cellFoot({.erevShabbat = cell.IsErevShabbat,
-                                      .shabbat = cell.IsShabbat,
-                                      .candleLighting = cell.CandleLighting,
-                                      .havdalah = cell.Havdalah45,
-                                      .sunrise = cell.Sunrise,
-                                      .sunset = cell.Sunset});
+      const CellFoot foot = cellFoot({.erevShabbat = cell.isErevShabbat,
+                                      .shabbat = cell.isShabbat,
+                                      .candleLighting = cell.candleLighting,
+                                      .havdalah = cell.havdalah45,
+                                      .sunrise = cell.sunrise,
+                                      .sunset = cell.sunset});
       EXPECT_EQ(footJSON(foot), expect["foot"]);
       const std::string span = footHTML(expect["foot"]);
       if (span.empty()) {
@@ -123,7 +123,7 @@ TEST(MonthCellRules, PrintedCellFollowsTheSharedFixture) {
     }
     if (auto n = printed(expect, "holidays")) {
       EXPECT_EQ(count(html, R"(class="cal-hol )"), *n) << html;
-      EXPECT_EQ(std::min(holidayLimit(cell), cell.Holidays->size()), *n);
+      EXPECT_EQ(std::min(holidayLimit(cell), cell.holidays->size()), *n);
     }
     if (auto n = printed(expect, "meetings")) {
       EXPECT_EQ(count(html, R"(class="cal-meet")"), *n) << html;

@@ -49,8 +49,8 @@ class MeetingColor : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(MeetingColor, OnlyAReadableColourReachesThePageAndItIsRewritten) {
   store::Meeting m;
-  m.ID = GetParam().id;
-  m.Color = GetParam().stored;
+  m.id = GetParam().id;
+  m.color = GetParam().stored;
   EXPECT_EQ(meetingBackground(m), GetParam().want);
 }
 

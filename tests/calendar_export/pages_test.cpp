@@ -28,27 +28,27 @@ store::Meeting meet(std::int64_t id, std::string title, std::string color = "#0e
 
 hebdate::MonthCell cell() {
   hebdate::MonthCell c;
-  c.Jewish = {5787, 10, 9};
-  c.Gregorian = {2026, 12, 18};
-  c.InMonth = true;
-  c.IsErevShabbat = true;
-  c.DayLetters = "ט׳";
-  c.Holidays = std::vector<Holiday>{};
-  c.CandleLighting = "16:06";
-  c.Sunrise = "06:32";
-  c.Sunset = "16:41";
+  c.jewish = {5787, 10, 9};
+  c.gregorian = {2026, 12, 18};
+  c.inMonth = true;
+  c.isErevShabbat = true;
+  c.dayLetters = "ט׳";
+  c.holidays = std::vector<Holiday>{};
+  c.candleLighting = "16:06";
+  c.sunrise = "06:32";
+  c.sunset = "16:41";
   return c;
 }
 
 TEST(MonthCell, WholeCellMarkup) {
   auto c = cell();
-  c.ParshaHe = "וַיִּגַּשׁ";
-  c.Holidays = std::vector<Holiday>{{"a", "צום", "tzom"}, {"b", "", "chag"}, {"c", "ראש חודש", "rosh_chodesh"},
+  c.parshaHe = "וַיִּגַּשׁ";
+  c.holidays = std::vector<Holiday>{{"a", "צום", "tzom"}, {"b", "", "chag"}, {"c", "ראש חודש", "rosh_chodesh"},
                                     {"d", "שלישי", "mystery"}};
   const std::vector<store::Meeting> meetings = {meet(1, "<i>צוות</i>"), meet(2, "שני", " #ABC "),
                                                 meet(3, "שלישי")};
-  const std::vector<store::Note> notes = {sample::note(1, c.Jewish, "", "גוף & עוד"),
-                                          sample::note(2, c.Jewish, "  "), sample::note(3, c.Jewish, "שלישי")};
+  const std::vector<store::Note> notes = {sample::note(1, c.jewish, "", "גוף & עוד"),
+                                          sample::note(2, c.jewish, "  "), sample::note(3, c.jewish, "שלישי")};
   // A portion leaves room for two holidays; the empty name does not count;
   // two meetings and two notes at most, the note with nothing still counting.
   EXPECT_EQ(monthCellHTML(notes, meetings, c),
@@ -64,21 +64,21 @@ TEST(MonthCell, WholeCellMarkup) {
 
 TEST(MonthCell, LimitsAndClasses) {
   auto c = cell();
-  c.IsErevShabbat = false;
-  c.Holidays = std::vector<Holiday>{{"", "א", "chag"}, {"", "ב", "erev"}, {"", "ג", "chol"}, {"", "ד", "national"}};
+  c.isErevShabbat = false;
+  c.holidays = std::vector<Holiday>{{"", "א", "chag"}, {"", "ב", "erev"}, {"", "ג", "chol"}, {"", "ד", "national"}};
   const std::string four = monthCellHTML({}, {meet(1, "א"), meet(2, ""), meet(3, "ג")}, c);
   EXPECT_EQ(count(four, "cal-hol "), 3u) << "three holidays without portion, omer or candle";
   EXPECT_EQ(count(four, "cal-meet"), 1u) << "an empty title ends the meetings";
-  c.OmerDay = 12;
+  c.omerDay = 12;
   EXPECT_EQ(count(monthCellHTML({}, {}, c), "cal-hol "), 2u);
 
   hebdate::MonthCell blank;
-  blank.IsToday = true;
+  blank.isToday = true;
   EXPECT_EQ(monthCellHTML({sample::note(1, {}, "x")}, {}, blank), R"(<td class="out today"></td>)");
   c = cell();
-  c.IsErevShabbat = false;
-  c.IsShabbat = true;
-  c.IsToday = true;
+  c.isErevShabbat = false;
+  c.isShabbat = true;
+  c.isToday = true;
   EXPECT_TRUE(monthCellHTML({}, {}, c).starts_with(R"(<td class="shabbat today">)"));
 }
 
@@ -111,17 +111,17 @@ TEST(MonthPage, RealTevetWithItems) {
 
 TEST(MonthPage, NoPillsLineWithoutEntriesAndListsCutAtSixOrAtAnEmptyEntry) {
   hebdate::MonthGrid g;
-  g.MonthNameHe = "כסלו";
-  g.YearLetters = "תשפ״ה";
-  g.DaysInMonth = 30;
-  g.GregorianFrom = {2024, 11, 1};
-  g.GregorianTo = {2024, 11, 30};
+  g.monthNameHe = "כסלו";
+  g.yearLetters = "תשפ״ה";
+  g.daysInMonth = 30;
+  g.gregorianFrom = {2024, 11, 1};
+  g.gregorianTo = {2024, 11, 30};
   EXPECT_TRUE(buildMonthPDFHTML({}, {}, g).starts_with(
       R"(<div class="cal-banner"><div class="cal-title">כסלו תשפ״ה</div><div class="cal-meta">30 ימים</div>)"
       R"(<div class="cal-dates">1–30/11/2024</div></div><table class="cal-grid xPdfTable">)"));
-  g.Parshiot = std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"};
-  g.HolidayNames = std::vector<std::string>{"א", "", "ג"};
-  g.CityName = "<city>";
+  g.parshiot = std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"};
+  g.holidayNames = std::vector<std::string>{"א", "", "ג"};
+  g.cityName = "<city>";
   EXPECT_NE(buildMonthPDFHTML({}, {}, g).find(
                 R"(<div class="cal-pills-line">פרשת 1 · פרשת 2 · פרשת 3 · פרשת 4 · פרשת 5 · פרשת 6 · א · &lt;city&gt;</div>)"),
             std::string::npos);
@@ -129,26 +129,26 @@ TEST(MonthPage, NoPillsLineWithoutEntriesAndListsCutAtSixOrAtAnEmptyEntry) {
 
 hebdate::DayInfo day(std::int64_t d, std::int64_t weekday) {
   hebdate::DayInfo info;
-  info.Jewish = {5785, 3, d};
-  info.Gregorian = {2025, 6, d - 1};
-  info.WeekdayNameHe = std::string(hebdate::weekdayNameHe(weekday));
-  info.HebrewDateLong = fmt::format("יום {} {}", weekday, d);
-  info.DayLetters = std::to_string(d);
-  info.IsShabbat = weekday == 6;
-  info.IsErevShabbat = weekday == 5;
+  info.jewish = {5785, 3, d};
+  info.gregorian = {2025, 6, d - 1};
+  info.weekdayNameHe = std::string(hebdate::weekdayNameHe(weekday));
+  info.hebrewDateLong = fmt::format("יום {} {}", weekday, d);
+  info.dayLetters = std::to_string(d);
+  info.isShabbat = weekday == 6;
+  info.isErevShabbat = weekday == 5;
   return info;
 }
 
 TEST(WeekPage, BannerHeadsAndCells) {
   std::vector<hebdate::DayInfo> days;
   for (int w = 0; w < 7; ++w) days.push_back(day(8 + w, w));
-  days[1].Parsha = hebdate::ParshaInfo{"נָשֹׂא", "Nasso"};
+  days[1].parsha = hebdate::ParshaInfo{"נָשֹׂא", "Nasso"};
   for (const char* kind : {"chag", "erev", "tzom", "chol", "national"})
-    days[1].Holidays.push_back({"", std::string("חג ") + kind, kind});
-  days[2].Zmanim = hebdate::ZmanimInfo{.Sunrise = "05:31", .Sunset = "19:45"};
-  days[3].Omer = hebdate::OmerInfo{.Day = 44};
-  days[5].Zmanim = hebdate::ZmanimInfo{.Sunrise = "05:31", .Sunset = "19:46", .CandleLighting = "19:06"};
-  days[6].IsToday = true;
+    days[1].holidays.push_back({"", std::string("חג ") + kind, kind});
+  days[2].zmanim = hebdate::ZmanimInfo{.sunrise = "05:31", .sunset = "19:45"};
+  days[3].omer = hebdate::OmerInfo{.day = 44};
+  days[5].zmanim = hebdate::ZmanimInfo{.sunrise = "05:31", .sunset = "19:46", .candleLighting = "19:06"};
+  days[6].isToday = true;
 
   NotesByKey notes;
   notes["5785-3-9"] = {sample::note(1, {}, "<b>x</b>&"), sample::note(2, {}, ""), sample::note(3, {}, "ג"),
@@ -192,7 +192,7 @@ TEST(WeekPage, BannerHeadsAndCells) {
 hebdate::DayInfo friday() {
   const auto date = sample::dayDate();  // Friday 18 December 2026
   auto d = *sample::sources().dayInfo(date.year, date.month, date.day);
-  EXPECT_TRUE(d.IsErevShabbat);
+  EXPECT_TRUE(d.isErevShabbat);
   return d;
 }
 
@@ -201,32 +201,32 @@ TEST(DayPage, BannerChipsAndZmanim) {
   DayPageInput in;
   in.cityName = "ירושלים";
   const std::string html = buildDayPDFHTML(in, d);
-  EXPECT_TRUE(html.starts_with(R"(<div class="day-banner"><div class="cal-title">)" + pdf::Esc(d.HebrewDateLong) +
+  EXPECT_TRUE(html.starts_with(R"(<div class="day-banner"><div class="cal-title">)" + pdf::Esc(d.hebrewDateLong) +
                                R"(</div><div class="cal-meta">יום שישי · ירושלים</div>)"
                                R"(<div class="cal-dates">18/12/2026</div><div class="day-chips">ערב שבת · פרשת )"))
       << html.substr(0, 500);
   EXPECT_EQ(html.find("Jerusalem"), std::string::npos) << "the city is named in Hebrew";
   EXPECT_NE(html.find(R"(<div class="day-section"><h2>בוקר</h2><table class="zman-table"><tr class=""><td class="z-lbl">עלות השחר</td>)"),
             std::string::npos);
-  EXPECT_NE(html.find(R"(<tr class="z-em"><td class="z-lbl">הנץ החמה</td><td class="z-val">)" + d.Zmanim->Sunrise),
+  EXPECT_NE(html.find(R"(<tr class="z-em"><td class="z-lbl">הנץ החמה</td><td class="z-val">)" + d.zmanim->sunrise),
             std::string::npos);
   EXPECT_NE(html.find(R"(<h2>שבת</h2><table class="zman-table"><tr class="z-shabbat"><td class="z-lbl">הדלקת נרות (40 דק׳)</td><td class="z-val">)" +
-                      d.Zmanim->CandleLighting + "</td></tr></table></div>"),
+                      d.zmanim->candleLighting + "</td></tr></table></div>"),
             std::string::npos)
       << "only the candle row on a Friday";
   EXPECT_EQ(html.find("<h2>פגישות"), std::string::npos);
   EXPECT_EQ(html.find("<h2>פתקים"), std::string::npos);
 
   // Blank times leave out their rows, and a section with none is left out.
-  d.Zmanim->Chatzot = " ";
-  d.Zmanim->MinchaGedola = d.Zmanim->MinchaKetana = d.Zmanim->PlagHaMincha = "";
-  d.Zmanim->Misheyakir = "\t";
+  d.zmanim->chatzot = " ";
+  d.zmanim->minchaGedola = d.zmanim->minchaKetana = d.zmanim->plagHaMincha = "";
+  d.zmanim->misheyakir = "\t";
   const std::string sparse = buildDayPDFHTML(in, d);
   EXPECT_EQ(sparse.find("צהריים"), std::string::npos);
   EXPECT_EQ(sparse.find("משיכיר"), std::string::npos);
 
   // Without zmanim: no tables and no city.
-  d.Zmanim.reset();
+  d.zmanim.reset();
   EXPECT_NE(buildDayPDFHTML(in, d).find(R"(<div class="cal-meta">יום שישי</div>)"), std::string::npos);
   EXPECT_EQ(buildDayPDFHTML(in, d).find("day-section"), std::string::npos);
 }
@@ -234,8 +234,8 @@ TEST(DayPage, BannerChipsAndZmanim) {
 TEST(DayPage, ShabbatHavdalahRowsAndAPlainDayWithoutChips) {
   const auto saturday = sample::hebrewOf(2026, 12, 19);
   auto shabbat = *sample::sources().dayInfo(saturday.year, saturday.month, saturday.day);
-  ASSERT_TRUE(shabbat.IsShabbat);
-  shabbat.Zmanim->Havdalah72 = "";
+  ASSERT_TRUE(shabbat.isShabbat);
+  shabbat.zmanim->havdalah72 = "";
   const std::string html = buildDayPDFHTML({}, shabbat);
   EXPECT_NE(html.find(R"(<h2>שבת</h2><table class="zman-table"><tr class="z-shabbat"><td class="z-lbl">הבדלה (45 דק׳)</td>)"),
             std::string::npos);
@@ -247,7 +247,7 @@ TEST(DayPage, ShabbatHavdalahRowsAndAPlainDayWithoutChips) {
   const auto plain = sample::hebrewOf(2026, 12, 22);  // a Tuesday of no feast
   auto tuesday = *sample::sources().dayInfo(plain.year, plain.month, plain.day);
   EXPECT_NE(buildDayPDFHTML({}, tuesday).find(R"(<div class="day-chips">פרשת )"), std::string::npos);
-  tuesday.Parsha.reset();
+  tuesday.parsha.reset();
   EXPECT_EQ(buildDayPDFHTML({}, tuesday).find("day-chips"), std::string::npos);
 }
 
@@ -298,11 +298,11 @@ TEST(YearPage, RowsOfFourMiniMonths) {
 
 TEST(YearPage, MiniMonthCells) {
   hebdate::YearMonthSummary m;
-  m.MonthNameHe = "<אדר>";
-  m.Weeks = {{{.Day = 29, .DayLetters = "כ״ט", .InMonth = false, .IsToday = true, .IsShabbat = false},
-              {.Day = 30, .DayLetters = "ל׳", .InMonth = false, .IsShabbat = true},
-              {.Day = 1, .DayLetters = "א׳", .InMonth = true, .IsToday = true, .IsShabbat = true},
-              {.Day = 2, .DayLetters = "ב׳", .InMonth = true}}};
+  m.monthNameHe = "<אדר>";
+  m.weeks = {{{.day = 29, .dayLetters = "כ״ט", .inMonth = false, .isToday = true, .isShabbat = false},
+              {.day = 30, .dayLetters = "ל׳", .inMonth = false, .isShabbat = true},
+              {.day = 1, .dayLetters = "א׳", .inMonth = true, .isToday = true, .isShabbat = true},
+              {.day = 2, .dayLetters = "ב׳", .inMonth = true}}};
   EXPECT_EQ(miniMonthPDFHTML(m),
             R"(<table class="mini-month"><tr><td class="mini-title" colspan="7">&lt;אדר&gt;</td></tr><tr>)"
             R"(<td class="mini-dow">א׳</td><td class="mini-dow">ב׳</td><td class="mini-dow">ג׳</td>)"

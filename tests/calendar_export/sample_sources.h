@@ -29,23 +29,23 @@ inline hebdate::JewishDate hebrewOf(std::int64_t y, std::int64_t m, std::int64_t
 
 inline store::Note note(std::int64_t id, const hebdate::JewishDate& d, std::string title, std::string body = {}) {
   store::Note n;
-  n.ID = id;
-  n.Hy = d.year;
-  n.Hm = d.month;
-  n.Hd = d.day;
-  n.Title = std::move(title);
-  n.Body = std::move(body);
+  n.id = id;
+  n.hy = d.year;
+  n.hm = d.month;
+  n.hd = d.day;
+  n.title = std::move(title);
+  n.body = std::move(body);
   return n;
 }
 
 inline store::Meeting meeting(std::int64_t id, std::string title, std::string start, std::string end,
                               std::string color) {
   store::Meeting m;
-  m.ID = id;
-  m.Title = std::move(title);
-  m.StartAt = std::move(start);
-  m.EndAt = std::move(end);
-  m.Color = std::move(color);
+  m.id = id;
+  m.title = std::move(title);
+  m.startAt = std::move(start);
+  m.endAt = std::move(end);
+  m.color = std::move(color);
   return m;
 }
 
@@ -76,7 +76,7 @@ inline std::int64_t fixedOf(const hebdate::JewishDate& d) { return *hebdate::fix
 inline std::vector<store::Meeting> meetingsOverlapping(std::int64_t first, std::int64_t last) {
   std::vector<store::Meeting> out;
   for (const auto& m : allMeetings()) {
-    const auto s = localTimeOf(m.StartAt, zone()), e = localTimeOf(m.EndAt, zone());
+    const auto s = localTimeOf(m.startAt, zone()), e = localTimeOf(m.endAt, zone());
     if (s && e && s->fixed <= last && e->fixed >= first) out.push_back(m);
   }
   return out;
@@ -86,7 +86,7 @@ inline ExportSources sources() {
   ExportSources s;
   s.monthGrid = [](std::int64_t y, std::int64_t m) -> Result<hebdate::MonthGrid> {
     auto g = hebdate::BuildMonthGrid(y, m, jerusalem());
-    if (g) g->CityName = hebdate::cities::Get("jerusalem")->NameHe;  // as the application hands it over
+    if (g) g->cityName = hebdate::cities::Get("jerusalem")->nameHe;  // as the application hands it over
     return g;
   };
   s.weekDays = [](std::int64_t y, std::int64_t m, std::int64_t d) -> Result<std::vector<hebdate::DayInfo>> {
@@ -108,13 +108,13 @@ inline ExportSources sources() {
   s.notesForMonth = [](std::int64_t y, std::int64_t m) -> Result<std::vector<store::Note>> {
     std::vector<store::Note> out;
     for (const auto& n : allNotes())
-      if (n.Hy == y && n.Hm == m) out.push_back(n);
+      if (n.hy == y && n.hm == m) out.push_back(n);
     return out;
   };
   s.notesForDay = [](std::int64_t y, std::int64_t m, std::int64_t d) -> Result<std::vector<store::Note>> {
     std::vector<store::Note> out;
     for (const auto& n : allNotes())
-      if (n.Hy == y && n.Hm == m && n.Hd == d) out.push_back(n);
+      if (n.hy == y && n.hm == m && n.hd == d) out.push_back(n);
     return out;
   };
   s.meetingsForMonth = [](std::int64_t y, std::int64_t m) -> Result<std::vector<store::Meeting>> {
@@ -126,7 +126,7 @@ inline ExportSources sources() {
     return meetingsOverlapping(f, f);
   };
   s.meetingZone = []() -> Result<const date::time_zone*> { return zone(); };
-  s.cityNameHe = [] { return hebdate::cities::Get("jerusalem")->NameHe; };
+  s.cityNameHe = [] { return hebdate::cities::Get("jerusalem")->nameHe; };
   return s;
 }
 

@@ -160,7 +160,7 @@ TEST_F(Feed, UpdateLinkFallsBackToTheDownloadsPage) {
     o.downloadsURL = kDownloads;
     auto got = feed::Fetch(o);
     ASSERT_TRUE(got) << got.error().message;
-    EXPECT_EQ(got->Update.URL, c.want);
+    EXPECT_EQ(got->update.url, c.want);
   }
 }
 
@@ -175,12 +175,12 @@ TEST_F(Feed, HostileLinksAndMarkupPassThroughAsText) {
             .dump());
   auto got = feed::Fetch(options());
   ASSERT_TRUE(got) << got.error().message;
-  ASSERT_EQ(got->Items.size(), 2u);
-  EXPECT_EQ(got->Items[0].Link, "javascript:alert(1)");
-  EXPECT_EQ(got->Items[0].Title, "<img src=x onerror=alert(1)>");
-  EXPECT_EQ(got->Items[1].Image, "data:image/svg+xml,<svg onload=alert(1)>");
-  EXPECT_EQ(got->Items[1].Link, "data:text/html,<script>alert(1)</script>");
-  EXPECT_EQ(got->Items[1].Title, "<b>bold</b>&amp;");
+  ASSERT_EQ(got->items.size(), 2u);
+  EXPECT_EQ(got->items[0].link, "javascript:alert(1)");
+  EXPECT_EQ(got->items[0].title, "<img src=x onerror=alert(1)>");
+  EXPECT_EQ(got->items[1].image, "data:image/svg+xml,<svg onload=alert(1)>");
+  EXPECT_EQ(got->items[1].link, "data:text/html,<script>alert(1)</script>");
+  EXPECT_EQ(got->items[1].title, "<b>bold</b>&amp;");
 }
 
 TEST_F(Feed, BadAnswersFailTheWholeRequest) {
@@ -226,7 +226,7 @@ TEST_F(Feed, BodyIsReadUpToOneMebibyte) {
   serve(head + std::string(limit - head.size() - tail.size(), 'a') + tail);
   auto whole = feed::Fetch(options());
   ASSERT_TRUE(whole) << whole.error().message;
-  EXPECT_EQ(whole->IntervalMinutes, 7);
+  EXPECT_EQ(whole->intervalMinutes, 7);
 
   serve(head + std::string(limit + 1 - head.size() - tail.size(), 'a') + tail);
   auto cut = feed::Fetch(options());
@@ -257,7 +257,7 @@ TEST_F(Feed, FollowsAtMostFiveRedirects) {
   for (int hops : {2, 5}) {
     auto got = feed::Fetch(options("/ads/r/" + std::to_string(hops)));
     ASSERT_TRUE(got) << hops << ": " << got.error().message;
-    EXPECT_EQ(got->IntervalMinutes, 9);
+    EXPECT_EQ(got->intervalMinutes, 9);
   }
   auto tooMany = feed::Fetch(options("/ads/r/6"));
   ASSERT_FALSE(tooMany);

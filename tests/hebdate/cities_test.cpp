@@ -24,7 +24,7 @@ TEST(CityTable, ListsAllCitiesInPickerOrder) {
       "budapest",     "berlin",      "vienna",       "london",       "moscow",
       "paris",        "melbourne",   "sydney"};
   std::vector<std::string> ids;
-  for (const City& c : All()) ids.push_back(c.ID);
+  for (const City& c : All()) ids.push_back(c.id);
   EXPECT_EQ(ids, expected);
   EXPECT_EQ(&All(), &All());  // built once, shared
 }
@@ -36,19 +36,19 @@ TEST(CityTable, RowsCarryTheirData) {
   const City raanana{"raanana", "רעננה", "Ra'anana", "israel", 32.1836, 34.87386,
                      "Asia/Jerusalem", "IL"};
   EXPECT_EQ(Get("raanana"), raanana);
-  EXPECT_EQ(Get("istanbul")->Region, "europe");
-  EXPECT_EQ(Get("montreal")->Timezone, "America/Toronto");
+  EXPECT_EQ(Get("istanbul")->region, "europe");
+  EXPECT_EQ(Get("montreal")->timezone, "America/Toronto");
 }
 
 TEST(CityTable, EveryZoneResolvesAndEveryRowIsConsistent) {
   for (const City& c : All()) {
-    SCOPED_TRACE(c.ID);
-    EXPECT_EQ(c.ID, slug(c.NameEn));
-    EXPECT_EQ(c.Region, regionFor(c.Country, c.Timezone));
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(c.id, slug(c.nameEn));
+    EXPECT_EQ(c.region, regionFor(c.country, c.timezone));
     EXPECT_TRUE(locationOf(c).has_value());
-    const date::time_zone* zone = loadTZ(c.Timezone);
+    const date::time_zone* zone = loadTZ(c.timezone);
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(zone->name(), c.Timezone);
+    EXPECT_EQ(zone->name(), c.timezone);
   }
 }
 
@@ -84,15 +84,15 @@ TEST(BuildTable, SortsStablyAndKeepsTheFirstOfDuplicateIds) {
       {"ק", "Kappa", 1, 1, "Africa/Cairo", "EG"},
   };
   std::vector<std::string> order;
-  for (const City& c : buildTable(rows)) order.push_back(c.NameEn);
+  for (const City& c : buildTable(rows)) order.push_back(c.nameEn);
   // Israel first, then africa < asia < europe; a space sorts before a letter.
   EXPECT_EQ(order, (std::vector<std::string>{"Tel Aviv", "Kappa", "Alpha", "Beta", "Gamma", "Zeta"}));
 }
 
 TEST(Get, NormalisesTheId) {
-  EXPECT_EQ(Get("JERUSALEM")->ID, "jerusalem");
-  EXPECT_EQ(Get("  jerusalem \t")->ID, "jerusalem");
-  EXPECT_EQ(Get("Tel-Aviv")->ID, "tel-aviv");
+  EXPECT_EQ(Get("JERUSALEM")->id, "jerusalem");
+  EXPECT_EQ(Get("  jerusalem \t")->id, "jerusalem");
+  EXPECT_EQ(Get("Tel-Aviv")->id, "tel-aviv");
   EXPECT_FALSE(Get("rehovot").has_value());
   EXPECT_FALSE(Get("").has_value());
   EXPECT_FALSE(Get("tel aviv").has_value());
@@ -102,27 +102,27 @@ TEST(Location, FallsBackToJerusalem) {
   for (const char* id : {"atlantis", "", "rehovot"}) {
     auto loc = Location(id);
     ASSERT_TRUE(loc);
-    EXPECT_EQ(loc->Name, "Jerusalem");
-    EXPECT_EQ(loc->Timezone, "Asia/Jerusalem");
-    EXPECT_DOUBLE_EQ(loc->Latitude, 31.76904);
-    EXPECT_DOUBLE_EQ(loc->Longitude, 35.21633);
+    EXPECT_EQ(loc->name, "Jerusalem");
+    EXPECT_EQ(loc->timezone, "Asia/Jerusalem");
+    EXPECT_DOUBLE_EQ(loc->latitude, 31.76904);
+    EXPECT_DOUBLE_EQ(loc->longitude, 35.21633);
   }
   auto london = Location(" London ");
   ASSERT_TRUE(london);
-  EXPECT_EQ(london->Name, "London");
-  EXPECT_EQ(london->Country, "GB");
-  EXPECT_DOUBLE_EQ(london->Longitude, -0.12574);
-  EXPECT_DOUBLE_EQ(london->Elevation, 0);
+  EXPECT_EQ(london->name, "London");
+  EXPECT_EQ(london->country, "GB");
+  EXPECT_DOUBLE_EQ(london->longitude, -0.12574);
+  EXPECT_DOUBLE_EQ(london->elevation, 0);
 }
 
 TEST(Location, RefusesCoordinatesOutOfRange) {
   City c = *Get("paris");
-  c.Lat = 90.5;
+  c.lat = 90.5;
   EXPECT_EQ(locationOf(c).error().message, "Latitude out of range [-90,90]");
-  c.Lat = 0;
-  c.Lon = -180.01;
+  c.lat = 0;
+  c.lon = -180.01;
   EXPECT_EQ(locationOf(c).error().message, "Longitude out of range [-180,180]");
-  c.Lon = 180;
+  c.lon = 180;
   EXPECT_TRUE(locationOf(c).has_value());
 }
 

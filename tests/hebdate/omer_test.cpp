@@ -29,10 +29,10 @@ TEST(OmerFor, CountsFrom16NisanTo5Sivan) {
         continue;
       }
       ASSERT_TRUE(got->has_value()) << label;
-      EXPECT_EQ((*got)->Day, r.day) << label;
-      EXPECT_EQ((*got)->Weeks, r.weeks) << label;
-      EXPECT_EQ((*got)->Days, r.days) << label;
-      EXPECT_EQ((*got)->Text, omerSentence(r.day)) << label;
+      EXPECT_EQ((*got)->day, r.day) << label;
+      EXPECT_EQ((*got)->weeks, r.weeks) << label;
+      EXPECT_EQ((*got)->days, r.days) << label;
+      EXPECT_EQ((*got)->text, omerSentence(r.day)) << label;
     }
   }
 }
@@ -61,7 +61,7 @@ TEST(OmerFor, SendsOmerInfoUnderItsJsonKeys) {
   EXPECT_EQ(j.at("day"), 1);
   EXPECT_EQ(j.at("weeks"), 1);
   EXPECT_EQ(j.at("days"), 1);
-  EXPECT_EQ(j.at("text"), (*got)->Text);
+  EXPECT_EQ(j.at("text"), (*got)->text);
   EXPECT_EQ(j.get<OmerInfo>(), **got);
 }
 

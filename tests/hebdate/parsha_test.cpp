@@ -43,7 +43,7 @@ std::vector<FixtureRow> readPortionFixture() {
 std::string portionOf(const JewishDate& date, bool inIsrael) {
   auto got = parshaFor(date, inIsrael);
   if (!got) return "error: " + got.error().message;
-  return *got ? (*got)->En : "-";
+  return *got ? (*got)->en : "-";
 }
 
 TEST(ParshaFor, MatchesEverySaturdayOfThePublishedSchedule) {
@@ -89,10 +89,10 @@ TEST(ParshaFor, CombinedPortionJoinsBothNames) {
   // 5786, a common year from Tuesday, reads them together on 25 Adar.
   auto got = parshaFor({5786, 12, 25}, true);
   ASSERT_TRUE(got && *got);
-  EXPECT_EQ((*got)->He, "וַיַּקְהֵל־פְקוּדֵי");
-  EXPECT_EQ((*got)->En, "Vayakhel-Pekudei");
-  EXPECT_TRUE((*got)->Double);
-  EXPECT_FALSE((*got)->Chag);
+  EXPECT_EQ((*got)->he, "וַיַּקְהֵל־פְקוּדֵי");
+  EXPECT_EQ((*got)->en, "Vayakhel-Pekudei");
+  EXPECT_TRUE((*got)->isDouble);
+  EXPECT_FALSE((*got)->chag);
   const nlohmann::json j = **got;
   EXPECT_EQ(j.at("en"), "Vayakhel-Pekudei");
   EXPECT_EQ(j.at("double"), true);
@@ -103,8 +103,8 @@ TEST(ParshaFor, CombinedPortionJoinsBothNames) {
 TEST(ParshaFor, SinglePortionUsesTheHebrewName) {
   auto got = parshaFor({5785, 7, 24}, false);
   ASSERT_TRUE(got && *got);
-  EXPECT_EQ((*got)->He, "בְּרֵאשִׁית");
-  EXPECT_FALSE((*got)->Double);
+  EXPECT_EQ((*got)->he, "בְּרֵאשִׁית");
+  EXPECT_FALSE((*got)->isDouble);
 }
 
 TEST(ParshaFor, ImpossibleDateFails) {

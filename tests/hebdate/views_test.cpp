@@ -19,7 +19,7 @@ namespace cities = hebdate::cities;
 
 hebdate::ViewSettings at(const char* city, bool inIsrael = true, int candleMin = 0) {
   auto loc = *cities::Location(city);
-  return {inIsrael, loc, candleMin, loc.Timezone};
+  return {inIsrael, loc, candleMin, loc.timezone};
 }
 
 json dayJson(std::int64_t y, std::int64_t m, std::int64_t d, const hebdate::ViewSettings& v) {
@@ -205,15 +205,15 @@ TEST(MonthGrid, TimesEqualTheFullZmanimOfEachDay) {
     auto view = at(city, inIsrael, candleMin);
     for (auto [y, m] : {std::pair{5785, 1}, {5786, 7}, {5786, 4}, {5800, 13}, {5500, 8}}) {
       auto g = *hebdate::BuildMonthGrid(y, m, view);
-      for (const auto& row : g.Weeks) {
+      for (const auto& row : g.weeks) {
         for (const auto& cell : row) {
-          if (!cell.InMonth) continue;
-          auto z = *hebdate::ComputeZmanim(*view.location, cell.Gregorian.year, cell.Gregorian.month,
-                                           cell.Gregorian.day, candleMin);
-          EXPECT_EQ(cell.Sunrise, z.Sunrise) << city << " " << y << "/" << m << "/" << cell.Jewish.day;
-          EXPECT_EQ(cell.Sunset, z.Sunset) << city << " " << y << "/" << m << "/" << cell.Jewish.day;
-          EXPECT_EQ(cell.CandleLighting, cell.IsErevShabbat ? z.CandleLighting : "");
-          EXPECT_EQ(cell.Havdalah45, cell.IsShabbat ? z.Havdalah45 : "");
+          if (!cell.inMonth) continue;
+          auto z = *hebdate::ComputeZmanim(*view.location, cell.gregorian.year, cell.gregorian.month,
+                                           cell.gregorian.day, candleMin);
+          EXPECT_EQ(cell.sunrise, z.sunrise) << city << " " << y << "/" << m << "/" << cell.jewish.day;
+          EXPECT_EQ(cell.sunset, z.sunset) << city << " " << y << "/" << m << "/" << cell.jewish.day;
+          EXPECT_EQ(cell.candleLighting, cell.isErevShabbat ? z.candleLighting : "");
+          EXPECT_EQ(cell.havdalah45, cell.isShabbat ? z.havdalah45 : "");
         }
       }
     }
@@ -263,20 +263,20 @@ TEST(MonthGrid, WithoutPlaceNoTimes) {
 TEST(YearSummary, MonthsInCalendarOrderAndOneToday) {
   auto leap = *hebdate::YearSummary(5784, "Asia/Jerusalem");
   std::vector<std::int64_t> order;
-  for (const auto& m : leap) order.push_back(m.Month);
+  for (const auto& m : leap) order.push_back(m.month);
   EXPECT_EQ(order, (std::vector<std::int64_t>{7, 8, 9, 10, 11, 12, 13, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(hebdate::YearSummary(5785, "Asia/Jerusalem")->size(), 12u);
   auto today = *hebdate::TodayJewish("America/New_York");
   int marked = 0;
   auto current = *hebdate::YearSummary(today.year, "America/New_York");
   for (const auto& m : current)
-    for (const auto& row : m.Weeks)
-      for (const auto& c : row) marked += c.IsToday;
+    for (const auto& row : m.weeks)
+      for (const auto& c : row) marked += c.isToday;
   EXPECT_EQ(marked, 1);
   for (const auto& m : leap) {
-    auto lead = hebdate::weekdayOf(*hebdate::fixedFromJewish(5784, m.Month, 1));
-    for (std::int64_t i = 0; i < lead; ++i) EXPECT_FALSE(m.Weeks[0][static_cast<size_t>(i)].InMonth);
-    EXPECT_TRUE(m.Weeks[0][static_cast<size_t>(lead)].InMonth);
+    auto lead = hebdate::weekdayOf(*hebdate::fixedFromJewish(5784, m.month, 1));
+    for (std::int64_t i = 0; i < lead; ++i) EXPECT_FALSE(m.weeks[0][static_cast<size_t>(i)].inMonth);
+    EXPECT_TRUE(m.weeks[0][static_cast<size_t>(lead)].inMonth);
   }
   EXPECT_FALSE(hebdate::YearSummary(0, "Asia/Jerusalem"));
 }

@@ -49,8 +49,8 @@ TEST(Zmanim, SunriseAndSunsetMatchTheReferenceToAMinute) {
     ASSERT_TRUE(z);
     // Our texts drop the seconds: the reference minute, or the one before when
     // the apparent radius moves the event across a minute boundary.
-    EXPECT_NEAR(minutesOf(z->Sunrise) * 60 + 30, secondsOf(rise), 90) << name << " " << date;
-    EXPECT_NEAR(minutesOf(z->Sunset) * 60 + 30, secondsOf(set), 90) << name << " " << date;
+    EXPECT_NEAR(minutesOf(z->sunrise) * 60 + 30, secondsOf(rise), 90) << name << " " << date;
+    EXPECT_NEAR(minutesOf(z->sunset) * 60 + 30, secondsOf(set), 90) << name << " " << date;
     ++rows;
   }
   EXPECT_EQ(rows, 36);
@@ -67,8 +67,8 @@ TEST(Zmanim, CandleMinutesByPlaceAndSetting) {
                  CandleCase{"haifa", -3, 40}, CandleCase{"new-york", 0, 18},
                  CandleCase{"jerusalem", 22, 22}, CandleCase{"new-york", 22, 22}}) {
     auto z = zmanim(c.city, 2025, 3, 14, c.setting);
-    EXPECT_EQ(z.CandleMinutes, c.want) << c.city << " " << c.setting;
-    EXPECT_EQ(minutesOf(z.Sunset) - minutesOf(z.CandleLighting), c.want) << c.city;
+    EXPECT_EQ(z.candleMinutes, c.want) << c.city << " " << c.setting;
+    EXPECT_EQ(minutesOf(z.sunset) - minutesOf(z.candleLighting), c.want) << c.city;
   }
 }
 
@@ -92,48 +92,48 @@ TEST(Zmanim, SunsetMinuteRules) {
 
 TEST(Zmanim, EveryFieldOrderedAndFilled) {
   auto z = zmanim("jerusalem", 2025, 9, 23);
-  EXPECT_EQ(z.CityName, "Jerusalem");
-  EXPECT_EQ(z.Timezone, "Asia/Jerusalem");
-  std::vector<std::string> ordered = {z.AlotHaShachar, z.Misheyakir,   z.Sunrise,
-                                      z.SofZmanShma,   z.SofZmanTfilla, z.Chatzot,
-                                      z.MinchaGedola,  z.MinchaKetana,  z.PlagHaMincha,
-                                      z.Sunset,        z.BeinHashmashos, z.Tzeit};
+  EXPECT_EQ(z.cityName, "Jerusalem");
+  EXPECT_EQ(z.timezone, "Asia/Jerusalem");
+  std::vector<std::string> ordered = {z.alotHaShachar, z.misheyakir,   z.sunrise,
+                                      z.sofZmanShma,   z.sofZmanTfilla, z.chatzot,
+                                      z.minchaGedola,  z.minchaKetana,  z.plagHaMincha,
+                                      z.sunset,        z.beinHashmashos, z.tzeit};
   for (size_t i = 1; i < ordered.size(); ++i)
     EXPECT_LE(minutesOf(ordered[i - 1]), minutesOf(ordered[i])) << i;
-  EXPECT_LT(minutesOf(z.SofZmanShmaMGA), minutesOf(z.SofZmanShma));
-  EXPECT_LT(minutesOf(z.SofZmanTfillaMGA), minutesOf(z.SofZmanTfilla));
-  int mid = (minutesOf(z.Sunrise) + minutesOf(z.Sunset)) / 2;
-  EXPECT_NEAR(minutesOf(z.Chatzot), mid, 1);
+  EXPECT_LT(minutesOf(z.sofZmanShmaMGA), minutesOf(z.sofZmanShma));
+  EXPECT_LT(minutesOf(z.sofZmanTfillaMGA), minutesOf(z.sofZmanTfilla));
+  int mid = (minutesOf(z.sunrise) + minutesOf(z.sunset)) / 2;
+  EXPECT_NEAR(minutesOf(z.chatzot), mid, 1);
   // The middle of the night before lies near midnight.
-  int night = minutesOf(z.ChatzotNight);
-  EXPECT_TRUE(night >= 23 * 60 || night <= 60) << z.ChatzotNight;
-  EXPECT_EQ(zmanim("rishon-lezion", 2025, 1, 1).CityName, "Rishon LeZion");
+  int night = minutesOf(z.chatzotNight);
+  EXPECT_TRUE(night >= 23 * 60 || night <= 60) << z.chatzotNight;
+  EXPECT_EQ(zmanim("rishon-lezion", 2025, 1, 1).cityName, "Rishon LeZion");
 }
 
 TEST(Zmanim, MidsummerFarNorthLeavesOnlyUnreachedAnglesEmpty) {
   auto moscow = zmanim("moscow", 2025, 6, 21);
-  EXPECT_EQ(moscow.AlotHaShachar, "");
-  EXPECT_EQ(moscow.Misheyakir, "");
-  for (const auto& v : {moscow.Sunrise, moscow.Sunset, moscow.Tzeit, moscow.Chatzot,
-                        moscow.SofZmanShmaMGA, moscow.ChatzotNight, moscow.Havdalah72})
+  EXPECT_EQ(moscow.alotHaShachar, "");
+  EXPECT_EQ(moscow.misheyakir, "");
+  for (const auto& v : {moscow.sunrise, moscow.sunset, moscow.tzeit, moscow.chatzot,
+                        moscow.sofZmanShmaMGA, moscow.chatzotNight, moscow.havdalah72})
     EXPECT_EQ(v.size(), 5u);
   auto london = zmanim("london", 2025, 6, 21);
-  EXPECT_EQ(london.AlotHaShachar, "");
-  EXPECT_NE(london.Misheyakir, "");
+  EXPECT_EQ(london.alotHaShachar, "");
+  EXPECT_NE(london.misheyakir, "");
 }
 
 TEST(Zmanim, DaylightSavingChangeFollowsThatDaysClock) {
   // New York moved its clocks forward on 9 March 2025.
   auto before = zmanim("new-york", 2025, 3, 8), after = zmanim("new-york", 2025, 3, 9);
-  EXPECT_NEAR(minutesOf(after.Sunset) - minutesOf(before.Sunset), 61, 1);
-  EXPECT_NEAR(minutesOf(after.Sunrise) - minutesOf(before.Sunrise), 59, 1);
+  EXPECT_NEAR(minutesOf(after.sunset) - minutesOf(before.sunset), 61, 1);
+  EXPECT_NEAR(minutesOf(after.sunrise) - minutesOf(before.sunrise), 59, 1);
 }
 
 TEST(Zmanim, FarEastAndWestPlaceEventsOnTheRightDay) {
   // Sydney's sunrise falls on the previous UTC day, Los Angeles' sunset on the next.
   auto sydney = zmanim("sydney", 2025, 12, 21), la = zmanim("los-angeles", 2025, 6, 21);
-  EXPECT_NEAR(minutesOf(sydney.Sunrise), 5 * 60 + 40, 5);
-  EXPECT_NEAR(minutesOf(la.Sunset), 20 * 60 + 8, 5);
+  EXPECT_NEAR(minutesOf(sydney.sunrise), 5 * 60 + 40, 5);
+  EXPECT_NEAR(minutesOf(la.sunset), 20 * 60 + 8, 5);
 }
 
 TEST(Zmanim, RadiusTableMeetsTheKnownEntries) {
@@ -146,8 +146,8 @@ TEST(Zmanim, RadiusTableMeetsTheKnownEntries) {
 }
 
 TEST(Zmanim, AncientAndFarDatesStillComputeAndBadDatesFail) {
-  EXPECT_EQ(zmanim("jerusalem", 1000, 3, 1).Sunrise.size(), 5u);
-  EXPECT_EQ(zmanim("jerusalem", 6000, 3, 1).Sunset.size(), 5u);
+  EXPECT_EQ(zmanim("jerusalem", 1000, 3, 1).sunrise.size(), 5u);
+  EXPECT_EQ(zmanim("jerusalem", 6000, 3, 1).sunset.size(), 5u);
   EXPECT_FALSE(ComputeZmanim(place("london"), 1752, 9, 5, 0));
 }
 
@@ -159,16 +159,16 @@ TEST(Zmanim, YearsFarFromTodayKeepTheirTimes) {
   // Midsummer a thousand years ago, on Jerusalem's local mean time (+2:20:54)
   // rather than today's summer time (+3:00).
   auto now = zmanim("jerusalem", 2025, 6, 21), past = zmanim("jerusalem", 1025, 6, 21);
-  EXPECT_NEAR(minutesOf(now.Sunrise) - 39, minutesOf(past.Sunrise), 4);
-  EXPECT_NE(zmanim("london", 1, 1, 1).ChatzotNight, "");
+  EXPECT_NEAR(minutesOf(now.sunrise) - 39, minutesOf(past.sunrise), 4);
+  EXPECT_NE(zmanim("london", 1, 1, 1).chatzotNight, "");
 }
 
 TEST(Zmanim, DaysTheZoneLibraryCannotPlaceHaveEmptyTimes) {
   // Year 100000 lies past the time-zone library's calendar: the record still
   // answers, with its place and minutes and no times.
   ZmanimInfo far = zmanim("london", 100000, 1, 1);
-  EXPECT_EQ(far, (ZmanimInfo{.CandleMinutes = 18, .CityName = "London", .Timezone = "Europe/London"}));
-  EXPECT_NE(zmanim("london", 27000, 1, 1).Sunrise, "");
+  EXPECT_EQ(far, (ZmanimInfo{.candleMinutes = 18, .cityName = "London", .timezone = "Europe/London"}));
+  EXPECT_NE(zmanim("london", 27000, 1, 1).sunrise, "");
 }
 
 // The calendar cell computes four times on its own; each must be the full
@@ -189,9 +189,9 @@ TEST(Zmanim, CellTimesEqualTheFullRecord) {
         auto saturday = hebdate::cellZmanimOn(at, fixed, CellEvening::Havdalah);
         const std::string where = std::string(city) + " " + std::to_string(y) + "-" +
                                   std::to_string(m) + "-" + std::to_string(d);
-        EXPECT_EQ(plain, (hebdate::CellZmanim{full.Sunrise, full.Sunset, "", ""})) << where;
-        EXPECT_EQ(friday, (hebdate::CellZmanim{full.Sunrise, full.Sunset, full.CandleLighting, ""})) << where;
-        EXPECT_EQ(saturday, (hebdate::CellZmanim{full.Sunrise, full.Sunset, "", full.Havdalah45})) << where;
+        EXPECT_EQ(plain, (hebdate::CellZmanim{full.sunrise, full.sunset, "", ""})) << where;
+        EXPECT_EQ(friday, (hebdate::CellZmanim{full.sunrise, full.sunset, full.candleLighting, ""})) << where;
+        EXPECT_EQ(saturday, (hebdate::CellZmanim{full.sunrise, full.sunset, "", full.havdalah45})) << where;
       }
     }
   }

@@ -19,8 +19,8 @@ class Meetings : public testsupport::StoreOnFile {
  protected:
   store::Meeting add(std::string title, std::string start, std::string end,
                      std::string color = "") {
-    auto m = store->UpsertMeeting({.Title = std::move(title), .StartAt = std::move(start),
-                                   .EndAt = std::move(end), .Color = std::move(color)});
+    auto m = store->UpsertMeeting({.title = std::move(title), .startAt = std::move(start),
+                                   .endAt = std::move(end), .color = std::move(color)});
     EXPECT_TRUE(m) << m.error().message;
     return m ? *m : store::Meeting{};
   }
@@ -30,7 +30,7 @@ std::vector<std::string> titles(const store::List<store::Meeting>& list) {
   std::vector<std::string> out;
   EXPECT_TRUE(list) << list.error().message;
   if (list && *list)
-    for (const auto& m : **list) out.push_back(m.Title);
+    for (const auto& m : **list) out.push_back(m.title);
   return out;
 }
 
@@ -59,15 +59,15 @@ TEST(MeetingColor, HashOfTheTitlesCodePoints) {
 
 TEST_F(Meetings, EmptyColourTakesTheTitlesColourEveryTimeAndAnExplicitOneStays) {
   auto m = add("Standup", "2025-03-09T10:00:00.000Z", "2025-03-09T10:15:00.000Z");
-  EXPECT_EQ(m.Color, "#14b8a6");
-  EXPECT_EQ(m.CreatedAt, m.UpdatedAt);
-  m.Color = "";
-  m.Body = "again";
+  EXPECT_EQ(m.color, "#14b8a6");
+  EXPECT_EQ(m.createdAt, m.updatedAt);
+  m.color = "";
+  m.body = "again";
   auto again = store->UpsertMeeting(m);
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->Color, "#14b8a6");
+  EXPECT_EQ(again->color, "#14b8a6");
   auto own = add("Standup", "2025-03-10T10:00:00.000Z", "2025-03-10T10:15:00.000Z", "#000000");
-  EXPECT_EQ(own.Color, "#000000");
+  EXPECT_EQ(own.color, "#000000");
   EXPECT_EQ(queryRows(file, "SELECT id, body, color FROM meetings ORDER BY id"),
             (std::vector<std::string>{"1|again|#14b8a6", "2||#000000"}));
 }
@@ -75,13 +75,13 @@ TEST_F(Meetings, EmptyColourTakesTheTitlesColourEveryTimeAndAnExplicitOneStays) 
 TEST_F(Meetings, UpdateKeepsCreatedAtAndStoresTextsAsReceived) {
   auto m = add("a", "2025-03-09T10:00:00.000Z", "2025-03-09T11:00:00.000Z");
   execSql(file, "UPDATE meetings SET created_at='2000-01-01T00:00:00Z'");
-  m.StartAt = "2025-03-09T12:00:00+02:00";
-  m.EndAt = "2025-03-09T13:30:00.5+02:00";
+  m.startAt = "2025-03-09T12:00:00+02:00";
+  m.endAt = "2025-03-09T13:30:00.5+02:00";
   auto stored = store->UpsertMeeting(m);
   ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->CreatedAt, "2000-01-01T00:00:00Z");  // the row as stored
-  EXPECT_EQ(stored->EndAt, m.EndAt);
-  auto ghost = store->UpsertMeeting({.ID = 77, .Title = "ghost", .StartAt = "x", .EndAt = "y"});
+  EXPECT_EQ(stored->createdAt, "2000-01-01T00:00:00Z");  // the row as stored
+  EXPECT_EQ(stored->endAt, m.endAt);
+  auto ghost = store->UpsertMeeting({.id = 77, .title = "ghost", .startAt = "x", .endAt = "y"});
   ASSERT_FALSE(ghost);
   EXPECT_EQ(ghost.error().message, "meeting not found: 77");
   EXPECT_EQ(queryRows(file, "SELECT start_at, end_at, created_at FROM meetings"),

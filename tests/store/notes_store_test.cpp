@@ -21,8 +21,8 @@ class Notes : public testsupport::StoreOnFile {
  protected:
   store::Note add(std::int64_t hy, std::int64_t hm, std::int64_t hd, std::string title,
                   std::string body = "") {
-    auto n = store->UpsertNote({.Hy = hy, .Hm = hm, .Hd = hd, .Gy = 2025, .Gm = 1, .Gd = 1,
-                                .Title = std::move(title), .Body = std::move(body)});
+    auto n = store->UpsertNote({.hy = hy, .hm = hm, .hd = hd, .gy = 2025, .gm = 1, .gd = 1,
+                                .title = std::move(title), .body = std::move(body)});
     EXPECT_TRUE(n) << n.error().message;
     return n ? *n : store::Note{};
   }
@@ -32,15 +32,15 @@ std::vector<std::string> titles(const store::List<store::Note>& list) {
   std::vector<std::string> out;
   EXPECT_TRUE(list) << list.error().message;
   if (list && *list)
-    for (const auto& n : **list) out.push_back(n.Title);
+    for (const auto& n : **list) out.push_back(n.title);
   return out;
 }
 
 TEST_F(Notes, InsertStampsBothTimesAlike) {
   auto n = add(5785, 12, 9, "t", "b");
-  EXPECT_GT(n.ID, 0);
-  EXPECT_TRUE(std::regex_match(n.CreatedAt, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
-  EXPECT_EQ(n.CreatedAt, n.UpdatedAt);
+  EXPECT_GT(n.id, 0);
+  EXPECT_TRUE(std::regex_match(n.createdAt, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+  EXPECT_EQ(n.createdAt, n.updatedAt);
   auto listed = store->ListNotesForDay(5785, 12, 9);
   ASSERT_TRUE(listed && *listed);
   EXPECT_EQ((**listed)[0], n);
@@ -50,19 +50,19 @@ TEST_F(Notes, UpdateChangesOnlyTitleBodyAndUpdatedAt) {
   auto n = add(5785, 12, 9, "first", "one");
   execSql(file, "UPDATE notes SET created_at='2000-01-01T00:00:00Z', updated_at=created_at");
   auto moved = n;
-  moved.Hy = 5786;
-  moved.Hm = 1;
-  moved.Gy = 2026;
-  moved.Title = "second";
-  moved.Body = "two";
-  moved.CreatedAt = "";
+  moved.hy = 5786;
+  moved.hm = 1;
+  moved.gy = 2026;
+  moved.title = "second";
+  moved.body = "two";
+  moved.createdAt = "";
   auto r = store->UpsertNote(moved);
   ASSERT_TRUE(r);
   // The row as stored: its first date and createdAt, the new texts.
-  EXPECT_EQ(r->CreatedAt, "2000-01-01T00:00:00Z");
-  EXPECT_EQ((std::array{r->Hy, r->Hm, r->Hd, r->Gy}), (std::array<std::int64_t, 4>{5785, 12, 9, 2025}));
-  EXPECT_EQ(r->Title, "second");
-  EXPECT_NE(r->UpdatedAt, "2000-01-01T00:00:00Z");
+  EXPECT_EQ(r->createdAt, "2000-01-01T00:00:00Z");
+  EXPECT_EQ((std::array{r->hy, r->hm, r->hd, r->gy}), (std::array<std::int64_t, 4>{5785, 12, 9, 2025}));
+  EXPECT_EQ(r->title, "second");
+  EXPECT_NE(r->updatedAt, "2000-01-01T00:00:00Z");
   EXPECT_EQ(queryRows(file, "SELECT hy,hm,hd,gy,title,body,created_at FROM notes"),
             std::vector<std::string>{"5785|12|9|2025|second|two|2000-01-01T00:00:00Z"});
   EXPECT_EQ(titles(store->ListNotesForDay(5785, 12, 9)), std::vector<std::string>{"second"});
@@ -70,7 +70,7 @@ TEST_F(Notes, UpdateChangesOnlyTitleBodyAndUpdatedAt) {
 
 TEST_F(Notes, UpdateOfMissingIdIsNotFoundAndChangesNothing) {
   add(5785, 1, 1, "kept");
-  auto r = store->UpsertNote({.ID = 999, .Title = "ghost"});
+  auto r = store->UpsertNote({.id = 999, .title = "ghost"});
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "note not found: 999");
   ASSERT_TRUE(store->DeleteNote(999));  // deleting what is not there is done
@@ -82,7 +82,7 @@ TEST_F(Notes, ValueTheEngineRefusesToBindFailsAndStoresNothing) {
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 1000);
     return {};
   }));
-  auto r = store->UpsertNote({.Hy = 5785, .Hm = 1, .Hd = 1, .Title = std::string(2000, 'x')});
+  auto r = store->UpsertNote({.hy = 5785, .hm = 1, .hd = 1, .title = std::string(2000, 'x')});
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "string or blob too big");
   EXPECT_EQ(queryRows(file, "SELECT count(*) FROM notes"), std::vector<std::string>{"0"});

@@ -23,7 +23,7 @@ TEST(NoteJson, AllKeysBothWays) {
   EXPECT_EQ(j, json::parse(R"({"id":1,"hy":5785,"hm":7,"hd":1,"gy":2024,"gm":10,"gd":3,
       "title":"t","body":"b","createdAt":"c","updatedAt":"u"})"));
   EXPECT_EQ(j.get<store::Note>(), n);
-  EXPECT_EQ(json::parse(R"({"hy":5785,"extra":1})").get<store::Note>(), (store::Note{.Hy = 5785}));
+  EXPECT_EQ(json::parse(R"({"hy":5785,"extra":1})").get<store::Note>(), (store::Note{.hy = 5785}));
   EXPECT_THROW((void)json::parse(R"({"title":5})").get<store::Note>(), tamrivo::json::DecodeError);
 }
 
@@ -36,14 +36,14 @@ TEST(MeetingJson, AllKeysBothWays) {
 }
 
 TEST(SearchHitJson, EmptyOptionalKeysAreLeftOut) {
-  json note = store::hitFromNote({.ID = 4, .Hy = 5785, .Hm = 7, .Hd = 14, .Title = "", .Body = ""});
+  json note = store::hitFromNote({.id = 4, .hy = 5785, .hm = 7, .hd = 14, .title = "", .body = ""});
   EXPECT_EQ(note, json::parse(R"({"kind":"note","id":4,"title":"פתק","subtitle":"14/7/5785",
       "hy":5785,"hm":7,"hd":14})"));
-  json bodyOnly = store::hitFromNote({.Title = "", .Body = "remember"});
+  json bodyOnly = store::hitFromNote({.title = "", .body = "remember"});
   EXPECT_EQ(bodyOnly["title"], "remember");
   EXPECT_EQ(bodyOnly["body"], "remember");
-  json meeting = store::hitFromMeeting({.ID = 9, .Title = "m", .StartAt = "2025-03-09T10:00:00.000Z",
-                                        .EndAt = "2025-03-09T11:00:00.000Z", .Color = "#fff"});
+  json meeting = store::hitFromMeeting({.id = 9, .title = "m", .startAt = "2025-03-09T10:00:00.000Z",
+                                        .endAt = "2025-03-09T11:00:00.000Z", .color = "#fff"});
   EXPECT_EQ(meeting, json::parse(R"({"kind":"meeting","id":9,"title":"m",
       "subtitle":"2025-03-09T10:00:00.000Z","hy":0,"hm":0,"hd":0,
       "startAt":"2025-03-09T10:00:00.000Z","endAt":"2025-03-09T11:00:00.000Z","color":"#fff"})"));

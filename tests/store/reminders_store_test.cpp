@@ -22,20 +22,20 @@ class Reminders : public testsupport::StoreOnFile {
  protected:
   std::int64_t add(std::string title, std::string fireAt, bool fired = false, bool enabled = true,
                    store::Reminder base = {}) {
-    base.Title = std::move(title);
-    base.FireAt = std::move(fireAt);
-    base.Fired = fired;
-    base.Enabled = enabled;
+    base.title = std::move(title);
+    base.fireAt = std::move(fireAt);
+    base.fired = fired;
+    base.enabled = enabled;
     auto r = store->CreateReminder(base);
     EXPECT_TRUE(r) << r.error().message;
-    return r ? r->ID : 0;
+    return r ? r->id : 0;
   }
 };
 
 std::vector<std::string> titles(const store::List<store::Reminder>& list) {
   std::vector<std::string> out;
   if (list && *list)
-    for (const auto& r : **list) out.push_back(r.Title);
+    for (const auto& r : **list) out.push_back(r.title);
   return out;
 }
 
@@ -45,17 +45,17 @@ sys_seconds march9(int h, int m, int s) {
 }
 
 TEST_F(Reminders, CreateStoresEveryFieldAndAnswersIdAndTimestamp) {
-  store::Reminder in{.NoteID = 7, .Title = "call", .FireAt = "2025-03-09T14:05:00.000Z",
-                     .Hy = 5785, .Hm = 12, .Hd = 9, .Enabled = true, .Fired = false,
-                     .Sound = false};
+  store::Reminder in{.noteId = 7, .title = "call", .fireAt = "2025-03-09T14:05:00.000Z",
+                     .hy = 5785, .hm = 12, .hd = 9, .enabled = true, .fired = false,
+                     .sound = false};
   auto out = store->CreateReminder(in);
   ASSERT_TRUE(out);
-  EXPECT_GT(out->ID, 0);
-  EXPECT_EQ(out->CreatedAt.size(), 20u);
+  EXPECT_GT(out->id, 0);
+  EXPECT_EQ(out->createdAt.size(), 20u);
   EXPECT_EQ(queryRows(file, "SELECT note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,"
                             "created_at FROM reminders"),
             std::vector<std::string>{"7|call|2025-03-09T14:05:00.000Z|5785|12|9|1|0|0|" +
-                                     out->CreatedAt});
+                                     out->createdAt});
   auto listed = store->ListRemindersForDay(5785, 12, 9);
   ASSERT_TRUE(listed && *listed);
   EXPECT_EQ((**listed)[0], *out);
@@ -146,9 +146,9 @@ TEST_F(Reminders, FullListingIsTheLatestTwoHundredFiredIncluded) {
 }
 
 TEST_F(Reminders, PeriodListingsOrderAndAbsence) {
-  store::Reminder tishrei{.Hy = 5785, .Hm = 7, .Hd = 3};
-  store::Reminder nisan{.Hy = 5785, .Hm = 1, .Hd = 20};
-  store::Reminder nisanEarly{.Hy = 5785, .Hm = 1, .Hd = 2};
+  store::Reminder tishrei{.hy = 5785, .hm = 7, .hd = 3};
+  store::Reminder nisan{.hy = 5785, .hm = 1, .hd = 20};
+  store::Reminder nisanEarly{.hy = 5785, .hm = 1, .hd = 2};
   add("t", "2024-10-05T08:00:00.000Z", false, true, tishrei);
   add("n20 late", "2025-04-18T09:00:00.000Z", false, true, nisan);
   add("n20 early", "2025-04-18T07:00:00.000Z", true, true, nisan);
@@ -176,12 +176,12 @@ TEST_F(Reminders, DeleteRemovesOnlyThatRow) {
 TEST_F(Reminders, ClosedStoreFailsTheListing) {
   ASSERT_TRUE(store->Close());
   EXPECT_FALSE(store->ListDueReminders(system_clock::now()));
-  EXPECT_FALSE(store->CreateReminder({.Title = "x", .FireAt = "y"}));
+  EXPECT_FALSE(store->CreateReminder({.title = "x", .fireAt = "y"}));
 }
 
 TEST(ReminderJson, KeysAndStrictReading) {
-  store::Reminder r{.ID = 1, .NoteID = 2, .Title = "t", .FireAt = "f", .Hy = 3, .Hm = 4,
-                    .Hd = 5, .Enabled = true, .Fired = false, .Sound = true, .CreatedAt = "c"};
+  store::Reminder r{.id = 1, .noteId = 2, .title = "t", .fireAt = "f", .hy = 3, .hm = 4,
+                    .hd = 5, .enabled = true, .fired = false, .sound = true, .createdAt = "c"};
   nlohmann::json j = r;
   EXPECT_EQ(j, nlohmann::json::parse(R"({"id":1,"noteId":2,"title":"t","fireAt":"f","hy":3,
       "hm":4,"hd":5,"enabled":true,"fired":false,"sound":true,"createdAt":"c"})"));

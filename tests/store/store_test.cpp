@@ -107,7 +107,7 @@ TEST_F(StoreFile, FileOfThePreviousSchemaIsUpgradedAndKeepsWorking) {
   EXPECT_EQ(settings->candleMin, 40);
   auto notesOfDay = store->ListNotesForDay(5785, 12, 9);
   ASSERT_TRUE(notesOfDay && *notesOfDay);
-  EXPECT_EQ((**notesOfDay)[0].Title, "kept");
+  EXPECT_EQ((**notesOfDay)[0].title, "kept");
   // 16:00 at +03:00 is 13:00 UTC: due at 13:00, not before. The unreadable
   // texts are never due, yet still listed under their day ("now" among them,
   // which SQLite would read as the clock and refuse in an index).
@@ -119,7 +119,7 @@ TEST_F(StoreFile, FileOfThePreviousSchemaIsUpgradedAndKeepsWorking) {
   EXPECT_FALSE(*early);
   auto due = store->ListDueReminders(at(13));
   ASSERT_TRUE(due && *due);
-  EXPECT_EQ((**due)[0].Title, "offset");
+  EXPECT_EQ((**due)[0].title, "offset");
   auto ofDay = store->ListRemindersForDay(5785, 12, 9);
   ASSERT_TRUE(ofDay && *ofDay);
   EXPECT_EQ((*ofDay)->size(), 3u);

@@ -16,17 +16,17 @@ namespace {
 std::string normalizeId(std::string_view id) { return tamrivo::asciiLower(tamrivo::trimSpace(id)); }
 
 City cityFrom(const CityRow& row) {
-  return City{slug(row.NameEn),     std::string(row.NameHe),
-              std::string(row.NameEn), regionFor(row.Country, row.Timezone),
-              row.Lat,                row.Lon,
-              std::string(row.Timezone), std::string(row.Country)};
+  return City{slug(row.nameEn),     std::string(row.nameHe),
+              std::string(row.nameEn), regionFor(row.country, row.timezone),
+              row.lat,                row.lon,
+              std::string(row.timezone), std::string(row.country)};
 }
 
 // Israel first; other regions by name; within a region by the bytes of the
 // Hebrew name, which is Hebrew alphabetical order.
 bool listedBefore(const City& a, const City& b) {
-  return std::forward_as_tuple(a.Region != "israel", a.Region, a.NameHe) <
-         std::forward_as_tuple(b.Region != "israel", b.Region, b.NameHe);
+  return std::forward_as_tuple(a.region != "israel", a.region, a.nameHe) <
+         std::forward_as_tuple(b.region != "israel", b.region, b.nameHe);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ std::vector<City> buildTable(std::span<const CityRow> rows) {
   std::unordered_set<std::string> seen;
   for (const CityRow& row : rows) {
     City city = cityFrom(row);
-    if (seen.insert(city.ID).second) table.push_back(std::move(city));
+    if (seen.insert(city.id).second) table.push_back(std::move(city));
   }
   std::stable_sort(table.begin(), table.end(), listedBefore);
   return table;
@@ -68,7 +68,7 @@ const std::vector<City>& All() {
 std::optional<City> Get(std::string_view id) {
   const std::string wanted = normalizeId(id);
   for (const City& city : All()) {
-    if (city.ID == wanted) return city;
+    if (city.id == wanted) return city;
   }
   return std::nullopt;
 }

@@ -17,14 +17,14 @@
 namespace hebdate::cities {
 
 struct City {
-  std::string ID;
-  std::string NameHe;
-  std::string NameEn;
-  std::string Region;  // israel, africa, americas, asia, europe, oceania
-  double Lat = 0;
-  double Lon = 0;
-  std::string Timezone;
-  std::string Country;
+  std::string id;
+  std::string nameHe;
+  std::string nameEn;
+  std::string region;  // israel, africa, americas, asia, europe, oceania
+  double lat = 0;
+  double lon = 0;
+  std::string timezone;
+  std::string country;
   bool operator==(const City&) const = default;
 };
 
@@ -33,12 +33,12 @@ void from_json(const nlohmann::json& j, City& c);
 
 // What the zmanim calculation takes; always at sea level.
 struct GeoLocation {
-  std::string Name;  // English name
-  std::string Country;
-  double Latitude = 0;
-  double Longitude = 0;
-  double Elevation = 0;
-  std::string Timezone;
+  std::string name;  // English name
+  std::string country;
+  double latitude = 0;
+  double longitude = 0;
+  double elevation = 0;
+  std::string timezone;
 };
 
 std::string slug(std::string_view englishName);

@@ -8,21 +8,21 @@
 namespace hebdate::cities {
 
 void to_json(nlohmann::json& j, const City& c) {
-  j = nlohmann::json{{"id", c.ID},         {"nameHe", c.NameHe}, {"nameEn", c.NameEn},
-                     {"region", c.Region}, {"lat", c.Lat},       {"lon", c.Lon},
-                     {"timezone", c.Timezone}, {"country", c.Country}};
+  j = nlohmann::json{{"id", c.id},         {"nameHe", c.nameHe}, {"nameEn", c.nameEn},
+                     {"region", c.region}, {"lat", c.lat},       {"lon", c.lon},
+                     {"timezone", c.timezone}, {"country", c.country}};
 }
 
 void from_json(const nlohmann::json& j, City& c) {
   using tamrivo::json::field;
-  field(j, "id", c.ID);
-  field(j, "nameHe", c.NameHe);
-  field(j, "nameEn", c.NameEn);
-  field(j, "region", c.Region);
-  field(j, "lat", c.Lat);
-  field(j, "lon", c.Lon);
-  field(j, "timezone", c.Timezone);
-  field(j, "country", c.Country);
+  field(j, "id", c.id);
+  field(j, "nameHe", c.nameHe);
+  field(j, "nameEn", c.nameEn);
+  field(j, "region", c.region);
+  field(j, "lat", c.lat);
+  field(j, "lon", c.lon);
+  field(j, "timezone", c.timezone);
+  field(j, "country", c.country);
 }
 
 }  // namespace hebdate::cities

@@ -9,12 +9,12 @@
 namespace hebdate::cities {
 
 struct CityRow {
-  std::string_view NameHe;
-  std::string_view NameEn;
-  double Lat = 0;
-  double Lon = 0;
-  std::string_view Timezone;
-  std::string_view Country;
+  std::string_view nameHe;
+  std::string_view nameEn;
+  double lat = 0;
+  double lon = 0;
+  std::string_view timezone;
+  std::string_view country;
 };
 
 std::span<const CityRow> builtInRows();

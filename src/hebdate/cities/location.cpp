@@ -5,10 +5,10 @@
 namespace hebdate::cities {
 
 tamrivo::Result<GeoLocation> locationOf(const City& city) {
-  if (!(city.Lat >= -90 && city.Lat <= 90)) return tamrivo::Fail("Latitude out of range [-90,90]");
-  if (!(city.Lon >= -180 && city.Lon <= 180))
+  if (!(city.lat >= -90 && city.lat <= 90)) return tamrivo::Fail("Latitude out of range [-90,90]");
+  if (!(city.lon >= -180 && city.lon <= 180))
     return tamrivo::Fail("Longitude out of range [-180,180]");
-  return GeoLocation{city.NameEn, city.Country, city.Lat, city.Lon, 0, city.Timezone};
+  return GeoLocation{city.nameEn, city.country, city.lat, city.lon, 0, city.timezone};
 }
 
 tamrivo::Result<GeoLocation> Location(std::string_view id) {
@@ -18,7 +18,7 @@ tamrivo::Result<GeoLocation> Location(std::string_view id) {
 }
 
 std::string zoneOf(const tamrivo::Result<GeoLocation>& location) {
-  return location ? location->Timezone : "Asia/Jerusalem";
+  return location ? location->timezone : "Asia/Jerusalem";
 }
 
 std::string zoneFor(std::string_view id) { return zoneOf(Location(id)); }

@@ -104,14 +104,14 @@ Result<std::optional<OmerInfo>> omerFor(const JewishDate& date, [[maybe_unused]]
 }
 
 void to_json(nlohmann::json& j, const OmerInfo& o) {
-  j = nlohmann::json{{"day", o.Day}, {"weeks", o.Weeks}, {"days", o.Days}, {"text", o.Text}};
+  j = nlohmann::json{{"day", o.day}, {"weeks", o.weeks}, {"days", o.days}, {"text", o.text}};
 }
 
 void from_json(const nlohmann::json& j, OmerInfo& o) {
-  tamrivo::json::field(j, "day", o.Day);
-  tamrivo::json::field(j, "weeks", o.Weeks);
-  tamrivo::json::field(j, "days", o.Days);
-  tamrivo::json::field(j, "text", o.Text);
+  tamrivo::json::field(j, "day", o.day);
+  tamrivo::json::field(j, "weeks", o.weeks);
+  tamrivo::json::field(j, "days", o.days);
+  tamrivo::json::field(j, "text", o.text);
 }
 
 }  // namespace hebdate

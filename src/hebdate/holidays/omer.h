@@ -13,10 +13,10 @@
 namespace hebdate {
 
 struct OmerInfo {
-  std::int64_t Day = 0;    // 1..49
-  std::int64_t Weeks = 0;  // the week the day belongs to, 1..7
-  std::int64_t Days = 0;   // the day's place in that week, 1..7
-  std::string Text;        // the Hebrew counting sentence
+  std::int64_t day = 0;    // 1..49
+  std::int64_t weeks = 0;  // the week the day belongs to, 1..7
+  std::int64_t days = 0;   // the day's place in that week, 1..7
+  std::string text;        // the Hebrew counting sentence
   bool operator==(const OmerInfo&) const = default;
 };
 

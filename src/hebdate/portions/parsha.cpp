@@ -17,10 +17,10 @@ ParshaInfo infoOf(const observance::Reading& reading) {
   ParshaInfo info{std::string(first.he), std::string(first.en), reading.combined(), false};
   if (reading.combined()) {
     const auto& second = observance::portionName(reading.second);
-    info.He += kMaqaf;
-    info.He += second.he;
-    info.En += '-';
-    info.En += second.en;
+    info.he += kMaqaf;
+    info.he += second.he;
+    info.en += '-';
+    info.en += second.en;
   }
   return info;
 }
@@ -40,14 +40,14 @@ Result<std::optional<ParshaInfo>> parshaFor(const JewishDate& date, bool inIsrae
 }
 
 void to_json(nlohmann::json& j, const ParshaInfo& p) {
-  j = nlohmann::json{{"he", p.He}, {"en", p.En}, {"double", p.Double}, {"chag", p.Chag}};
+  j = nlohmann::json{{"he", p.he}, {"en", p.en}, {"double", p.isDouble}, {"chag", p.chag}};
 }
 
 void from_json(const nlohmann::json& j, ParshaInfo& p) {
-  tamrivo::json::field(j, "he", p.He);
-  tamrivo::json::field(j, "en", p.En);
-  tamrivo::json::field(j, "double", p.Double);
-  tamrivo::json::field(j, "chag", p.Chag);
+  tamrivo::json::field(j, "he", p.he);
+  tamrivo::json::field(j, "en", p.en);
+  tamrivo::json::field(j, "double", p.isDouble);
+  tamrivo::json::field(j, "chag", p.chag);
 }
 
 }  // namespace hebdate

@@ -12,10 +12,10 @@
 namespace hebdate {
 
 struct ParshaInfo {
-  std::string He;       // a combined portion joins the names with a maqaf
-  std::string En;       // ... and with "-" in English
-  bool Double = false;  // a combined portion
-  bool Chag = false;    // festival Saturdays give no record, so always false
+  std::string he;         // a combined portion joins the names with a maqaf
+  std::string en;         // ... and with "-" in English
+  bool isDouble = false;  // a combined portion, sent as "double"
+  bool chag = false;      // festival Saturdays give no record, so always false
   bool operator==(const ParshaInfo&) const = default;
 };
 

@@ -37,23 +37,23 @@ Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month, std::int
   std::int64_t w = weekdayOf(*fixed);
 
   DayInfo info;
-  info.Jewish = {year, month, day};
-  info.Gregorian = g;
-  info.GregorianISO = fmt::format("{:04}-{:02}-{:02}", g.year, g.month, g.day);
-  info.WeekdayIndex = w;
-  info.WeekdayNameHe = std::string(weekdayNameHe(w));
-  info.MonthNameHe = hebrewMonthName(d->year, d->month);
+  info.jewish = {year, month, day};
+  info.gregorian = g;
+  info.gregorianIso = fmt::format("{:04}-{:02}-{:02}", g.year, g.month, g.day);
+  info.weekdayIndex = w;
+  info.weekdayNameHe = std::string(weekdayNameHe(w));
+  info.monthNameHe = hebrewMonthName(d->year, d->month);
   auto longLine = formatLong(*d);
   if (!longLine) return std::unexpected(longLine.error());
-  info.HebrewDateLong = *longLine;
-  info.DayLetters = hebrewNumeral(day);
-  info.YearLetters = yearLetters(year);
-  info.IsLeapYear = isLeapYear(d->year);
-  info.DaysInMonth = monthLength(d->year, d->month);
-  info.IsShabbat = w == 6;
-  info.IsErevShabbat = w == 5;
+  info.hebrewDateLong = *longLine;
+  info.dayLetters = hebrewNumeral(day);
+  info.yearLetters = yearLetters(year);
+  info.isLeapYear = isLeapYear(d->year);
+  info.daysInMonth = monthLength(d->year, d->month);
+  info.isShabbat = w == 6;
+  info.isErevShabbat = w == 5;
   auto today = TodayJewish(view.zoneName);
-  info.IsToday = today && *today == JewishDate{year, month, day};
+  info.isToday = today && *today == JewishDate{year, month, day};
 
   auto holidays = holidaysFor(*d, view.inIsrael);
   auto omer = omerFor(*d, view.inIsrael);
@@ -63,12 +63,12 @@ Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month, std::int
   if (!omer) return std::unexpected(omer.error());
   if (!parsha) return std::unexpected(parsha.error());
   if (!chanukah) return std::unexpected(chanukah.error());
-  info.Holidays = std::move(*holidays);
-  info.Omer = std::move(*omer);
-  info.Parsha = std::move(*parsha);
-  info.ChanukahDay = *chanukah;
+  info.holidays = std::move(*holidays);
+  info.omer = std::move(*omer);
+  info.parsha = std::move(*parsha);
+  info.chanukahDay = *chanukah;
 
-  if (view.location) info.Zmanim = zmanimOn(placeOf(*view.location, view.candleMinutes), *fixed);
+  if (view.location) info.zmanim = zmanimOn(placeOf(*view.location, view.candleMinutes), *fixed);
   return info;
 }
 
@@ -89,26 +89,26 @@ nlohmann::json orNull(const std::optional<T>& v) {
 }  // namespace
 
 void to_json(nlohmann::json& j, const DayInfo& d) {
-  j = nlohmann::json{{"jewish", d.Jewish},
-                     {"gregorian", d.Gregorian},
-                     {"gregorianIso", d.GregorianISO},
-                     {"weekdayIndex", d.WeekdayIndex},
-                     {"weekdayNameHe", d.WeekdayNameHe},
-                     {"monthNameHe", d.MonthNameHe},
-                     {"hebrewDateLong", d.HebrewDateLong},
-                     {"dayLetters", d.DayLetters},
-                     {"yearLetters", d.YearLetters},
-                     {"isLeapYear", d.IsLeapYear},
-                     {"daysInMonth", d.DaysInMonth},
-                     {"isShabbat", d.IsShabbat},
-                     {"isErevShabbat", d.IsErevShabbat},
-                     {"isToday", d.IsToday},
-                     {"holidays", nlohmann::json(d.Holidays)},
-                     {"omer", orNull(d.Omer)},
-                     {"parsha", orNull(d.Parsha)},
-                     {"zmanim", orNull(d.Zmanim)},
-                     {"chanukahDay", d.ChanukahDay}};
-  if (d.Holidays.empty()) j["holidays"] = nlohmann::json::array();
+  j = nlohmann::json{{"jewish", d.jewish},
+                     {"gregorian", d.gregorian},
+                     {"gregorianIso", d.gregorianIso},
+                     {"weekdayIndex", d.weekdayIndex},
+                     {"weekdayNameHe", d.weekdayNameHe},
+                     {"monthNameHe", d.monthNameHe},
+                     {"hebrewDateLong", d.hebrewDateLong},
+                     {"dayLetters", d.dayLetters},
+                     {"yearLetters", d.yearLetters},
+                     {"isLeapYear", d.isLeapYear},
+                     {"daysInMonth", d.daysInMonth},
+                     {"isShabbat", d.isShabbat},
+                     {"isErevShabbat", d.isErevShabbat},
+                     {"isToday", d.isToday},
+                     {"holidays", nlohmann::json(d.holidays)},
+                     {"omer", orNull(d.omer)},
+                     {"parsha", orNull(d.parsha)},
+                     {"zmanim", orNull(d.zmanim)},
+                     {"chanukahDay", d.chanukahDay}};
+  if (d.holidays.empty()) j["holidays"] = nlohmann::json::array();
 }
 
 }  // namespace hebdate

@@ -20,25 +20,25 @@
 namespace hebdate {
 
 struct DayInfo {
-  JewishDate Jewish;
-  GregorianDate Gregorian;
-  std::string GregorianISO;
-  std::int64_t WeekdayIndex = 0;
-  std::string WeekdayNameHe;
-  std::string MonthNameHe;
-  std::string HebrewDateLong;
-  std::string DayLetters;
-  std::string YearLetters;
-  bool IsLeapYear = false;
-  std::int64_t DaysInMonth = 0;
-  bool IsShabbat = false;
-  bool IsErevShabbat = false;
-  bool IsToday = false;
-  std::vector<Holiday> Holidays;  // [] when none, never null
-  std::optional<OmerInfo> Omer;
-  std::optional<ParshaInfo> Parsha;
-  std::optional<ZmanimInfo> Zmanim;
-  std::int64_t ChanukahDay = 0;
+  JewishDate jewish;
+  GregorianDate gregorian;
+  std::string gregorianIso;
+  std::int64_t weekdayIndex = 0;
+  std::string weekdayNameHe;
+  std::string monthNameHe;
+  std::string hebrewDateLong;
+  std::string dayLetters;
+  std::string yearLetters;
+  bool isLeapYear = false;
+  std::int64_t daysInMonth = 0;
+  bool isShabbat = false;
+  bool isErevShabbat = false;
+  bool isToday = false;
+  std::vector<Holiday> holidays;  // [] when none, never null
+  std::optional<OmerInfo> omer;
+  std::optional<ParshaInfo> parsha;
+  std::optional<ZmanimInfo> zmanim;
+  std::int64_t chanukahDay = 0;
 };
 
 void to_json(nlohmann::json& j, const DayInfo& d);

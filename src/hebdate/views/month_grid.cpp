@@ -49,32 +49,32 @@ Result<MonthCell> buildCell(const DayContext& c, const MonthObservances& years, 
   if (w == 6) {
     auto parsha = parshaFor(c.date, c.view.inIsrael);
     if (!parsha) return std::unexpected(parsha.error());
-    if (*parsha && !(*parsha)->He.empty()) {
-      cell.ParshaHe = (*parsha)->He;
-      addOnce(grid.Parshiot, cell.ParshaHe);
+    if (*parsha && !(*parsha)->he.empty()) {
+      cell.parshaHe = (*parsha)->he;
+      addOnce(grid.parshiot, cell.parshaHe);
     }
   }
   std::vector<Holiday> holidays = observance::holidaysOn(*years.place, c.fixed);
   for (const auto& h : holidays)
-    if (namedInHeader(h)) addOnce(grid.HolidayNames, h.name);
-  cell.OmerDay = omerDayOn(years.omerCountStart, c.fixed);
-  cell.ChanukahDay = observance::chanukahDayOn(*years.chanukah, c.fixed);
-  cell.IsToday = c.today && *c.today == JewishDate{c.year, c.month, c.day};
-  cell.DayLetters = hebrewNumeral(c.day);
+    if (namedInHeader(h)) addOnce(grid.holidayNames, h.name);
+  cell.omerDay = omerDayOn(years.omerCountStart, c.fixed);
+  cell.chanukahDay = observance::chanukahDayOn(*years.chanukah, c.fixed);
+  cell.isToday = c.today && *c.today == JewishDate{c.year, c.month, c.day};
+  cell.dayLetters = hebrewNumeral(c.day);
   if (c.place) {
     // Only the four times a cell shows, not the whole day's zmanim.
     CellZmanim z = cellZmanimOn(*c.place, c.fixed, eveningOf(w));
-    cell.Sunrise = std::move(z.Sunrise);
-    cell.Sunset = std::move(z.Sunset);
-    cell.CandleLighting = std::move(z.CandleLighting);
-    cell.Havdalah45 = std::move(z.Havdalah45);
+    cell.sunrise = std::move(z.sunrise);
+    cell.sunset = std::move(z.sunset);
+    cell.candleLighting = std::move(z.candleLighting);
+    cell.havdalah45 = std::move(z.havdalah45);
   }
-  cell.InMonth = true;
-  cell.IsShabbat = w == 6;
-  cell.IsErevShabbat = w == 5;
-  cell.Jewish = {c.year, c.month, c.day};
-  cell.Gregorian = g;
-  cell.Holidays = std::move(holidays);
+  cell.inMonth = true;
+  cell.isShabbat = w == 6;
+  cell.isErevShabbat = w == 5;
+  cell.jewish = {c.year, c.month, c.day};
+  cell.gregorian = g;
+  cell.holidays = std::move(holidays);
   return cell;
 }
 
@@ -93,14 +93,14 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
                          observance::observancesOf(d1->year, true), omerCountStart(d1->year)};
 
   MonthGrid grid;
-  grid.Year = year;
-  grid.Month = month;
-  grid.MonthNameHe = hebrewMonthName(d1->year, d1->month);
-  grid.YearLetters = yearLetters(year);
-  grid.DaysInMonth = n;
-  grid.GregorianFrom = gregorianFromFixed(*first);
-  grid.GregorianTo = gregorianFromFixed(*first + n - 1);
-  grid.CityName = view.location ? view.location->Name : "";
+  grid.year = year;
+  grid.month = month;
+  grid.monthNameHe = hebrewMonthName(d1->year, d1->month);
+  grid.yearLetters = yearLetters(year);
+  grid.daysInMonth = n;
+  grid.gregorianFrom = gregorianFromFixed(*first);
+  grid.gregorianTo = gregorianFromFixed(*first + n - 1);
+  grid.cityName = view.location ? view.location->name : "";
 
   std::vector<MonthCell> cells;
   cells.reserve(42);  // six weeks: the cells are never moved for growth
@@ -111,7 +111,7 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
     if (!cell) return std::unexpected(cell.error());
     cells.push_back(std::move(*cell));
   }
-  grid.Weeks = weekRows(std::move(cells));
+  grid.weeks = weekRows(std::move(cells));
   return grid;
 }
 
@@ -123,38 +123,38 @@ nlohmann::json listOrNull(const std::optional<std::vector<std::string>>& v) {
 
 void to_json(nlohmann::json& j, const MonthCell& c) {
   nlohmann::json holidays = nullptr;
-  if (c.Holidays) holidays = c.Holidays->empty() ? nlohmann::json::array() : nlohmann::json(*c.Holidays);
+  if (c.holidays) holidays = c.holidays->empty() ? nlohmann::json::array() : nlohmann::json(*c.holidays);
   tamrivo::json::ObjectWriter(j)
-      .add("jewish", c.Jewish)
-      .add("gregorian", c.Gregorian)
-      .add("inMonth", c.InMonth)
-      .add("isToday", c.IsToday)
-      .add("isShabbat", c.IsShabbat)
-      .add("isErevShabbat", c.IsErevShabbat)
+      .add("jewish", c.jewish)
+      .add("gregorian", c.gregorian)
+      .add("inMonth", c.inMonth)
+      .add("isToday", c.isToday)
+      .add("isShabbat", c.isShabbat)
+      .add("isErevShabbat", c.isErevShabbat)
       .add("holidays", std::move(holidays))
-      .add("dayLetters", c.DayLetters)
-      .add("parshaHe", c.ParshaHe)
-      .add("omerDay", c.OmerDay)
-      .add("chanukahDay", c.ChanukahDay)
-      .add("sunrise", c.Sunrise)
-      .add("sunset", c.Sunset)
-      .add("candleLighting", c.CandleLighting)
-      .add("havdalah45", c.Havdalah45);
+      .add("dayLetters", c.dayLetters)
+      .add("parshaHe", c.parshaHe)
+      .add("omerDay", c.omerDay)
+      .add("chanukahDay", c.chanukahDay)
+      .add("sunrise", c.sunrise)
+      .add("sunset", c.sunset)
+      .add("candleLighting", c.candleLighting)
+      .add("havdalah45", c.havdalah45);
 }
 
 void to_json(nlohmann::json& j, const MonthGrid& g) {
   tamrivo::json::ObjectWriter(j)
-      .add("year", g.Year)
-      .add("month", g.Month)
-      .add("monthNameHe", g.MonthNameHe)
-      .add("yearLetters", g.YearLetters)
-      .add("daysInMonth", g.DaysInMonth)
-      .add("gregorianFrom", g.GregorianFrom)
-      .add("gregorianTo", g.GregorianTo)
-      .add("cityName", g.CityName)
-      .add("parshiot", listOrNull(g.Parshiot))
-      .add("holidayNames", listOrNull(g.HolidayNames))
-      .add("weeks", g.Weeks);
+      .add("year", g.year)
+      .add("month", g.month)
+      .add("monthNameHe", g.monthNameHe)
+      .add("yearLetters", g.yearLetters)
+      .add("daysInMonth", g.daysInMonth)
+      .add("gregorianFrom", g.gregorianFrom)
+      .add("gregorianTo", g.gregorianTo)
+      .add("cityName", g.cityName)
+      .add("parshiot", listOrNull(g.parshiot))
+      .add("holidayNames", listOrNull(g.holidayNames))
+      .add("weeks", g.weeks);
 }
 
 }  // namespace hebdate

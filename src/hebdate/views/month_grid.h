@@ -14,35 +14,35 @@
 namespace hebdate {
 
 struct MonthCell {
-  JewishDate Jewish;
-  GregorianDate Gregorian;
-  bool InMonth = false;
-  bool IsToday = false;
-  bool IsShabbat = false;
-  bool IsErevShabbat = false;
-  std::optional<std::vector<Holiday>> Holidays;  // null on blank cells, [] when none
-  std::string DayLetters;
-  std::string ParshaHe;
-  std::int64_t OmerDay = 0;
-  std::int64_t ChanukahDay = 0;
-  std::string Sunrise;
-  std::string Sunset;
-  std::string CandleLighting;
-  std::string Havdalah45;
+  JewishDate jewish;
+  GregorianDate gregorian;
+  bool inMonth = false;
+  bool isToday = false;
+  bool isShabbat = false;
+  bool isErevShabbat = false;
+  std::optional<std::vector<Holiday>> holidays;  // null on blank cells, [] when none
+  std::string dayLetters;
+  std::string parshaHe;
+  std::int64_t omerDay = 0;
+  std::int64_t chanukahDay = 0;
+  std::string sunrise;
+  std::string sunset;
+  std::string candleLighting;
+  std::string havdalah45;
 };
 
 struct MonthGrid {
-  std::int64_t Year = 0;
-  std::int64_t Month = 0;
-  std::string MonthNameHe;
-  std::string YearLetters;
-  std::int64_t DaysInMonth = 0;
-  GregorianDate GregorianFrom;
-  GregorianDate GregorianTo;
-  std::string CityName;
-  std::optional<std::vector<std::string>> Parshiot;      // null when nothing was added
-  std::optional<std::vector<std::string>> HolidayNames;  // null when nothing was added
-  std::vector<std::vector<MonthCell>> Weeks;
+  std::int64_t year = 0;
+  std::int64_t month = 0;
+  std::string monthNameHe;
+  std::string yearLetters;
+  std::int64_t daysInMonth = 0;
+  GregorianDate gregorianFrom;
+  GregorianDate gregorianTo;
+  std::string cityName;
+  std::optional<std::vector<std::string>> parshiot;      // null when nothing was added
+  std::optional<std::vector<std::string>> holidayNames;  // null when nothing was added
+  std::vector<std::vector<MonthCell>> weeks;
 };
 
 void to_json(nlohmann::json& j, const MonthCell& c);

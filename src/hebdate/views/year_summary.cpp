@@ -19,25 +19,25 @@ Result<YearMonthSummary> summarizeMonth(std::int64_t year, std::int64_t month,
   if (!first) return std::unexpected(first.error());
   std::int64_t n = monthLength(year, month);
   YearMonthSummary s;
-  s.Month = month;
-  s.MonthNameHe = hebrewMonthName(year, month);
-  s.Days = n;
-  s.GregorianFrom = gregorianFromFixed(*first);
-  s.GregorianTo = gregorianFromFixed(*first + n - 1);
+  s.month = month;
+  s.monthNameHe = hebrewMonthName(year, month);
+  s.days = n;
+  s.gregorianFrom = gregorianFromFixed(*first);
+  s.gregorianTo = gregorianFromFixed(*first + n - 1);
 
   std::vector<YearDayCell> cells(static_cast<size_t>(weekdayOf(*first)));
   for (std::int64_t j = 1; j <= n; ++j) {
     std::int64_t fixed = *first + j - 1;
     GregorianDate g = gregorianFromFixed(fixed);
-    cells.push_back({.Day = j,
-                     .DayLetters = hebrewNumeral(j),
-                     .GregDay = g.day,
-                     .GregMonth = g.month,
-                     .InMonth = true,
-                     .IsToday = today && *today == JewishDate{year, month, j},
-                     .IsShabbat = weekdayOf(fixed) == 6});
+    cells.push_back({.day = j,
+                     .dayLetters = hebrewNumeral(j),
+                     .gregDay = g.day,
+                     .gregMonth = g.month,
+                     .inMonth = true,
+                     .isToday = today && *today == JewishDate{year, month, j},
+                     .isShabbat = weekdayOf(fixed) == 6});
   }
-  s.Weeks = weekRows(std::move(cells));
+  s.weeks = weekRows(std::move(cells));
   return s;
 }
 
@@ -129,23 +129,23 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
 
 void to_json(nlohmann::json& j, const YearDayCell& c) {
   tamrivo::json::ObjectWriter(j)
-      .add("day", c.Day)
-      .add("dayLetters", c.DayLetters)
-      .add("gregDay", c.GregDay)
-      .add("gregMonth", c.GregMonth)
-      .add("inMonth", c.InMonth)
-      .add("isToday", c.IsToday)
-      .add("isShabbat", c.IsShabbat);
+      .add("day", c.day)
+      .add("dayLetters", c.dayLetters)
+      .add("gregDay", c.gregDay)
+      .add("gregMonth", c.gregMonth)
+      .add("inMonth", c.inMonth)
+      .add("isToday", c.isToday)
+      .add("isShabbat", c.isShabbat);
 }
 
 void to_json(nlohmann::json& j, const YearMonthSummary& m) {
   tamrivo::json::ObjectWriter(j)
-      .add("month", m.Month)
-      .add("monthNameHe", m.MonthNameHe)
-      .add("days", m.Days)
-      .add("gregorianFrom", m.GregorianFrom)
-      .add("gregorianTo", m.GregorianTo)
-      .add("weeks", m.Weeks);
+      .add("month", m.month)
+      .add("monthNameHe", m.monthNameHe)
+      .add("days", m.days)
+      .add("gregorianFrom", m.gregorianFrom)
+      .add("gregorianTo", m.gregorianTo)
+      .add("weeks", m.weeks);
 }
 
 void to_json(nlohmann::json& j, const HolidayHit& h) {

@@ -17,22 +17,22 @@
 namespace hebdate {
 
 struct YearDayCell {
-  std::int64_t Day = 0;
-  std::string DayLetters;
-  std::int64_t GregDay = 0;
-  std::int64_t GregMonth = 0;
-  bool InMonth = false;
-  bool IsToday = false;
-  bool IsShabbat = false;
+  std::int64_t day = 0;
+  std::string dayLetters;
+  std::int64_t gregDay = 0;
+  std::int64_t gregMonth = 0;
+  bool inMonth = false;
+  bool isToday = false;
+  bool isShabbat = false;
 };
 
 struct YearMonthSummary {
-  std::int64_t Month = 0;
-  std::string MonthNameHe;
-  std::int64_t Days = 0;
-  GregorianDate GregorianFrom;
-  GregorianDate GregorianTo;
-  std::vector<std::vector<YearDayCell>> Weeks;
+  std::int64_t month = 0;
+  std::string monthNameHe;
+  std::int64_t days = 0;
+  GregorianDate gregorianFrom;
+  GregorianDate gregorianTo;
+  std::vector<std::vector<YearDayCell>> weeks;
 };
 
 struct HolidayHit {

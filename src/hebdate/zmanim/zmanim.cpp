@@ -37,7 +37,7 @@ Day dayOfFixed(std::int64_t fixed, const cities::GeoLocation& loc) {
   double jd = solar::julianDay(static_cast<int>(ymd.year()),
                                static_cast<int>(static_cast<unsigned>(ymd.month())),
                                static_cast<int>(static_cast<unsigned>(ymd.day())));
-  return {ymd, d, solar::solarDayOf(jd, loc.Longitude)};
+  return {ymd, d, solar::solarDayOf(jd, loc.longitude)};
 }
 
 std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day,
@@ -45,7 +45,7 @@ std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day
   auto h = solar::eventHoursUTC(day.sky, horizon, event);
   if (!h) return std::nullopt;
   sys_days base = day.utcMidnight;
-  double solarHour = loc.Longitude / 15.0 + *h;
+  double solarHour = loc.longitude / 15.0 + *h;
   if (event == solar::Event::Morning && solarHour > 18) base -= days{1};
   if (event == solar::Event::Evening && solarHour < 6) base += days{1};
   // The event rounded to the nanosecond, then taken at its whole second.
@@ -56,7 +56,7 @@ std::optional<Instant> solarEvent(const cities::GeoLocation& loc, const Day& day
 // A dawn or nightfall angle below the horizon, with nothing added.
 std::optional<Instant> belowHorizon(const cities::GeoLocation& loc, const Day& day, double angle,
                                     solar::Event event) {
-  return solarEvent(loc, day, solar::horizonOf(loc.Latitude, loc.Longitude, 90.0 + angle), event);
+  return solarEvent(loc, day, solar::horizonOf(loc.latitude, loc.longitude, 90.0 + angle), event);
 }
 
 // Sunrise and sunset share the day's zenith: the Sun's apparent radius and
@@ -64,7 +64,7 @@ std::optional<Instant> belowHorizon(const cities::GeoLocation& loc, const Day& d
 solar::Horizon sunHorizon(const cities::GeoLocation& loc, const Day& day) {
   int doy = solar::dayOfCommonYear(static_cast<int>(static_cast<unsigned>(day.ymd.month())),
                                    static_cast<int>(static_cast<unsigned>(day.ymd.day())));
-  return solar::horizonOf(loc.Latitude, loc.Longitude,
+  return solar::horizonOf(loc.latitude, loc.longitude,
                           90.0 + solar::apparentRadius(doy) + solar::kRefraction);
 }
 
@@ -119,22 +119,22 @@ void fillDayHours(ZmanimInfo& z, const Formatter& fmtTime, std::optional<Instant
                   std::optional<Instant> set) {
   if (!rise || !set) return;
   Instant r = *rise, s = *set;
-  z.SofZmanShma = fmtTime(hoursAfter(r, s, 3));
-  z.SofZmanTfilla = fmtTime(hoursAfter(r, s, 4));
-  z.Chatzot = fmtTime(hoursAfter(r, s, 6));
-  z.MinchaGedola = fmtTime(hoursAfter(r, s, 6.5));
-  z.MinchaKetana = fmtTime(hoursAfter(r, s, 9.5));
-  z.PlagHaMincha = fmtTime(hoursAfter(r, s, 10.75));
+  z.sofZmanShma = fmtTime(hoursAfter(r, s, 3));
+  z.sofZmanTfilla = fmtTime(hoursAfter(r, s, 4));
+  z.chatzot = fmtTime(hoursAfter(r, s, 6));
+  z.minchaGedola = fmtTime(hoursAfter(r, s, 6.5));
+  z.minchaKetana = fmtTime(hoursAfter(r, s, 9.5));
+  z.plagHaMincha = fmtTime(hoursAfter(r, s, 10.75));
   Instant a = r - minutes{72}, b = s + minutes{72};
-  z.SofZmanShmaMGA = fmtTime(hoursAfter(a, b, 3));
-  z.SofZmanTfillaMGA = fmtTime(hoursAfter(a, b, 4));
+  z.sofZmanShmaMGA = fmtTime(hoursAfter(a, b, 3));
+  z.sofZmanTfillaMGA = fmtTime(hoursAfter(a, b, 4));
 }
 
 void fillSunsetTimes(ZmanimInfo& z, const Formatter& fmtTime, std::optional<Instant> set) {
   if (!set) return;
-  z.CandleLighting = fmtTime(candleLightingAt(*set, z.CandleMinutes));
-  z.Havdalah45 = fmtTime(havdalahAt(*set, 45));
-  z.Havdalah72 = fmtTime(havdalahAt(*set, 72));
+  z.candleLighting = fmtTime(candleLightingAt(*set, z.candleMinutes));
+  z.havdalah45 = fmtTime(havdalahAt(*set, 45));
+  z.havdalah72 = fmtTime(havdalahAt(*set, 72));
 }
 
 std::string chatzotNight(const Formatter& fmtTime, std::optional<Instant> previousSet,
@@ -148,37 +148,37 @@ std::string chatzotNight(const Formatter& fmtTime, std::optional<Instant> previo
 
 std::int64_t candleMinutesFor(const cities::GeoLocation& loc, std::int64_t candleMin) {
   if (candleMin >= 1) return candleMin;
-  bool inIsraelBox = loc.Latitude >= 29.4 && loc.Latitude <= 33.6 && loc.Longitude >= 34.2 &&
-                     loc.Longitude <= 36.0;
+  bool inIsraelBox = loc.latitude >= 29.4 && loc.latitude <= 33.6 && loc.longitude >= 34.2 &&
+                     loc.longitude <= 36.0;
   return inIsraelBox ? 40 : 18;
 }
 
 ZmanimPlace placeOf(const cities::GeoLocation& loc, std::int64_t candleMin) {
-  return {loc, loadTZ(loc.Timezone), candleMinutesFor(loc, candleMin)};
+  return {loc, loadTZ(loc.timezone), candleMinutesFor(loc, candleMin)};
 }
 
 ZmanimInfo zmanimOn(const ZmanimPlace& place, std::int64_t fixed) {
   const cities::GeoLocation& loc = place.location;
   ZmanimInfo z;
-  z.CityName = loc.Name;
-  z.Timezone = loc.Timezone;
-  z.CandleMinutes = place.candleMinutes;
+  z.cityName = loc.name;
+  z.timezone = loc.timezone;
+  z.candleMinutes = place.candleMinutes;
   if (!withinReach(fixed)) return z;
 
   Day today = dayOfFixed(fixed, loc);
   Formatter fmtTime(place.zone);
   auto [rise, set] = sunriseSunset(loc, today);
   auto tzeit = belowHorizon(loc, today, 7.083, solar::Event::Evening);
-  z.AlotHaShachar = fmtTime(belowHorizon(loc, today, 16.1, solar::Event::Morning));
-  z.Misheyakir = fmtTime(belowHorizon(loc, today, 11.5, solar::Event::Morning));
-  z.Sunrise = fmtTime(rise);
-  z.Sunset = fmtTime(set);
-  z.Tzeit = fmtTime(tzeit);
-  if (tzeit) z.BeinHashmashos = fmtTime(*tzeit - seconds{13 * 60 + 30});
+  z.alotHaShachar = fmtTime(belowHorizon(loc, today, 16.1, solar::Event::Morning));
+  z.misheyakir = fmtTime(belowHorizon(loc, today, 11.5, solar::Event::Morning));
+  z.sunrise = fmtTime(rise);
+  z.sunset = fmtTime(set);
+  z.tzeit = fmtTime(tzeit);
+  if (tzeit) z.beinHashmashos = fmtTime(*tzeit - seconds{13 * 60 + 30});
   fillDayHours(z, fmtTime, rise, set);
   fillSunsetTimes(z, fmtTime, set);
   if (withinReach(fixed - 1))
-    z.ChatzotNight = chatzotNight(fmtTime, sunset(loc, dayOfFixed(fixed - 1, loc)), rise);
+    z.chatzotNight = chatzotNight(fmtTime, sunset(loc, dayOfFixed(fixed - 1, loc)), rise);
   return z;
 }
 
@@ -189,11 +189,11 @@ CellZmanim cellZmanimOn(const ZmanimPlace& place, std::int64_t fixed, CellEvenin
   Day today = dayOfFixed(fixed, loc);
   Formatter fmtTime(place.zone);
   auto [rise, set] = sunriseSunset(loc, today);
-  c.Sunrise = fmtTime(rise);
-  c.Sunset = fmtTime(set);
+  c.sunrise = fmtTime(rise);
+  c.sunset = fmtTime(set);
   if (set && evening == CellEvening::CandleLighting)
-    c.CandleLighting = fmtTime(candleLightingAt(*set, place.candleMinutes));
-  if (set && evening == CellEvening::Havdalah) c.Havdalah45 = fmtTime(havdalahAt(*set, 45));
+    c.candleLighting = fmtTime(candleLightingAt(*set, place.candleMinutes));
+  if (set && evening == CellEvening::Havdalah) c.havdalah45 = fmtTime(havdalahAt(*set, 45));
   return c;
 }
 
@@ -206,27 +206,27 @@ tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::i
 }
 
 void to_json(nlohmann::json& j, const ZmanimInfo& z) {
-  j = nlohmann::json{{"alotHaShachar", z.AlotHaShachar},
-                     {"misheyakir", z.Misheyakir},
-                     {"sunrise", z.Sunrise},
-                     {"sofZmanShma", z.SofZmanShma},
-                     {"sofZmanShmaMGA", z.SofZmanShmaMGA},
-                     {"sofZmanTfilla", z.SofZmanTfilla},
-                     {"sofZmanTfillaMGA", z.SofZmanTfillaMGA},
-                     {"chatzot", z.Chatzot},
-                     {"minchaGedola", z.MinchaGedola},
-                     {"minchaKetana", z.MinchaKetana},
-                     {"plagHaMincha", z.PlagHaMincha},
-                     {"sunset", z.Sunset},
-                     {"candleLighting", z.CandleLighting},
-                     {"candleMinutes", z.CandleMinutes},
-                     {"beinHashmashos", z.BeinHashmashos},
-                     {"havdalah45", z.Havdalah45},
-                     {"havdalah72", z.Havdalah72},
-                     {"tzeit", z.Tzeit},
-                     {"chatzotNight", z.ChatzotNight},
-                     {"cityName", z.CityName},
-                     {"timezone", z.Timezone}};
+  j = nlohmann::json{{"alotHaShachar", z.alotHaShachar},
+                     {"misheyakir", z.misheyakir},
+                     {"sunrise", z.sunrise},
+                     {"sofZmanShma", z.sofZmanShma},
+                     {"sofZmanShmaMGA", z.sofZmanShmaMGA},
+                     {"sofZmanTfilla", z.sofZmanTfilla},
+                     {"sofZmanTfillaMGA", z.sofZmanTfillaMGA},
+                     {"chatzot", z.chatzot},
+                     {"minchaGedola", z.minchaGedola},
+                     {"minchaKetana", z.minchaKetana},
+                     {"plagHaMincha", z.plagHaMincha},
+                     {"sunset", z.sunset},
+                     {"candleLighting", z.candleLighting},
+                     {"candleMinutes", z.candleMinutes},
+                     {"beinHashmashos", z.beinHashmashos},
+                     {"havdalah45", z.havdalah45},
+                     {"havdalah72", z.havdalah72},
+                     {"tzeit", z.tzeit},
+                     {"chatzotNight", z.chatzotNight},
+                     {"cityName", z.cityName},
+                     {"timezone", z.timezone}};
 }
 
 }  // namespace hebdate

@@ -18,27 +18,27 @@ namespace hebdate {
 
 // Every time is "HH:MM" in the place's zone, or empty when it does not occur.
 struct ZmanimInfo {
-  std::string AlotHaShachar;
-  std::string Misheyakir;
-  std::string Sunrise;
-  std::string SofZmanShma;
-  std::string SofZmanShmaMGA;
-  std::string SofZmanTfilla;
-  std::string SofZmanTfillaMGA;
-  std::string Chatzot;
-  std::string MinchaGedola;
-  std::string MinchaKetana;
-  std::string PlagHaMincha;
-  std::string Sunset;
-  std::string CandleLighting;
-  std::int64_t CandleMinutes = 0;
-  std::string BeinHashmashos;
-  std::string Havdalah45;
-  std::string Havdalah72;
-  std::string Tzeit;
-  std::string ChatzotNight;
-  std::string CityName;
-  std::string Timezone;
+  std::string alotHaShachar;
+  std::string misheyakir;
+  std::string sunrise;
+  std::string sofZmanShma;
+  std::string sofZmanShmaMGA;
+  std::string sofZmanTfilla;
+  std::string sofZmanTfillaMGA;
+  std::string chatzot;
+  std::string minchaGedola;
+  std::string minchaKetana;
+  std::string plagHaMincha;
+  std::string sunset;
+  std::string candleLighting;
+  std::int64_t candleMinutes = 0;
+  std::string beinHashmashos;
+  std::string havdalah45;
+  std::string havdalah72;
+  std::string tzeit;
+  std::string chatzotNight;
+  std::string cityName;
+  std::string timezone;
   bool operator==(const ZmanimInfo&) const = default;
 };
 
@@ -73,10 +73,10 @@ ZmanimInfo zmanimOn(const ZmanimPlace& place, std::int64_t fixed);
 enum class CellEvening { Plain, CandleLighting, Havdalah };
 
 struct CellZmanim {
-  std::string Sunrise;
-  std::string Sunset;
-  std::string CandleLighting;
-  std::string Havdalah45;
+  std::string sunrise;
+  std::string sunset;
+  std::string candleLighting;
+  std::string havdalah45;
   bool operator==(const CellZmanim&) const = default;
 };
 
