@@ -18,7 +18,6 @@
 
 #include "app/app.h"
 #include "app/describe.h"
-#include "app/record_descriptions.h"
 #include "common/json_fields.h"
 
 namespace app {
