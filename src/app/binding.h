@@ -1,7 +1,8 @@
 #pragma once
 
 // Binding App member functions into the method table: the arguments are
-// decoded from the member function's own signature, the result encoded back.
+// decoded from the member function's own signature, the result written back
+// as JSON text straight from the record's fields.
 
 #include <fmt/format.h>
 
@@ -19,11 +20,13 @@
 #include "app/app.h"
 #include "app/describe.h"
 #include "common/json_fields.h"
+#include "common/json_writer.h"
 
 namespace app {
 
 using nlohmann::json;
-using Handler = std::function<Result<json>(App&, const json&)>;
+// Answers the result's JSON text.
+using Handler = std::function<Result<std::string>(App&, const json&)>;
 
 // The names of a method's arguments, as the page's bridge shows them.
 template <size_t N>
@@ -62,27 +65,18 @@ struct IsExpected : std::false_type {};
 template <class T>
 struct IsExpected<std::expected<T, tamrivo::Error>> : std::true_type {};
 
-template <class T>
-json encode(const T& v) {
-  return json(v);
-}
-template <class T>
-json encode(const std::optional<T>& v) {
-  return v ? encode(*v) : json(nullptr);
-}
-
 template <class R>
-Result<json> encodeResult(R&& r) {
+Result<std::string> encodeResult(R&& r) {
   using T = std::decay_t<R>;
   if constexpr (IsExpected<T>::value) {
     if (!r) return std::unexpected(r.error());
     if constexpr (std::is_void_v<typename T::value_type>) {
-      return json(nullptr);
+      return "null";
     } else {
-      return encode(*r);
+      return tamrivo::json::toText(*r);
     }
   } else {
-    return encode(r);
+    return tamrivo::json::toText(r);
   }
 }
 
@@ -108,7 +102,7 @@ std::tuple<Args...> decodeArgs(const json& args, std::index_sequence<I...>) {
 
 template <class R, class... Args>
 Handler bindMethod(std::string name, R (App::*fn)(Args...)) {
-  return [name = std::move(name), fn](App& app, const json& args) -> Result<json> {
+  return [name = std::move(name), fn](App& app, const json& args) -> Result<std::string> {
     static const json kNoArgs = json::array();
     const json& list = args.is_null() ? kNoArgs : args;
     if (!list.is_array()) return tamrivo::Fail(name + ": arguments must be a list");
@@ -123,7 +117,7 @@ Handler bindMethod(std::string name, R (App::*fn)(Args...)) {
     }
     if constexpr (std::is_void_v<R>) {
       std::apply([&](auto&... a) { (app.*fn)(std::move(a)...); }, decoded);
-      return json(nullptr);
+      return "null";
     } else {
       return detail::encodeResult(
           std::apply([&](auto&... a) { return (app.*fn)(std::move(a)...); }, decoded));

@@ -1,5 +1,6 @@
 // A record's declared fields against nlohmann: the encoder and the strict
-// decoder derived from the list.
+// decoder derived from the list, and the text writer, which must print the
+// very bytes that dumping the encoded tree prints.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/json_writer.h"
 #include "common/record_json.h"
 
 namespace sample {
@@ -66,6 +68,57 @@ void from_json(const nlohmann::json& j, Outer& r) { tamrivo::json::readFields(j,
 namespace {
 
 using nlohmann::json;
+using tamrivo::json::dumpText;
+using tamrivo::json::toText;
+
+struct TextCase {
+  const char* name;
+  std::string text;
+};
+
+class WrittenText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(WrittenText, IsWhatNlohmannDumps) {
+  const std::string& s = GetParam().text;
+  EXPECT_EQ(toText(s), dumpText(json(s)));
+}
+
+std::string allControlCharacters() {
+  std::string s;
+  for (int c = 0; c < 0x20; ++c) s.push_back(static_cast<char>(c));
+  return s + "\x7F";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrittenText,
+    testing::Values(TextCase{"empty", ""}, TextCase{"plain", "Tamrivo 5786"},
+                    TextCase{"quotes_and_backslashes", R"(a "b" \c\ /d/)"},
+                    TextCase{"control_characters", allControlCharacters()},
+                    TextCase{"hebrew_with_points_and_marks", "שַׁבָּת ט״ו בְּשְׁבָט\u200F"},
+                    TextCase{"four_byte_code_points", "\U0001F56F candle \U0010FFFF"},
+                    TextCase{"stray_continuation_byte", "a\x80" "b"},
+                    TextCase{"invalid_lead_byte", "a\xFF\xFE" "b"},
+                    TextCase{"overlong_slash", "a\xC0\xAF" "b"},
+                    TextCase{"surrogate_half", "a\xED\xA0\x80" "b"},
+                    TextCase{"beyond_the_last_code_point", "a\xF4\x90\x80\x80" "b"},
+                    TextCase{"cut_short_in_the_middle", "a\xE2\x82" "b"},
+                    TextCase{"cut_short_at_the_end", "ab\xF0\x9F\x95"},
+                    TextCase{"bad_bytes_then_escapes", "\xFF\n\"\x01"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WrittenNumbers, AreWhatNlohmannDumps) {
+  for (double d : {0.0, -0.0, 1.0, -1.5, 31.7683, 35.2137, 0.1, 1.0 / 3, 1e-7, 1e15, 1e16, 1e21,
+                   123456789012345678.0, 5e-324, std::numeric_limits<double>::max(),
+                   std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                   -std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(toText(d), dumpText(json(d))) << d;
+  for (std::int64_t n : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{5786},
+                         std::numeric_limits<std::int64_t>::min(),
+                         std::numeric_limits<std::int64_t>::max()})
+    EXPECT_EQ(toText(n), dumpText(json(n))) << n;
+  EXPECT_EQ(toText(std::uint8_t{255}), "255");
+  EXPECT_EQ(toText(true), "true");
+}
 
 sample::Outer filled() {
   return {.zeta = "ז\"",
@@ -78,6 +131,15 @@ sample::Outer filled() {
           .names = std::vector<std::string>{"א", "ב"},
           .grid = {{1, 2}, {}, {3}},
           .small = 9};
+}
+
+TEST(RecordText, IsWhatNlohmannDumpsForTheEncodedRecord) {
+  sample::Outer empties;
+  empties.names = std::vector<std::string>{};
+  for (const auto& r : {filled(), sample::Outer{}, empties})
+    EXPECT_EQ(toText(r), dumpText(json(r)));
+  EXPECT_EQ(toText(sample::Outer{}),
+            R"({"Z":"","a":0,"b10":false,"b2":0.0,"grid":[],"inner":null,"list":[],"names":null,"zeta":""})");
 }
 
 TEST(RecordJson, EmptyValuesAreLeftOutOnlyWhereDeclared) {
@@ -135,6 +197,12 @@ TEST(RecordFields, KeysInByteOrderAndInDeclaredOrder) {
                                                      "list", "names", "grid", "a"}));
   EXPECT_EQ(sorted, (std::vector<std::string_view>{"Z", "a", "b10", "b2", "grid", "inner", "list",
                                                    "names", "note", "zeta"}));
+}
+
+TEST(Replies, ResultAndErrorAsTheTransportsSendThem) {
+  EXPECT_EQ(tamrivo::json::resultReply("[1]"), dumpText({{"result", {1}}}));
+  for (std::string message : {"unknown method: X", "bad \"text\"\n", "A\xFF" "B"})
+    EXPECT_EQ(tamrivo::json::errorReply(message), dumpText({{"error", message}}));
 }
 
 }  // namespace
