@@ -94,7 +94,7 @@ void appendNumber(std::string& out, Int v) {
 // its formatter gives the same bytes, so it is called here directly.
 inline void appendNumber(std::string& out, double v) {
   if (!std::isfinite(v)) {
-    out += "null";
+    out.append("null", 4);
     return;
   }
   std::array<char, 64> buffer;
@@ -136,10 +136,13 @@ void appendRecord(std::string& out, const R& r) {
     const auto& value = r.*field.member;
     if constexpr (requires { value.empty(); })
       if (field.presence == fields::Presence::OmittedWhenEmpty && value.empty()) return;
-    out += first ? "\"" : ",\"";
+    if (first)
+      out.push_back('"');
+    else
+      out.append(",\"", 2);
     first = false;
-    out += field.key;
-    out += "\":";
+    out.append(field.key);
+    out.append("\":", 2);
     appendValue(out, value);
   });
   out.push_back('}');
@@ -148,13 +151,13 @@ void appendRecord(std::string& out, const R& r) {
 template <class T>
 void appendValue(std::string& out, const T& v) {
   if constexpr (std::is_same_v<T, bool>) {
-    out += v ? "true" : "false";
+    out += v ? std::string_view("true") : std::string_view("false");
   } else if constexpr (std::is_arithmetic_v<T>) {
     appendNumber(out, v);
   } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
     appendString(out, v);
   } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
-    out += "null";
+    out.append("null", 4);
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
     out += dumpText(v);
   } else if constexpr (fields::HasFields<T>) {
@@ -170,7 +173,7 @@ void appendValue(std::string& out, const std::optional<T>& v) {
   if (v)
     appendValue(out, *v);
   else
-    out += "null";
+    out.append("null", 4);
 }
 
 template <class T>
@@ -204,6 +207,7 @@ inline std::string errorReply(std::string_view message) {
 template <class T>
 std::string toText(const T& v) {
   std::string out;
+  out.reserve(4096);  // a month's answer grows through a few doublings, not a dozen
   appendValue(out, v);
   return out;
 }
