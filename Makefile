@@ -1,6 +1,8 @@
-# Thin wrapper over CMake. `make test` sets up a fresh Debian machine, builds
-# and passes every test; `make run` builds and starts the program; `make
-# install` copies a built program onto the desktop, `make deb` packages it.
+# Thin wrapper over CMake. `make test` sets up a fresh Debian machine, checks
+# the formatting and the page's lint, builds and passes every test; `make run`
+# builds and starts the program; `make format` rewrites the sources as the
+# checks want them; `make install` copies a built program onto the desktop,
+# `make deb` packages it.
 
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
@@ -8,7 +10,7 @@ JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 PREFIX    ?= /usr/local
 
-.PHONY: all deps configure build test test-unit test-asan bench run install uninstall deb clean
+.PHONY: all deps configure build check-style format test test-unit test-asan bench run install uninstall deb clean
 
 all: build
 
@@ -30,7 +32,17 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) -L unit -j $(JOBS) --output-on-failure
 
-test: test-unit test-asan
+# Before the builds, so a formatting or lint fault fails at once.
+check-style: deps
+	scripts/check-style
+
+# Lint fixes first, then Prettier formats what they leave. ESLint lists the
+# faults it cannot fix; they are left for a person (and fail check-style).
+format: deps
+	git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format -i
+	cd frontend && { npx --no-install eslint --fix . || true; } && npx --no-install prettier --write --log-level warn .
+
+test: check-style test-unit test-asan
 
 bench: build
 	scripts/run-benchmarks $(BUILD_DIR)

@@ -51,7 +51,7 @@ export function publisherTexts(
     try {
       texts = JSON.parse(readFileSync(file, 'utf8'));
     } catch (err) {
-      throw new Error(`publisher texts ${file}: ${(err as Error).message}`);
+      throw new Error(`publisher texts ${file}: ${(err as Error).message}`, { cause: err });
     }
     const problems: string[] = [];
     if (!isRecord(texts)) {
@@ -131,7 +131,7 @@ export function publisherInfo(file = process.env.TAMRIVO_PUBLISHER_INFO || ''): 
     try {
       info = JSON.parse(readFileSync(file, 'utf8'));
     } catch (err) {
-      throw new Error(`publisher info ${file}: ${(err as Error).message}`);
+      throw new Error(`publisher info ${file}: ${(err as Error).message}`, { cause: err });
     }
     const problems: string[] = [];
     if (!isRecord(info)) {

@@ -72,6 +72,7 @@ std::optional<shell::Theme> savedTheme(app::App& a) {
 }  // namespace
 
 int main() {
+  shell::SkipGLProbes();
   auto configDir = configDirFunc();
   singleinstance::ReleaseFunc release;
   if (auto guard = singleinstance::Acquire("TamrivoSingleInstance", configDir); guard) {

@@ -33,6 +33,11 @@ function render(type) {
 // Records sent to the backend: a missing key gets its zero value there.
 const renderArg = (type) => (type.record ? `Partial<${type.record}>` : render(type));
 const quote = (s) => `'${s.replace(/\\/g, '\\\\').replace(/'/g, "\\'")}'`;
+const constant = (v) => {
+  if (typeof v === 'string') return quote(v);
+  if (typeof v === 'number' || typeof v === 'boolean') return String(v);
+  throw new Error(`unsupported constant ${JSON.stringify(v)}`);
+};
 
 const out = [
   '// Generated from `tamrivo-rpc --describe` by frontend/scripts/gen-bridge-types.mjs',
@@ -56,5 +61,12 @@ out.push('] as const satisfies readonly (keyof Methods)[];', '');
 out.push('// Every event the backend sends, with its data.', 'export interface Events {');
 for (const e of d.events) out.push(`  ${e.name}: ${render(e.data)};`);
 out.push('}', '');
+// Values the backend shares with the page (the meeting palette), so the page
+// keeps no copy of its own.
+for (const [name, value] of Object.entries(d.constants ?? {})) {
+  const literal = Array.isArray(value) ? `[${value.map(constant).join(', ')}]` : constant(value);
+  out.push(`export const ${name} = ${literal} as const;`);
+}
+if (d.constants) out.push('');
 
 writeFileSync(output, out.join('\n'));

@@ -5,6 +5,7 @@
 #include "app/binding.h"
 #include "app/events.h"
 #include "common/json_writer.h"
+#include "store/meeting_palette.h"
 
 namespace app {
 namespace {
@@ -52,7 +53,12 @@ Result<nlohmann::json> Dispatch(App& app, std::string_view method, const nlohman
   return nlohmann::json::parse(*text);
 }
 
-nlohmann::json DescribeMethods() { return methods().describe(); }
+nlohmann::json DescribeMethods() {
+  nlohmann::json d = methods().describe();
+  // Values the page draws with as the backend does; generated into its bridge.
+  d["constants"] = {{"meetingPalette", store::kMeetingPalette}};
+  return d;
+}
 
 std::string HandleRequest(App& app, const nlohmann::json& request) {
   using tamrivo::json::errorReply;

@@ -21,8 +21,9 @@ namespace app {
                                               const nlohmann::json& args);
 
 // Every bound method with its argument names and types and its result type,
-// the records and closed sets of texts they reach, and the events:
-// {"methods", "records", "unions", "events"}.
+// the records and closed sets of texts they reach, the events, and the
+// constants the page shares with the backend:
+// {"methods", "records", "unions", "events", "constants"}.
 nlohmann::json DescribeMethods();
 
 // Runs one request {"method": ..., "args": [...]} and answers the text the

@@ -70,13 +70,11 @@ std::string monthCellHTML(const std::vector<store::Note>& notes, const std::vect
 
   html += R"(<div class="cell-body">)";
   if (!cell.parshaHe.empty()) html += R"(<span class="cal-parsha">)" + Esc(cell.parshaHe) + "</span>";
-  // A crowded cell keeps room for its portion, omer or candle.
-  const bool crowded = !cell.parshaHe.empty() || cell.omerDay > 0 || cell.chanukahDay > 0;
-  const std::size_t holidayLimit = crowded ? 2 : 3;
+  const std::size_t limit = holidayLimit(cell);
   std::size_t written = 0;
   if (cell.holidays) {
     for (const auto& h : *cell.holidays) {
-      if (written == holidayLimit) break;
+      if (written == limit) break;
       if (h.name.empty()) continue;
       html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) + "</span>";
       ++written;

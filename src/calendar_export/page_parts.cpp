@@ -1,5 +1,5 @@
 // Pieces shared by the page builders: shortening, holiday classes, the cell
-// foot, the Gregorian span and the meeting colour.
+// foot and holiday limit, the Gregorian span and the meeting colour.
 
 #include <array>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "calendar_export/pages.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
+#include "store/meeting_palette.h"
 #include "store/timestamp.h"
 #include "pdf/color.h"
 #include "pdf/esc.h"
@@ -44,17 +45,45 @@ std::string_view holidayClass(std::string_view kind) {
   return "cal-hol cal-hol-other";
 }
 
+CellFoot cellFoot(const FootTimes& day) {
+  if (day.erevShabbat && !day.candleLighting.empty())
+    return {.kind = FootKind::Candle, .time = day.candleLighting};
+  if (day.shabbat && !day.havdalah.empty())
+    return {.kind = FootKind::Havdalah, .time = day.havdalah};
+  if (!day.sunrise.empty() && !day.sunset.empty())
+    return {.kind = FootKind::Sun, .sunrise = day.sunrise, .sunset = day.sunset};
+  return {};
+}
+
+std::size_t holidayLimit(const hebdate::MonthCell& cell) {
+  // A crowded cell keeps room for its portion, omer or candle.
+  const bool crowded = !cell.parshaHe.empty() || cell.omerDay > 0 || cell.chanukahDay > 0;
+  return crowded ? 2 : 3;
+}
+
 std::string cellFootHTML(bool erevShabbat, bool shabbat, std::string_view candleLighting,
                          std::string_view havdalah, std::string_view sunrise, std::string_view sunset) {
+  const CellFoot foot = cellFoot({.erevShabbat = erevShabbat,
+                                  .shabbat = shabbat,
+                                  .candleLighting = candleLighting,
+                                  .havdalah = havdalah,
+                                  .sunrise = sunrise,
+                                  .sunset = sunset});
   std::string span;
-  if (erevShabbat && !candleLighting.empty())
-    span = R"(<span class="cal-candle">הדלקה )" + pdf::Esc(candleLighting) + "</span>";
-  else if (shabbat && !havdalah.empty())
-    span = R"(<span class="cal-havdalah">הבדלה )" + pdf::Esc(havdalah) + "</span>";
-  else if (!sunrise.empty() && !sunset.empty())
-    span = R"(<span class="cal-zman">)" + pdf::Esc(sunrise) + " · " + pdf::Esc(sunset) + "</span>";
-  else
-    return {};
+  switch (foot.kind) {
+    case FootKind::Candle:
+      span = R"(<span class="cal-candle">הדלקה )" + pdf::Esc(foot.time) + "</span>";
+      break;
+    case FootKind::Havdalah:
+      span = R"(<span class="cal-havdalah">הבדלה )" + pdf::Esc(foot.time) + "</span>";
+      break;
+    case FootKind::Sun:
+      span = R"(<span class="cal-zman">)" + pdf::Esc(foot.sunrise) + " · " + pdf::Esc(foot.sunset) +
+             "</span>";
+      break;
+    case FootKind::None:
+      return {};
+  }
   return R"(<div class="cell-foot">)" + span + "</div>";
 }
 
@@ -66,9 +95,6 @@ std::string fmtGregSpan(const hebdate::GregorianDate& from, const hebdate::Grego
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kPalette = {"#3b82f6", "#6366f1", "#0ea5e9", "#14b8a6",
-                                                      "#f59e0b", "#f43f5e", "#a855f7"};
-
 int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
 }  // namespace
@@ -78,8 +104,8 @@ std::string meetingBackground(const store::Meeting& meeting) {
   if (!color || !color->visible()) {
     // As the window does for a meeting without a colour: by id, so the same
     // meeting keeps its colour between views.
-    const auto n = static_cast<std::int64_t>(kPalette.size());
-    return std::string(kPalette[static_cast<std::size_t>((meeting.id % n + n) % n)]);
+    const auto n = static_cast<std::int64_t>(store::kMeetingPalette.size());
+    return std::string(store::kMeetingPalette[static_cast<std::size_t>((meeting.id % n + n) % n)]);
   }
   if (color->a >= 1) return fmt::format("#{:02x}{:02x}{:02x}", channel(color->r), channel(color->g), channel(color->b));
   return fmt::format("rgba({},{},{},{:.3g})", channel(color->r), channel(color->g), channel(color->b),

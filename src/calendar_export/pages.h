@@ -69,6 +69,27 @@ std::string miniMonthPDFHTML(const hebdate::YearMonthSummary& month);
 std::string truncateRunes(std::string_view text, std::size_t n);
 // The class attribute of a holiday of the given kind.
 std::string_view holidayClass(std::string_view kind);
+// The rules of a month cell that the page's month view keeps too (cellFoot
+// and holidayLimit in frontend/src/views/month/cellContent.ts), both pinned by
+// tests/fixtures/month-cell-rules.json.
+//
+// A cell's foot: candle lighting on Friday, havdalah on Shabbat, else the
+// day's sunrise and sunset; none when the times it needs are missing.
+enum class FootKind { None, Candle, Havdalah, Sun };
+struct CellFoot {
+  FootKind kind = FootKind::None;
+  std::string_view time;             // candle lighting or havdalah
+  std::string_view sunrise, sunset;  // the sun line
+};
+struct FootTimes {
+  bool erevShabbat = false, shabbat = false;
+  std::string_view candleLighting, havdalah, sunrise, sunset;
+};
+CellFoot cellFoot(const FootTimes& day);
+// How many holidays a month cell lists: three, or two when it also carries a
+// portion, an omer line or a Chanukah line.
+std::size_t holidayLimit(const hebdate::MonthCell& cell);
+
 // The foot line of a month or week cell, or empty text.
 std::string cellFootHTML(bool erevShabbat, bool shabbat, std::string_view candleLighting,
                          std::string_view havdalah, std::string_view sunrise, std::string_view sunset);

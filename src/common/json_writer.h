@@ -5,18 +5,18 @@
 // nodes first (most of the cost of a month grid's answer went there).
 // tests/common/json_writer_test.cpp holds the two paths together.
 
+#include <unicode/utf8.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <unicode/utf8.h>
 
 #include "common/json_text.h"
 #include "common/record_fields.h"
@@ -30,14 +30,22 @@ namespace detail {
 // goes through as it is.
 inline std::string_view escapeOf(unsigned char c, std::array<char, 6>& buffer) {
   switch (c) {
-    case '"': return "\\\"";
-    case '\\': return "\\\\";
-    case '\b': return "\\b";
-    case '\f': return "\\f";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case '\t': return "\\t";
-    default: break;
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    case '\b':
+      return "\\b";
+    case '\f':
+      return "\\f";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
+    default:
+      break;
   }
   if (c >= 0x20) return {};
   static constexpr char kHex[] = "0123456789abcdef";
@@ -57,7 +65,8 @@ inline void appendString(std::string& out, std::string_view s) {
     if (c >= 0x80) {
       auto at = static_cast<std::int32_t>(i);
       UChar32 cp;
-      U8_NEXT(reinterpret_cast<const std::uint8_t*>(s.data()), at, static_cast<std::int32_t>(s.size()), cp);
+      U8_NEXT(reinterpret_cast<const std::uint8_t*>(s.data()), at,
+              static_cast<std::int32_t>(s.size()), cp);
       if (cp < 0) {
         // Invalid UTF-8 is rare (an old database, a folder name); nlohmann's
         // own replacement rules decide where each U+FFFD goes.
@@ -82,8 +91,8 @@ inline void appendString(std::string& out, std::string_view s) {
 }
 
 template <class Int>
-  requires(std::is_integral_v<Int> && !std::is_same_v<Int, bool>)
-void appendNumber(std::string& out, Int v) {
+requires(std::is_integral_v<Int> && !std::is_same_v<Int, bool>) void appendNumber(std::string& out,
+                                                                                  Int v) {
   std::array<char, 24> buffer;
   auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
   out.append(buffer.data(), end);

@@ -74,7 +74,9 @@ constexpr RecordFields<F...> record(std::string_view name, F... fields) {
 }
 
 template <class R>
-concept HasFields = requires { fieldsOf(std::type_identity<R>{}); };
+concept HasFields = requires {
+  fieldsOf(std::type_identity<R>{});
+};
 
 template <HasFields R>
 inline constexpr auto kRecord = fieldsOf(std::type_identity<R>{});
@@ -97,7 +99,8 @@ constexpr auto keyOrder() {
   forEachField<R>([&](const auto& field) { keys[n++] = field.key; });
   std::array<std::size_t, kFieldCount<R>> order{};
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
   for (std::size_t i = 1; i < order.size(); ++i)
     if (keys[order[i - 1]] == keys[order[i]]) throw "a record declares one key twice";
   return order;
@@ -114,7 +117,8 @@ template <HasFields R, class F>
 constexpr void forEachFieldByKey(F&& f) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (f(std::get<detail::kKeyOrder<R>[I]>(kRecord<R>.list)), ...);
-  }(std::make_index_sequence<kFieldCount<R>>{});
+  }
+  (std::make_index_sequence<kFieldCount<R>>{});
 }
 
 }  // namespace tamrivo::fields

@@ -3,12 +3,11 @@
 // nlohmann's JSON form of a record that declares its fields (record_fields.h):
 // a record's to_json and from_json are one call each into here.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "common/json_fields.h"
 #include "common/record_fields.h"
@@ -50,9 +49,7 @@ void writeFields(nlohmann::json& j, const R& r) {
 template <fields::HasFields R>
 void readFields(const nlohmann::json& j, R& r) {
   r = R{};
-  fields::forEachField<R>([&](const auto& f) {
-    field(j, f.key, r.*f.member);
-  });
+  fields::forEachField<R>([&](const auto& f) { field(j, f.key, r.*f.member); });
 }
 
 }  // namespace tamrivo::json

@@ -86,17 +86,6 @@ WebKitWebView* makeView(WebKitUserContentManager* content, Color background) {
   return view;
 }
 
-// GTK without its GL probe: nothing in the window draws with GL (the web view
-// does not composite on the GPU), and the probe loads Mesa into the process at
-// start. The variable is only for GDK's start, so programs we launch never see it.
-bool initGtkWithoutGL() {
-  const bool ours = g_getenv("GDK_GL") == nullptr;
-  if (ours) g_setenv("GDK_GL", "disable", TRUE);
-  const bool ok = gtk_init_check(nullptr, nullptr);
-  if (ours) g_unsetenv("GDK_GL");
-  return ok;
-}
-
 // GLib's program name becomes the Wayland app id and, with the program class,
 // the X11 WM_CLASS; the readable name stays the title (it would default to the
 // program name).
@@ -111,30 +100,17 @@ void drainMainLoop() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
-// The default web context, made while GLVND lists no EGL vendor: WebKit's
-// probe for GPU drawing then fails at once in this process instead of loading
-// Mesa and LLVM only for the view to draw on the CPU. The web processes start
-// later, with the environment as it was, and find their EGL.
-WebKitWebContext* webContextWithoutGLProbe() {
-  constexpr const char* kVendors = "__EGL_VENDOR_LIBRARY_FILENAMES";
-  const bool ours = g_getenv(kVendors) == nullptr;
-  if (ours) g_setenv(kVendors, "/dev/null", TRUE);
-  WebKitWebContext* web = webkit_web_context_get_default();
-  if (ours) g_unsetenv(kVendors);
-  return web;
-}
-
 }  // namespace
 
 tamrivo::Status Run(const WindowOptions& o) {
   nameProgram(o);
-  if (!initGtkWithoutGL()) return tamrivo::Fail("shell: cannot open the display");
+  if (!gtk_init_check(nullptr, nullptr)) return tamrivo::Fail("shell: cannot open the display");
   // GDK capitalises the program name for the class; the launcher names the id as it is.
   if (!o.appId.empty()) gdk_set_program_class(o.appId.c_str());
 
   // The page's load starts first, so the web processes start while the window
   // is being dressed; the memory cache is of no use to pages served from memory.
-  WebKitWebContext* web = webContextWithoutGLProbe();
+  WebKitWebContext* web = webkit_web_context_get_default();
   webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   RegisterAppScheme(web);
   WebKitUserContentManager* content = webkit_user_content_manager_new();

@@ -47,6 +47,13 @@ struct WindowOptions {
   std::optional<Theme> theme;
 };
 
+// Keeps the GL stack out of this process: GDK's and WebKit's probes for GPU
+// drawing, which would load Mesa at start, find GL turned off. Call it first
+// in main, before any thread exists: it sets the variables the libraries read
+// and restores the environment after they have read them, so the web
+// processes and the programs the window opens see it as the user set it.
+void SkipGLProbes();
+
 // Opens the window with the embedded page and runs until the shell ends.
 [[nodiscard]] tamrivo::Status Run(const WindowOptions& options);
 

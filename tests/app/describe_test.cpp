@@ -244,6 +244,20 @@ TEST(Description, MethodsAgreeWithTheTable) {
   EXPECT_NE(findNamed(description()["events"], "reminder"), nullptr);
 }
 
+// The page's palette is generated from the described one: it must be the
+// table the store picks from, in its order (the page picks by id, the store by
+// title, and both must land on the same seven colours).
+TEST(Description, MeetingPaletteIsTheStoresOwn) {
+  const json& palette = description()["constants"]["meetingPalette"];
+  ASSERT_EQ(palette.size(), 7u) << palette;
+  EXPECT_EQ(palette[0], store::defaultMeetingColor(""))
+      << "an empty title hashes to the first colour";
+  std::set<std::string> picked;
+  for (int i = 0; i < 200; ++i)
+    picked.insert(std::string(store::defaultMeetingColor(std::to_string(i))));
+  EXPECT_EQ(picked, palette.get<std::set<std::string>>());
+}
+
 // The closed sets hold every value the engine really produces.
 TEST(Description, UnionsCoverWhatTheEngineSends) {
   auto kinds = unionValues("HolidayKind");

@@ -52,12 +52,11 @@ struct Outer {
 constexpr auto fieldsOf(std::type_identity<Outer>) {
   using tamrivo::fields::key;
   using tamrivo::fields::omittedWhenEmpty;
-  return tamrivo::fields::record("Outer", key("zeta", &Outer::zeta), key("b2", &Outer::ratio),
-                                 key("b10", &Outer::flag), key("Z", &Outer::colour, kColour),
-                                 omittedWhenEmpty("note", &Outer::note),
-                                 key("inner", &Outer::inner), key("list", &Outer::list),
-                                 key("names", &Outer::names), key("grid", &Outer::grid),
-                                 key("a", &Outer::small));
+  return tamrivo::fields::record(
+      "Outer", key("zeta", &Outer::zeta), key("b2", &Outer::ratio), key("b10", &Outer::flag),
+      key("Z", &Outer::colour, kColour), omittedWhenEmpty("note", &Outer::note),
+      key("inner", &Outer::inner), key("list", &Outer::list), key("names", &Outer::names),
+      key("grid", &Outer::grid), key("a", &Outer::small));
 }
 
 void to_json(nlohmann::json& j, const Outer& r) { tamrivo::json::writeFields(j, r); }
@@ -96,25 +95,38 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"control_characters", allControlCharacters()},
                     TextCase{"hebrew_with_points_and_marks", "שַׁבָּת ט״ו בְּשְׁבָט\u200F"},
                     TextCase{"four_byte_code_points", "\U0001F56F candle \U0010FFFF"},
-                    TextCase{"stray_continuation_byte", "a\x80" "b"},
-                    TextCase{"invalid_lead_byte", "a\xFF\xFE" "b"},
-                    TextCase{"overlong_slash", "a\xC0\xAF" "b"},
-                    TextCase{"surrogate_half", "a\xED\xA0\x80" "b"},
-                    TextCase{"beyond_the_last_code_point", "a\xF4\x90\x80\x80" "b"},
-                    TextCase{"cut_short_in_the_middle", "a\xE2\x82" "b"},
+                    TextCase{"stray_continuation_byte",
+                             "a\x80"
+                             "b"},
+                    TextCase{"invalid_lead_byte",
+                             "a\xFF\xFE"
+                             "b"},
+                    TextCase{"overlong_slash",
+                             "a\xC0\xAF"
+                             "b"},
+                    TextCase{"surrogate_half",
+                             "a\xED\xA0\x80"
+                             "b"},
+                    TextCase{"beyond_the_last_code_point",
+                             "a\xF4\x90\x80\x80"
+                             "b"},
+                    TextCase{"cut_short_in_the_middle",
+                             "a\xE2\x82"
+                             "b"},
                     TextCase{"cut_short_at_the_end", "ab\xF0\x9F\x95"},
                     TextCase{"bad_bytes_then_escapes", "\xFF\n\"\x01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WrittenNumbers, AreWhatNlohmannDumps) {
-  for (double d : {0.0, -0.0, 1.0, -1.5, 31.7683, 35.2137, 0.1, 1.0 / 3, 1e-7, 1e15, 1e16, 1e21,
-                   123456789012345678.0, 5e-324, std::numeric_limits<double>::max(),
-                   std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                   -std::numeric_limits<double>::infinity()})
+  for (double d :
+       {0.0, -0.0, 1.0, -1.5, 31.7683, 35.2137, 0.1, 1.0 / 3, 1e-7, 1e15, 1e16, 1e21,
+        123456789012345678.0, 5e-324, std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()})
     EXPECT_EQ(toText(d), dumpText(json(d))) << d;
-  for (std::int64_t n : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{5786},
-                         std::numeric_limits<std::int64_t>::min(),
-                         std::numeric_limits<std::int64_t>::max()})
+  for (std::int64_t n :
+       {std::int64_t{0}, std::int64_t{-1}, std::int64_t{5786},
+        std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
     EXPECT_EQ(toText(n), dumpText(json(n))) << n;
   EXPECT_EQ(toText(std::uint8_t{255}), "255");
   EXPECT_EQ(toText(true), "true");
@@ -138,8 +150,9 @@ TEST(RecordText, IsWhatNlohmannDumpsForTheEncodedRecord) {
   empties.names = std::vector<std::string>{};
   for (const auto& r : {filled(), sample::Outer{}, empties})
     EXPECT_EQ(toText(r), dumpText(json(r)));
-  EXPECT_EQ(toText(sample::Outer{}),
-            R"({"Z":"","a":0,"b10":false,"b2":0.0,"grid":[],"inner":null,"list":[],"names":null,"zeta":""})");
+  EXPECT_EQ(
+      toText(sample::Outer{}),
+      R"({"Z":"","a":0,"b10":false,"b2":0.0,"grid":[],"inner":null,"list":[],"names":null,"zeta":""})");
 }
 
 TEST(RecordJson, EmptyValuesAreLeftOutOnlyWhereDeclared) {
@@ -149,13 +162,12 @@ TEST(RecordJson, EmptyValuesAreLeftOutOnlyWhereDeclared) {
   EXPECT_EQ(json(filled())["note"], "n\n");
 }
 
-TEST(RecordJson, DecodesWhatItEncodes) {
-  EXPECT_EQ(json(filled()).get<sample::Outer>(), filled());
-}
+TEST(RecordJson, DecodesWhatItEncodes) { EXPECT_EQ(json(filled()).get<sample::Outer>(), filled()); }
 
 TEST(RecordJson, MissingAndNullKeysLeaveZeroValues) {
-  auto r = json{{"b2", nullptr}, {"inner", nullptr}, {"list", json::array({{{"n", 4}}})}, {"other", 1}}
-               .get<sample::Outer>();
+  auto r =
+      json{{"b2", nullptr}, {"inner", nullptr}, {"list", json::array({{{"n", 4}}})}, {"other", 1}}
+          .get<sample::Outer>();
   EXPECT_EQ(r, (sample::Outer{.list = {{4, ""}}}));
 }
 
@@ -178,21 +190,25 @@ TEST_P(RefusedRecords, NameTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedRecords,
-    testing::Values(BadRecord{"float_for_integer", {{"a", 2.5}}, "a: expected integer, got number"},
-                    BadRecord{"out_of_range", {{"a", 256}}, "a: integer out of range"},
-                    BadRecord{"text_for_number", {{"b2", "1"}}, "b2: expected number, got string"},
-                    BadRecord{"number_for_boolean", {{"b10", 1}}, "b10: expected boolean, got number"},
-                    BadRecord{"nested_record", {{"inner", {{"n", "7"}}}},
-                              "inner: n: expected integer, got string"},
-                    BadRecord{"list_element", {{"list", json::array({1})}}, "list: expected object, got number"},
-                    BadRecord{"optional_list", {{"names", json::array({"a", 2})}},
-                              "names: expected text, got number"}),
+    testing::Values(
+        BadRecord{"float_for_integer", {{"a", 2.5}}, "a: expected integer, got number"},
+        BadRecord{"out_of_range", {{"a", 256}}, "a: integer out of range"},
+        BadRecord{"text_for_number", {{"b2", "1"}}, "b2: expected number, got string"},
+        BadRecord{"number_for_boolean", {{"b10", 1}}, "b10: expected boolean, got number"},
+        BadRecord{
+            "nested_record", {{"inner", {{"n", "7"}}}}, "inner: n: expected integer, got string"},
+        BadRecord{
+            "list_element", {{"list", json::array({1})}}, "list: expected object, got number"},
+        BadRecord{"optional_list",
+                  {{"names", json::array({"a", 2})}},
+                  "names: expected text, got number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordFields, KeysInByteOrderAndInDeclaredOrder) {
   std::vector<std::string_view> declared, sorted;
   tamrivo::fields::forEachField<sample::Outer>([&](const auto& f) { declared.push_back(f.key); });
-  tamrivo::fields::forEachFieldByKey<sample::Outer>([&](const auto& f) { sorted.push_back(f.key); });
+  tamrivo::fields::forEachFieldByKey<sample::Outer>(
+      [&](const auto& f) { sorted.push_back(f.key); });
   EXPECT_EQ(declared, (std::vector<std::string_view>{"zeta", "b2", "b10", "Z", "note", "inner",
                                                      "list", "names", "grid", "a"}));
   EXPECT_EQ(sorted, (std::vector<std::string_view>{"Z", "a", "b10", "b2", "grid", "inner", "list",
@@ -201,7 +217,9 @@ TEST(RecordFields, KeysInByteOrderAndInDeclaredOrder) {
 
 TEST(Replies, ResultAndErrorAsTheTransportsSendThem) {
   EXPECT_EQ(tamrivo::json::resultReply("[1]"), dumpText({{"result", {1}}}));
-  for (std::string message : {"unknown method: X", "bad \"text\"\n", "A\xFF" "B"})
+  for (std::string message : {"unknown method: X", "bad \"text\"\n",
+                              "A\xFF"
+                              "B"})
     EXPECT_EQ(tamrivo::json::errorReply(message), dumpText({{"error", message}}));
 }
 

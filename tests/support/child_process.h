@@ -63,6 +63,7 @@ class ChildProcess {
     return line;
   }
   void signal(int sig) { kill(pid_, sig); }
+  pid_t pid() const { return pid_; }
   // The raw wait status, or nothing when the child still runs after `limit`.
   std::optional<int> waitFor(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;

@@ -4,6 +4,7 @@ import type { Transport } from './transport';
 
 export type * from './records';
 export type { MethodName, Methods, EventName, Events } from './methods';
+export { meetingPalette } from './generated/api';
 
 let transport: Transport | null = null;
 function current(): Transport {

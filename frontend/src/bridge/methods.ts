@@ -6,7 +6,7 @@ import {
 
 // Methods the page calls before they join the backend's table. Each entry goes
 // once the generated types carry it (until then the generated one wins).
-interface NotYetBound {}
+type NotYetBound = Record<never, never>;
 const notYetBound = [] as const satisfies readonly (keyof NotYetBound)[];
 
 // Every bound method: its arguments and its result. The closed union of names

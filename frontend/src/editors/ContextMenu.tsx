@@ -1,7 +1,7 @@
 import { useEffect, useLayoutEffect, useRef, type KeyboardEvent, type ReactNode } from 'react';
 import { CalendarDays, Copy, Pencil, Trash2 } from 'lucide-react';
 import type { ContextMenuState } from '../state/types';
-import type { MenuAction } from '../shell/editing';
+import type { MenuAction } from './editingActions';
 import { menuPosition } from './menuPlacement';
 import './editors.css';
 

@@ -1,11 +1,13 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from 'vitest';
 import type { ViewName } from '../bridge';
-import { commandFor, type KeyInput } from './keymap';
+import { commandFor, type KeyActions, type KeyContext, type KeyInput } from './keymap';
 
 function key(k: string, opts: Partial<KeyInput> = {}): KeyInput {
   return { key: k, ctrlKey: false, metaKey: false, altKey: false, defaultPrevented: false, target: document.body, ...opts };
 }
+
+const nameOf = (input: KeyInput, c: KeyContext) => commandFor(input, c)?.name ?? null;
 
 const el = (html: string) => {
   document.body.innerHTML = html;
@@ -28,7 +30,7 @@ describe('window keys', () => {
     ['a key already handled is left alone', key('ArrowLeft', { defaultPrevented: true }), 'month', null],
     ['a modified arrow is left alone', key('ArrowLeft', { altKey: true }), 'month', null],
   ])('%s', (_name, input, view, expected) => {
-    expect(commandFor(input, { view, overlayOpen: false })).toBe(expected);
+    expect(nameOf(input, { view, overlayOpen: false })).toBe(expected);
   });
 
   it.each([
@@ -41,16 +43,42 @@ describe('window keys', () => {
     ['inside a dialog', '<div role="dialog"><span data-target tabindex="0"></span></div>', 'ArrowRight'],
   ])('leaves keys alone on %s', (_name, html, k) => {
     const target = el(html);
-    expect(commandFor(key(k, { target, ctrlKey: k === 'k' }), { view: 'month', overlayOpen: false })).toBeNull();
+    expect(nameOf(key(k, { target, ctrlKey: k === 'k' }), { view: 'month', overlayOpen: false })).toBeNull();
   });
 
   it('arrows still move while a grid cell has the focus', () => {
     const target = el('<button data-target>ה׳</button>');
-    expect(commandFor(key('ArrowLeft', { target }), { view: 'month', overlayOpen: false })).toBe('dayForward');
+    expect(nameOf(key('ArrowLeft', { target }), { view: 'month', overlayOpen: false })).toBe('dayForward');
   });
 
   it('leaves every key alone while a dialog or menu is open', () => {
-    expect(commandFor(key('ArrowLeft'), { view: 'month', overlayOpen: true })).toBeNull();
-    expect(commandFor(key('Enter'), { view: 'month', overlayOpen: true })).toBeNull();
+    expect(nameOf(key('ArrowLeft'), { view: 'month', overlayOpen: true })).toBeNull();
+    expect(nameOf(key('Enter'), { view: 'month', overlayOpen: true })).toBeNull();
+  });
+});
+
+describe('what a key runs', () => {
+  it.each<[string, KeyInput, ViewName, string]>([
+    ['Ctrl+K opens the last search', key('k', { ctrlKey: true }), 'month', 'openSearch true'],
+    ['Ctrl+P exports', key('p', { ctrlKey: true }), 'month', 'exportPdf'],
+    ['ArrowRight is a day back', key('ArrowRight'), 'month', 'shiftDays -1'],
+    ['ArrowLeft is a day on', key('ArrowLeft'), 'day', 'shiftDays 1'],
+    ['ArrowUp is a week back', key('ArrowUp'), 'week', 'shiftDays -7'],
+    ['ArrowDown is a week on', key('ArrowDown'), 'month', 'shiftDays 7'],
+    ['ArrowUp in the year view is four months back', key('ArrowUp'), 'year', 'stepMonth -4'],
+    ['ArrowDown in the year view is four months on', key('ArrowDown'), 'year', 'stepMonth 4'],
+    ['Enter opens the cursor', key('Enter'), 'year', 'openCursor'],
+  ])('%s', (_name, input, view, expected) => {
+    const ran: string[] = [];
+    const record = (name: string) => async (...args: unknown[]) => void ran.push([name, ...args].join(' '));
+    const actions: KeyActions = {
+      openSearch: (keep) => void ran.push(`openSearch ${keep}`),
+      exportPdf: record('exportPdf'),
+      shiftDays: record('shiftDays'),
+      stepMonth: record('stepMonth'),
+      openCursor: record('openCursor'),
+    };
+    commandFor(input, { view, overlayOpen: false })?.run(actions);
+    expect(ran).toEqual([expected]);
   });
 });

@@ -1,16 +1,5 @@
 import type { ViewName } from '../bridge';
 
-export type Command =
-  | 'openSearch'
-  | 'exportPdf'
-  | 'dayBack'
-  | 'dayForward'
-  | 'weekBack'
-  | 'weekForward'
-  | 'fourMonthsBack'
-  | 'fourMonthsForward'
-  | 'openCursor';
-
 export interface KeyContext {
   view: ViewName;
   // A dialog or menu of the page is open.
@@ -27,31 +16,52 @@ export interface KeyInput {
   target: EventTarget | null;
 }
 
-interface Binding {
-  test: (e: KeyInput, c: KeyContext) => boolean;
-  command: (c: KeyContext) => Command | null;
+// The page's actions a key can run.
+export interface KeyActions {
+  openSearch(keep: boolean): void;
+  exportPdf(): Promise<void>;
+  shiftDays(n: number): Promise<void>;
+  stepMonth(n: number): Promise<void>;
+  openCursor(): Promise<void>;
+}
+
+// One keyboard command: the keys it answers to and what it does.
+export interface KeyCommand {
+  name: string;
+  matches(e: KeyInput, c: KeyContext): boolean;
+  run(actions: KeyActions): void;
 }
 
 const withCtrl = (e: KeyInput, letter: string) =>
   (e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === letter;
 const plain = (e: KeyInput, key: string) => !e.ctrlKey && !e.metaKey && !e.altKey && e.key === key;
 const navigable = (c: KeyContext) => c.view !== 'items';
+const inYear = (c: KeyContext) => c.view === 'year';
 
 // The arrows move the same way in Hebrew and English: right is back in time.
-const bindings: Binding[] = [
-  { test: (e) => withCtrl(e, 'k'), command: () => 'openSearch' },
-  { test: (e, c) => withCtrl(e, 'p') && navigable(c), command: () => 'exportPdf' },
-  { test: (e, c) => plain(e, 'ArrowRight') && navigable(c), command: () => 'dayBack' },
-  { test: (e, c) => plain(e, 'ArrowLeft') && navigable(c), command: () => 'dayForward' },
+// Up and down are a week, or a row of four months in the year view.
+const commands: KeyCommand[] = [
+  { name: 'openSearch', matches: (e) => withCtrl(e, 'k'), run: (a) => a.openSearch(true) },
+  { name: 'exportPdf', matches: (e, c) => withCtrl(e, 'p') && navigable(c), run: (a) => void a.exportPdf() },
+  { name: 'dayBack', matches: (e, c) => plain(e, 'ArrowRight') && navigable(c), run: (a) => void a.shiftDays(-1) },
+  { name: 'dayForward', matches: (e, c) => plain(e, 'ArrowLeft') && navigable(c), run: (a) => void a.shiftDays(1) },
   {
-    test: (e, c) => plain(e, 'ArrowUp') && navigable(c),
-    command: (c) => (c.view === 'year' ? 'fourMonthsBack' : 'weekBack'),
+    name: 'weekBack',
+    matches: (e, c) => plain(e, 'ArrowUp') && navigable(c) && !inYear(c),
+    run: (a) => void a.shiftDays(-7),
   },
   {
-    test: (e, c) => plain(e, 'ArrowDown') && navigable(c),
-    command: (c) => (c.view === 'year' ? 'fourMonthsForward' : 'weekForward'),
+    name: 'weekForward',
+    matches: (e, c) => plain(e, 'ArrowDown') && navigable(c) && !inYear(c),
+    run: (a) => void a.shiftDays(7),
   },
-  { test: (e, c) => plain(e, 'Enter') && navigable(c) && c.view !== 'day', command: () => 'openCursor' },
+  { name: 'fourMonthsBack', matches: (e, c) => plain(e, 'ArrowUp') && inYear(c), run: (a) => void a.stepMonth(-4) },
+  { name: 'fourMonthsForward', matches: (e, c) => plain(e, 'ArrowDown') && inYear(c), run: (a) => void a.stepMonth(4) },
+  {
+    name: 'openCursor',
+    matches: (e, c) => plain(e, 'Enter') && navigable(c) && c.view !== 'day',
+    run: (a) => void a.openCursor(),
+  },
 ];
 
 function isEditable(target: EventTarget | null): boolean {
@@ -77,13 +87,10 @@ function insideOverlay(target: EventTarget | null): boolean {
 // The command a key stands for, or null when the key is left to the page:
 // typed into a field, already handled, pressed while a dialog or menu is open,
 // or Enter on a focused button or link.
-export function commandFor(e: KeyInput, c: KeyContext): Command | null {
+export function commandFor(e: KeyInput, c: KeyContext): KeyCommand | null {
   if (e.defaultPrevented || isEditable(e.target)) return null;
   if (c.overlayOpen || insideOverlay(e.target)) return null;
-  for (const b of bindings) {
-    if (!b.test(e, c)) continue;
-    if (e.key === 'Enter' && isActivatable(e.target)) return null;
-    return b.command(c);
-  }
-  return null;
+  const command = commands.find((k) => k.matches(e, c));
+  if (!command || (e.key === 'Enter' && isActivatable(e.target))) return null;
+  return command;
 }

@@ -3,7 +3,7 @@ import { ChevronDown } from 'lucide-react';
 import type { City, DefaultView, Language, Settings, Theme } from '../bridge';
 import { Dialog } from '../shell/Dialog';
 import { buttonClass } from '../shell/buttons';
-import { messageOf } from '../shell/editing';
+import { messageOf } from '../bridge/message';
 import { CityPicker } from './CityPicker';
 // The failed-save line looks like the editors' one.
 import '../editors/editors.css';

@@ -75,6 +75,7 @@ export function Dialog({
       if (previous?.isConnected) previous.focus();
     };
     // Once per opening: a new initialFocus object on a later render must not steal focus.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
 
   const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {

@@ -1,6 +1,6 @@
 import { Settings as Gear } from 'lucide-react';
 import type { City } from '../bridge';
-import { HelpMenu } from '../feed/HelpMenu';
+import { HelpMenu } from '../help/HelpMenu';
 import type { FeedConfig } from '../feed/types';
 import { CityPicker } from '../settings/CityPicker';
 import { buttonVariants as button } from './buttons';

@@ -1,5 +1,6 @@
 import { useCallback, useMemo, useRef, useSyncExternalStore } from 'react';
 import { api, type JewishDate, type Meeting, type Note } from '../bridge';
+import { sameDate } from '../calendar/jewishDates';
 import { ContextMenu } from '../editors/ContextMenu';
 import { MeetingEditor } from '../editors/MeetingEditor';
 import { NoteEditor } from '../editors/NoteEditor';
@@ -9,7 +10,6 @@ import { createPageTranslator } from '../i18n';
 import { SearchDialog } from '../search/SearchDialog';
 import { SettingsDialog } from '../settings/SettingsDialog';
 import { createStore } from '../state/store';
-import { sameDate } from '../state/types';
 import { DayView } from '../views/day/DayView';
 import { ItemsView } from '../views/items/ItemsView';
 import { MonthView } from '../views/month/MonthView';
@@ -153,7 +153,7 @@ export function PageShell() {
               selectedDay={s.cursor.day}
               todayMonth={s.today.month}
               isCurrentYear={s.today.year === s.cursor.year}
-              {...monthMaps(s.notes, s.reminders, s.yearMonths.length !== 12)}
+              {...monthMaps(s.notes, s.reminders)}
               t={t}
               onMonthClick={(m, e) => void c.activateMonth(m, e.detail)}
               onDayClick={(d, e) => void c.activateDay(d, e.detail)}

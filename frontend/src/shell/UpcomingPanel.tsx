@@ -1,5 +1,6 @@
 import { Bell, CalendarClock, PanelLeftClose, PanelLeftOpen } from 'lucide-react';
 import type { JewishDate, Meeting, Reminder } from '../bridge';
+import { MEETING_PALETTE } from '../views/common/palette';
 import { buttonVariants as button } from './buttons';
 import { upcomingTimeText } from './texts';
 
@@ -59,7 +60,7 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
               p.meetings.map((m) => (
                 <li key={m.id}>
                   <button type="button" className={rowClass} onClick={() => p.onOpenMeeting(m)}>
-                    <span className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ background: m.color || '#3b82f6' }} />
+                    <span className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ background: m.color || MEETING_PALETTE[0] }} />
                     <span className="min-w-0 flex-1 truncate page-start" dir="auto">{m.title}</span>
                     <time className="shrink-0 text-xs text-muted" dir="ltr">
                       {upcomingTimeText(m.startAt, t, p.timeZone)}

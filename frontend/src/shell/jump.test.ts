@@ -2,8 +2,8 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Api, DayInfo, JewishDate } from '../bridge';
 import type { Store } from '../state/store';
+import { controllerOn, recordingApi } from '../test/recordingApi';
 import type { Controller } from './controller';
-import { controllerOn, recordingApi } from './recordingApi';
 
 // A backend that knows one leap year (5784) and Tishrei of 29 or 30 days, and
 // reads the jump texts it is given from a table.
@@ -126,16 +126,5 @@ describe('moving the cursor while a step waits for its month', () => {
     answer!();
     await Promise.all([stepping, moving]);
     expect(store.getState()).toMatchObject({ view, cursor: { year: 5786, month: 7, day: 1 } });
-  });
-});
-
-describe('opening a date from outside', () => {
-  it('holds Adar II of a common year in Adar', async () => {
-    const { api } = backend();
-    const { c, store } = controllerOn(api);
-    await c.openDate({ year: 5785, month: 13, day: 2 });
-    expect(store.getState()).toMatchObject({ view: 'day', cursor: { year: 5785, month: 12, day: 2 } });
-    await c.openDate({ year: 5784, month: 13, day: 2 });
-    expect(store.getState().cursor.month).toBe(13);
   });
 });

@@ -1,6 +1,6 @@
 import { useLayoutEffect } from 'react';
 import { onEvent } from '../bridge';
-import { commandFor, type Command } from '../keyboard/keymap';
+import { commandFor } from '../keyboard/keymap';
 import type { Store } from '../state/store';
 import { beep } from './beep';
 import type { Controller } from './controller';
@@ -18,29 +18,6 @@ function overlayOpen(store: Store): boolean {
   );
 }
 
-function run(command: Command, c: Controller): void {
-  switch (command) {
-    case 'openSearch':
-      return c.openSearch(true);
-    case 'exportPdf':
-      return void c.exportPdf();
-    case 'dayBack':
-      return void c.shiftDays(-1);
-    case 'dayForward':
-      return void c.shiftDays(1);
-    case 'weekBack':
-      return void c.shiftDays(-7);
-    case 'weekForward':
-      return void c.shiftDays(7);
-    case 'fourMonthsBack':
-      return void c.stepMonth(-4);
-    case 'fourMonthsForward':
-      return void c.stepMonth(4);
-    case 'openCursor':
-      return void c.openCursor();
-  }
-}
-
 // The window-wide handlers: keys, printing turned into the PDF export, and the
 // start-up sequence with its reminder subscription.
 export function useShellEffects(c: Controller, store: Store, focusRoot: () => void): void {
@@ -52,7 +29,7 @@ export function useShellEffects(c: Controller, store: Store, focusRoot: () => vo
       const command = commandFor(e, { view: store.getState().view, overlayOpen: overlayOpen(store) });
       if (!command) return;
       e.preventDefault();
-      run(command, c);
+      command.run(c);
     };
     window.addEventListener('keydown', onKey);
 

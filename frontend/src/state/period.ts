@@ -1,5 +1,6 @@
 import type { JewishDate } from '../bridge';
-import { sameDate, type AppState } from './types';
+import { sameDate } from '../calendar/jewishDates';
+import type { AppState } from './types';
 
 // Whether `date` lies in the period the view shows for the cursor `before`:
 // then a move to it needs only that day's information. The day and item list

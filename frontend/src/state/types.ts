@@ -129,6 +129,3 @@ export const initialState: AppState = {
   contextMenu: closedMenu,
   langRevision: 0,
 };
-
-export const sameDate = (a: JewishDate, b: JewishDate) =>
-  a.year === b.year && a.month === b.month && a.day === b.day;

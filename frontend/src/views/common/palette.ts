@@ -1,15 +1,8 @@
-import type { Meeting } from '../../bridge';
+import { meetingPalette, type Meeting } from '../../bridge';
 
-// The same seven colours the backend gives a meeting saved without one.
-export const MEETING_PALETTE = [
-  '#3b82f6',
-  '#6366f1',
-  '#0ea5e9',
-  '#14b8a6',
-  '#f59e0b',
-  '#f43f5e',
-  '#a855f7',
-] as const;
+// The seven colours the backend gives a meeting saved without one, generated
+// from its own table.
+export const MEETING_PALETTE = meetingPalette;
 
 // A meeting's drawn colour: its own, else a palette colour picked by id so the
 // same meeting keeps its colour between views.

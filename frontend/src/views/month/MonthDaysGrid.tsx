@@ -1,8 +1,8 @@
 import { useEffect, useRef, type MouseEvent } from 'react';
 import type { JewishDate, MonthCell, MonthGrid, Note, Reminder } from '../../bridge';
+import { sameDate } from '../../calendar/jewishDates';
 import type { Bar } from '../common/barLayout';
 import { DayCell } from './DayCell';
-import { isSameJewishDate } from './cellContent';
 import { dayCellLabel } from './monthText';
 
 const WEEKDAY_LETTERS = ['א׳', 'ב׳', 'ג׳', 'ד׳', 'ה׳', 'ו׳', 'ש׳'];
@@ -60,7 +60,7 @@ export function MonthDaysGrid(props: MonthDaysGridProps) {
                 key={d}
                 cell={cell}
                 label={inMonth ? dayCellLabel(cell, monthGrid.monthNameHe, monthGrid.yearLetters) : ''}
-                selected={inMonth && isSameJewishDate(selected, cell.jewish)}
+                selected={inMonth && sameDate(selected, cell.jewish)}
                 bars={inMonth ? barsFor(cell) : NO_ITEMS}
                 notes={(inMonth && notesByDay.get(cell.jewish.day)) || NO_ITEMS}
                 reminders={(inMonth && remindersByDay.get(cell.jewish.day)) || NO_ITEMS}

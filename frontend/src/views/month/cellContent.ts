@@ -1,4 +1,4 @@
-import type { Holiday, JewishDate, MonthCell } from '../../bridge';
+import type { Holiday, MonthCell } from '../../bridge';
 
 // The period lists belong to the displayed month, so the Hebrew day number
 // alone places an item.
@@ -12,11 +12,20 @@ export function groupByHebrewDay<T extends { hd: number }>(items: readonly T[] |
   return byDay;
 }
 
+// The rules of a day cell that the printed month keeps too (cellFoot and
+// holidayLimit in src/calendar_export), both pinned by
+// tests/fixtures/month-cell-rules.json.
+
 // A cell that also carries a portion, reminder, note, omer or Chanukah line
-// keeps one holiday chip fewer so its lines still fit.
-export function visibleHolidays(cell: MonthCell, hasNoteOrReminder: boolean): Holiday[] {
+// keeps one holiday chip fewer so its lines still fit. (The printed month is
+// not crowded by notes; it has no reminders.)
+export function holidayLimit(cell: MonthCell, hasNoteOrReminder: boolean): number {
   const crowded = hasNoteOrReminder || (cell.isShabbat && !!cell.parshaHe) || cell.omerDay > 0 || cell.chanukahDay > 0;
-  return (cell.holidays ?? []).slice(0, crowded ? 2 : 3);
+  return crowded ? 2 : 3;
+}
+
+export function visibleHolidays(cell: MonthCell, hasNoteOrReminder: boolean): Holiday[] {
+  return (cell.holidays ?? []).slice(0, holidayLimit(cell, hasNoteOrReminder));
 }
 
 export type CellFoot =
@@ -24,15 +33,13 @@ export type CellFoot =
   | { kind: 'havdalah'; time: string }
   | { kind: 'sun'; sunrise: string; sunset: string };
 
+// Candle lighting on Friday, havdalah on Shabbat, else the day's sunrise and
+// sunset; none when the times it needs are missing.
 export function cellFoot(cell: MonthCell): CellFoot | null {
   if (cell.isErevShabbat && cell.candleLighting) return { kind: 'candle', time: cell.candleLighting };
   if (cell.isShabbat && cell.havdalah45) return { kind: 'havdalah', time: cell.havdalah45 };
   if (cell.sunrise && cell.sunset) return { kind: 'sun', sunrise: cell.sunrise, sunset: cell.sunset };
   return null;
-}
-
-export function isSameJewishDate(a: JewishDate | null | undefined, b: JewishDate | null | undefined): boolean {
-  return !!a && !!b && a.year === b.year && a.month === b.month && a.day === b.day;
 }
 
 interface CellState {

@@ -1,7 +1,8 @@
 import { useEffect, useRef } from 'react';
+import { sameDate } from '../../calendar/jewishDates';
 import { WeekBanner } from './WeekBanner';
 import { WeekColumn } from './WeekColumn';
-import { columnItems, sameJewishDate } from './weekContent';
+import { columnItems } from './weekContent';
 import type { WeekViewProps } from './types';
 import './week.css';
 
@@ -32,7 +33,7 @@ export function WeekView({ weekDays, selected, reminders, notes, meetings, timeZ
           <WeekColumn
             key={day.gregorianIso}
             day={day}
-            selected={sameJewishDate(day.jewish, selected)}
+            selected={sameDate(day.jewish, selected)}
             items={columnItems(day, lists, timeZone)}
             t={t}
             onDayClick={onDayClick}

@@ -1,4 +1,5 @@
 import type { DayInfo, Holiday, JewishDate, Meeting, Note, Reminder } from '../../bridge';
+import { sameDate } from '../../calendar/jewishDates';
 import { layoutBars, type Bar } from '../common/barLayout';
 import { withoutNiqqud } from '../month/monthText';
 
@@ -16,13 +17,9 @@ export const MAX_STRIPS = 4;
 const ROWS_ON_SHABBAT = 5;
 const ROWS_ON_WEEKDAYS = 4;
 
-export function sameJewishDate(a: JewishDate | null | undefined, b: JewishDate | null | undefined): boolean {
-  return !!a && !!b && a.year === b.year && a.month === b.month && a.day === b.day;
-}
-
 // The period lists may hold two Hebrew months, so the whole date places an item.
 function onDate<T extends { hy: number; hm: number; hd: number }>(items: readonly T[] | null | undefined, date: JewishDate): T[] {
-  return (items ?? []).filter((i) => i.hy === date.year && i.hm === date.month && i.hd === date.day);
+  return (items ?? []).filter((i) => sameDate({ year: i.hy, month: i.hm, day: i.hd }, date));
 }
 
 export interface ColumnItems {

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
 import type { DayInfo, JewishDate, Meeting, Note } from '../bridge';
-import { controllerOn, recordingApi } from './recordingApi';
+import { controllerOn, recordingApi } from '../test/recordingApi';
 
 const ZONE = 'Asia/Jerusalem';
 const cursor: JewishDate = { year: 5786, month: 11, day: 12 }; // 31 January 2026

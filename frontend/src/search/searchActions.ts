@@ -1,4 +1,5 @@
 import type { Api, JewishDate, Meeting, Note, SearchHit } from '../bridge';
+import { latest, type Ticket } from '../bridge/latest';
 import type { Store } from '../state/store';
 import type { SearchState } from '../state/types';
 
@@ -45,22 +46,22 @@ const byId = <T extends { id: number }>(id: number, ...lists: T[][]) =>
   lists.flat().find((x) => x.id === id);
 
 // The search dialog's actions. Each keystroke restarts the pause and takes a
-// new request number; an answer is applied only while its number is still
-// the latest, so a slow answer to an older query never replaces newer results.
+// new ticket; an answer is applied only while its ticket is still the
+// latest, so a slow answer to an older query never replaces newer results.
 export function createSearch(deps: SearchDeps) {
   const { api, store } = deps;
   const state = () => store.getState();
   const startTimer = deps.setTimeout ?? ((fn: () => void, ms: number) => globalThis.setTimeout(fn, ms));
   const stopTimer = deps.clearTimeout ?? ((h: unknown) => globalThis.clearTimeout(h as number));
   let timer: unknown = null;
-  let latest = 0;
+  const requests = latest();
 
   const update = (patch: Partial<Omit<SearchState, 'open'>>) => store.dispatch({ type: 'searchUpdated', patch });
 
-  function cancelPending(): number {
+  function cancelPending(): Ticket {
     if (timer !== null) stopTimer(timer);
     timer = null;
-    return ++latest;
+    return requests.take();
   }
 
   // The toolbar's button opens an empty dialog; Ctrl+K the last one.
@@ -76,7 +77,7 @@ export function createSearch(deps: SearchDeps) {
     store.dispatch({ type: 'searchSet', open: false });
   }
 
-  async function run(query: string, mine: number): Promise<void> {
+  async function run(query: string, mine: Ticket): Promise<void> {
     const text = query.trim();
     if (text === '') {
       update({ results: [], loading: false });
@@ -90,7 +91,7 @@ export function createSearch(deps: SearchDeps) {
     } catch (err) {
       deps.log('search failed:', err);
     }
-    if (mine === latest) update({ results, loading: false });
+    if (mine.isLatest()) update({ results, loading: false });
   }
 
   function search(query: string): void {

@@ -1,6 +1,6 @@
 import type { Api, Settings } from '../bridge';
+import { messageOf } from '../bridge/message';
 import type { Store } from '../state/store';
-import { messageOf } from './editing';
 
 export interface SettingsActionDeps {
   api: Api;

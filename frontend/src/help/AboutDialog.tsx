@@ -1,7 +1,7 @@
 import { ExternalLink } from 'lucide-react';
 import { Dialog } from '../shell/Dialog';
 import { buttonClass } from '../shell/buttons';
-import type { Publisher } from './publisher';
+import type { Publisher } from '../feed/publisher';
 
 export interface AboutDialogProps {
   t: (key: string) => string;

@@ -4,8 +4,8 @@ import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { createPageTranslator } from '../i18n';
 import { HelpMenu } from './HelpMenu';
-import type { Publisher } from './publisher';
-import type { FeedConfig } from './types';
+import type { Publisher } from '../feed/publisher';
+import type { FeedConfig } from '../feed/types';
 
 afterEach(cleanup);
 

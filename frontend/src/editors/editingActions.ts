@@ -1,4 +1,10 @@
 import type { Api, DayInfo, JewishDate, Meeting, Note } from '../bridge';
+import { latest, type Ticket } from '../bridge/latest';
+import { messageOf } from '../bridge/message';
+import { sameDate } from '../calendar/jewishDates';
+import type { Store } from '../state/store';
+import { closedMenu, type ItemKind } from '../state/types';
+import { wallTimeOf } from '../views/common/zonedTime';
 import {
   dateLabel,
   duplicateMeeting,
@@ -11,11 +17,8 @@ import {
   noteRecord,
   rangeDraft,
   reminderRecord,
-} from '../editors/drafts';
-import { dayOfStamp, proposedMeetingTimes } from '../editors/localTime';
-import type { Store } from '../state/store';
-import { closedMenu, sameDate, type ItemKind } from '../state/types';
-import { wallTimeOf } from '../views/common/zonedTime';
+} from './drafts';
+import { dayOfStamp, proposedMeetingTimes } from './localTime';
 
 export interface EditingDeps {
   api: Api;
@@ -30,9 +33,6 @@ export interface EditingDeps {
 }
 
 export type MenuAction = 'edit' | 'day' | 'duplicate' | 'delete';
-
-// The text the backend rejected a call with ("note not found: 7").
-export const messageOf = (err: unknown) => (err instanceof Error ? err.message : '') || String(err);
 
 // What the element a context menu opens on needs to give.
 export interface MenuEvent {
@@ -52,12 +52,12 @@ export function createEditing(deps: EditingDeps) {
   const zone = () => state().dayInfo?.zmanim?.timezone ?? '';
   // One save per editor at a time: a second press on Save must not store twice.
   const saving = { note: false, meeting: false, reminder: false };
-  // Each opening of an editor gets a number. A reply that comes back after a
+  // Each opening of an editor takes a ticket. A reply that comes back after a
   // later opening belongs to an editor no longer shown: an opening drops it,
   // a save stores its record but leaves the shown editor alone.
-  const openings = { note: 0, meeting: 0 };
-  const isCurrent = (editor: 'note' | 'meeting', opening: number) =>
-    openings[editor] === opening && state()[editor === 'note' ? 'noteEditor' : 'meetingEditor'].open;
+  const openings = { note: latest(), meeting: latest() };
+  const isCurrent = (editor: 'note' | 'meeting', opening: Ticket) =>
+    opening.isLatest() && state()[editor === 'note' ? 'noteEditor' : 'meetingEditor'].open;
 
   async function dayInfoFor(date: JewishDate): Promise<DayInfo | null> {
     const info = state().dayInfo;
@@ -71,10 +71,10 @@ export function createEditing(deps: EditingDeps) {
   }
 
   async function openNewNote(): Promise<void> {
-    const opening = ++openings.note;
+    const opening = openings.note.take();
     const cursor = state().cursor;
     const info = await dayInfoFor(cursor);
-    if (opening !== openings.note) return;
+    if (!opening.isLatest()) return;
     if (info && info !== state().dayInfo && sameDate(state().cursor, cursor))
       store.dispatch({ type: 'dayInfoLoaded', dayInfo: info });
     const draft = { id: 0, title: '', body: '', hy: cursor.year, hm: cursor.month, hd: cursor.day };
@@ -83,10 +83,10 @@ export function createEditing(deps: EditingDeps) {
 
   async function openNoteEditor(note: Note): Promise<void> {
     if (!note.id) return;
-    const opening = ++openings.note;
+    const opening = openings.note.take();
     const date = { year: note.hy, month: note.hm, day: note.hd };
     const info = await dayInfoFor(date);
-    if (opening !== openings.note) return;
+    if (!opening.isLatest()) return;
     store.dispatch({ type: 'noteEditorOpened', draft: noteDraftOf(note), dateLabel: dateLabel(info, note, state().cursor) });
   }
 
@@ -100,7 +100,7 @@ export function createEditing(deps: EditingDeps) {
     const { draft } = state().noteEditor;
     if (noteIsEmpty(draft) || saving.note) return;
     saving.note = true;
-    const opening = openings.note;
+    const opening = openings.note.current();
     try {
       const note = await api.UpsertNote(noteRecord(draft, state().cursor));
       store.dispatch({ type: 'noteStored', note });
@@ -121,18 +121,18 @@ export function createEditing(deps: EditingDeps) {
   }
 
   async function openNewMeeting(): Promise<void> {
-    const opening = ++openings.meeting;
+    const opening = openings.meeting.take();
     const cursor = state().cursor;
     let day;
     try {
       day = await cursorGregorian(cursor);
     } catch (err) {
-      if (opening === openings.meeting) deps.alert(messageOf(err));
+      if (opening.isLatest()) deps.alert(messageOf(err));
       return;
     }
     const times = proposedMeetingTimes(day, wallTimeOf(deps.now(), zone()).hour);
     const info = await dayInfoFor(cursor);
-    if (opening !== openings.meeting) return;
+    if (!opening.isLatest()) return;
     store.dispatch({
       type: 'meetingEditorOpened',
       draft: { id: 0, title: '', body: '', color: '', ...times },
@@ -141,7 +141,7 @@ export function createEditing(deps: EditingDeps) {
   }
 
   function openMeetingRange(start: Date, end: Date): void {
-    ++openings.meeting;
+    openings.meeting.take();
     store.dispatch({
       type: 'meetingEditorOpened',
       draft: rangeDraft(start, end, zone()),
@@ -156,7 +156,7 @@ export function createEditing(deps: EditingDeps) {
 
   async function openMeetingEditor(m: Meeting): Promise<void> {
     if (!m.id) return;
-    const opening = ++openings.meeting;
+    const opening = openings.meeting.take();
     const draft = meetingDraftOf(m, zone());
     let label = m.title ?? '';
     try {
@@ -165,7 +165,7 @@ export function createEditing(deps: EditingDeps) {
     } catch (err) {
       deps.log('meeting date failed:', err);
     }
-    if (opening !== openings.meeting) return;
+    if (!opening.isLatest()) return;
     store.dispatch({ type: 'meetingEditorOpened', draft, dateLabel: label });
   }
 
@@ -178,7 +178,7 @@ export function createEditing(deps: EditingDeps) {
       return;
     }
     saving.meeting = true;
-    const opening = openings.meeting;
+    const opening = openings.meeting.current();
     try {
       const meeting = await api.UpsertMeeting(record);
       store.dispatch({ type: 'meetingStored', meeting });

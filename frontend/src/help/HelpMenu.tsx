@@ -4,10 +4,10 @@ import { buttonClass } from '../shell/buttons';
 import { AboutDialog } from './AboutDialog';
 import { HelpGuideDialog } from './HelpGuideDialog';
 import { LicenseDialog } from './LicenseDialog';
-import { publisher as builtPublisher, type Publisher } from './publisher';
-import type { CheckResult, FeedConfig } from './types';
-import { UpdateDialog } from './UpdateDialog';
-import { checkResultOf } from './updates';
+import { publisher as builtPublisher, type Publisher } from '../feed/publisher';
+import type { CheckResult, FeedConfig } from '../feed/types';
+import { UpdateDialog } from '../feed/UpdateDialog';
+import { checkResultOf } from '../feed/updates';
 
 export interface HelpMenuProps {
   t: (key: string) => string;

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { DayInfo, JewishDate, Meeting, Note, SearchHit } from '../bridge';
-import { controllerOn, recordingApi } from './recordingApi';
+import { controllerOn, recordingApi } from '../test/recordingApi';
 
 const hit = (title: string, extra: Partial<SearchHit> = {}): SearchHit => ({
   kind: 'holiday',

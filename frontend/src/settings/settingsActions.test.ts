@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
 import type { JewishDate, Settings } from '../bridge';
-import { controllerOn, recordingApi, type RecordedCall } from './recordingApi';
+import { controllerOn, recordingApi, type RecordedCall } from '../test/recordingApi';
 
 const today: JewishDate = { year: 5786, month: 7, day: 1 };
 const saved: Settings = {

@@ -2,7 +2,7 @@ import { ExternalLink } from 'lucide-react';
 import { Dialog } from '../shell/Dialog';
 import { buttonClass } from '../shell/buttons';
 import { helpSections, type HelpSection } from './helpSections';
-import type { Publisher } from './publisher';
+import type { Publisher } from '../feed/publisher';
 import { scrollingBody, scrollingPanel } from './scrolling';
 import { ShabbatNotice } from './ShabbatNotice';
 

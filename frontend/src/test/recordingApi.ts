@@ -1,6 +1,6 @@
 import type { Api } from '../bridge';
 import { createStore } from '../state/store';
-import { createController, type ControllerDeps } from './controller';
+import { createController, type ControllerDeps } from '../shell/controller';
 
 export type RecordedCall = [method: string, args: unknown[]];
 
