@@ -20,6 +20,7 @@
 
 #include "common/ascii.h"
 #include "common/json_text.h"
+#include "common/json_writer.h"
 #include "app/app.h"
 #include "app/dispatch.h"
 #include "devserver_connections.h"
@@ -124,9 +125,9 @@ void serveCall(app::App& a, const httplib::Request& req, httplib::Response& res)
     return;
   }
   auto request = tamrivo::json::parseRequest(req.body);
-  nlohmann::json reply = request ? app::HandleRequest(a, *request)
-                                 : nlohmann::json{{"error", request.error().message}};
-  res.set_content(tamrivo::json::dumpText(reply), "application/json");
+  std::string reply = request ? app::HandleRequest(a, *request)
+                              : tamrivo::json::errorReply(request.error().message);
+  res.set_content(std::move(reply), "application/json");
 }
 
 void serveEvents(devserver::EventHub& hub, httplib::Response& res) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_text.h"
+#include "common/json_writer.h"
 #include "feed_url_option.h"
 #include "tool_options.h"
 #include "app/app.h"
@@ -89,9 +90,9 @@ int main(int argc, char** argv) {
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     auto request = tamrivo::json::parseRequest(line);
-    nlohmann::json reply = request ? app::HandleRequest(*app, *request)
-                                   : nlohmann::json{{"error", request.error().message}};
-    std::cout << tamrivo::json::dumpText(reply) << '\n' << std::flush;
+    const std::string reply = request ? app::HandleRequest(*app, *request)
+                                      : tamrivo::json::errorReply(request.error().message);
+    std::cout << reply << '\n' << std::flush;
   }
   app->shutdown();
   return 0;

@@ -1,5 +1,6 @@
 // The view methods as the page calls them: through the dispatcher, with the
-// settings read from the store and the record turned into JSON.
+// settings read from the store and the record written as JSON text; and the
+// month's record written as text against nlohmann's tree and dump.
 
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 
 #include "app/app.h"
 #include "app/dispatch.h"
+#include "common/json_text.h"
+#include "common/json_writer.h"
 #include "shell/headless_context.h"
 
 namespace {
@@ -34,11 +37,11 @@ struct StartedApp {
 
 void callWarm(benchmark::State& state, const char* method, const nlohmann::json& args) {
   StartedApp s;
-  if (!app::Dispatch(*s.app, method, args)) {
+  if (!app::DispatchText(*s.app, method, args)) {
     state.SkipWithError("the call failed");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(app::Dispatch(*s.app, method, args));
+  for (auto _ : state) benchmark::DoNotOptimize(app::DispatchText(*s.app, method, args));
 }
 
 void BM_GetMonthGridWarm(benchmark::State& state) {
@@ -55,5 +58,31 @@ void BM_GetYearSummary(benchmark::State& state) {
   callWarm(state, "GetYearSummary", {5786});
 }
 BENCHMARK(BM_GetYearSummary)->Unit(benchmark::kMicrosecond);
+
+// The whole request as a transport runs it: the reply's text included.
+void BM_GetMonthGridRequest(benchmark::State& state) {
+  StartedApp s;
+  const nlohmann::json request{{"method", "GetMonthGrid"}, {"args", {5786, 7}}};
+  for (auto _ : state) benchmark::DoNotOptimize(app::HandleRequest(*s.app, request));
+}
+BENCHMARK(BM_GetMonthGridRequest)->Unit(benchmark::kMicrosecond);
+
+// One month's record to text: written from its fields, and through the tree.
+hebdate::MonthGrid sampleGrid() {
+  StartedApp s;
+  return *s.app->GetMonthGrid(5786, 7);
+}
+
+void BM_MonthGridText(benchmark::State& state) {
+  const auto grid = sampleGrid();
+  for (auto _ : state) benchmark::DoNotOptimize(tamrivo::json::toText(grid));
+}
+BENCHMARK(BM_MonthGridText)->Unit(benchmark::kMicrosecond);
+
+void BM_MonthGridTreeDump(benchmark::State& state) {
+  const auto grid = sampleGrid();
+  for (auto _ : state) benchmark::DoNotOptimize(tamrivo::json::dumpText(nlohmann::json(grid)));
+}
+BENCHMARK(BM_MonthGridTreeDump)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

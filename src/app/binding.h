@@ -2,7 +2,8 @@
 
 // Binding App member functions, and the store's for the methods that need
 // nothing else, into the method table: the arguments are decoded from the
-// member function's own signature, the result encoded back.
+// member function's own signature, the result written back as JSON text
+// straight from the record's fields.
 
 #include <fmt/format.h>
 
@@ -20,13 +21,14 @@
 
 #include "app/app.h"
 #include "app/describe.h"
-#include "app/record_descriptions.h"
 #include "common/json_fields.h"
+#include "common/json_writer.h"
 
 namespace app {
 
 using nlohmann::json;
-using Handler = std::function<Result<json>(App&, const json&)>;
+// Answers the result's JSON text.
+using Handler = std::function<Result<std::string>(App&, const json&)>;
 
 // The names of a method's arguments, as the page's bridge shows them.
 template <size_t N>
@@ -75,27 +77,18 @@ struct IsExpected : std::false_type {};
 template <class T>
 struct IsExpected<std::expected<T, tamrivo::Error>> : std::true_type {};
 
-template <class T>
-json encode(const T& v) {
-  return json(v);
-}
-template <class T>
-json encode(const std::optional<T>& v) {
-  return v ? encode(*v) : json(nullptr);
-}
-
 template <class R>
-Result<json> encodeResult(R&& r) {
+Result<std::string> encodeResult(R&& r) {
   using T = std::decay_t<R>;
   if constexpr (IsExpected<T>::value) {
     if (!r) return std::unexpected(r.error());
     if constexpr (std::is_void_v<typename T::value_type>) {
-      return json(nullptr);
+      return "null";
     } else {
-      return encode(*r);
+      return tamrivo::json::toText(*r);
     }
   } else {
-    return encode(r);
+    return tamrivo::json::toText(r);
   }
 }
 
@@ -136,7 +129,7 @@ std::tuple<Args...> decodeArgs(const json& args, std::index_sequence<I...>) {
 // `fn(app, args...)` runs the method once its arguments are decoded.
 template <class R, class... Args, class Fn>
 Handler bindMethod(std::string name, Fn fn) {
-  return [name = std::move(name), fn](App& app, const json& args) -> Result<json> {
+  return [name = std::move(name), fn](App& app, const json& args) -> Result<std::string> {
     static const json kNoArgs = json::array();
     const json& list = args.is_null() ? kNoArgs : args;
     if (!list.is_array()) return tamrivo::Fail(name + ": arguments must be a list");
@@ -151,7 +144,7 @@ Handler bindMethod(std::string name, Fn fn) {
     }
     if constexpr (std::is_void_v<R>) {
       std::apply([&](auto&... a) { fn(app, std::move(a)...); }, decoded);
-      return json(nullptr);
+      return "null";
     } else {
       return detail::encodeResult(
           std::apply([&](auto&... a) { return fn(app, std::move(a)...); }, decoded));

@@ -4,7 +4,9 @@
 // arguments and result, derived from the member function's own signature, and
 // every record reachable from them with its JSON keys. A type is written as
 // JSON: "number", "boolean", "string", "null", {"list": T}, {"nullable": T},
-// {"record": name} or {"union": name} (a closed set of texts).
+// {"record": name} or {"union": name} (a closed set of texts). A record that
+// declares its fields (common/record_fields.h) is described from that list; one
+// whose encoder is written by hand has a Record<> specialisation beside it.
 
 #include <cstdint>
 #include <expected>
@@ -16,29 +18,24 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/record_fields.h"
 #include "common/result.h"
 
 namespace app::describe {
 
 using nlohmann::json;
 
-// A closed set of texts: the page sees a union of literals, not any text.
-struct Literals {
-  std::string name;
-  std::vector<std::string> values;
-};
+using tamrivo::fields::Literals;
 
 class Describer;
 
-// Specialised for every record that crosses the bridge: `name` and
+// Specialised for a record with a hand-written encoder: `name` and
 // `fields(Fields<R>&)`, listing the keys exactly as its to_json writes them.
 template <class R>
 struct Record;
 
 template <class R>
-concept Described = requires {
-  Record<R>::name;
-};
+concept Described = tamrivo::fields::HasFields<R> || requires { Record<R>::name; };
 
 template <class T>
 struct TypeOf {
@@ -55,7 +52,7 @@ class Describer {
   template <class R>
   json record();
   json literals(const Literals& set) {
-    unions_[set.name] = set.values;
+    unions_[std::string(set.name)] = std::vector<std::string>(set.values.begin(), set.values.end());
     return json{{"union", set.name}};
   }
   // A record that no C++ struct holds (an event's data): fields given as they are.
@@ -95,6 +92,13 @@ class Fields {
   Fields& omittedWhenEmpty(std::string_view key, M R::*) {
     return push(key, d_.type<M>(), true);
   }
+  // One entry of the record's declared field list.
+  template <class M>
+  Fields& add(const tamrivo::fields::Field<R, M>& field) {
+    const bool optional = field.presence == tamrivo::fields::Presence::OmittedWhenEmpty;
+    if (field.literals) return push(field.key, d_.literals(*field.literals), optional);
+    return push(field.key, d_.type<M>(), optional);
+  }
   json list = json::array();
 
  private:
@@ -109,11 +113,19 @@ class Fields {
 
 template <class R>
 json Describer::record() {
-  const std::string name(Record<R>::name);
+  using tamrivo::fields::HasFields;
+  std::string name;
+  if constexpr (HasFields<R>)
+    name = tamrivo::fields::kRecord<R>.name;
+  else
+    name = Record<R>::name;
   if (!records_.contains(name)) {
     records_[name] = nullptr;  // a record that contains itself stops here
     Fields<R> f(*this);
-    Record<R>::fields(f);
+    if constexpr (HasFields<R>)
+      tamrivo::fields::forEachField<R>([&](const auto& field) { f.add(field); });
+    else
+      Record<R>::fields(f);
     records_[name] = std::move(f.list);
   }
   return json{{"record", name}};

@@ -4,6 +4,7 @@
 
 #include "app/binding.h"
 #include "app/events.h"
+#include "common/json_writer.h"
 #include "store/meeting_palette.h"
 
 namespace app {
@@ -35,7 +36,7 @@ const MethodTable& methods() {
 
 }  // namespace
 
-Result<nlohmann::json> Dispatch(App& app, std::string_view method, const nlohmann::json& args) {
+Result<std::string> DispatchText(App& app, std::string_view method, const nlohmann::json& args) {
   const Handler* h = methods().find(method);
   if (!h) return tamrivo::Fail("unknown method: " + std::string(method));
   try {
@@ -46,6 +47,12 @@ Result<nlohmann::json> Dispatch(App& app, std::string_view method, const nlohman
   }
 }
 
+Result<nlohmann::json> Dispatch(App& app, std::string_view method, const nlohmann::json& args) {
+  auto text = DispatchText(app, method, args);
+  if (!text) return std::unexpected(text.error());
+  return nlohmann::json::parse(*text);
+}
+
 nlohmann::json DescribeMethods() {
   nlohmann::json d = methods().describe();
   // Values the page draws with as the backend does; generated into its bridge.
@@ -53,16 +60,17 @@ nlohmann::json DescribeMethods() {
   return d;
 }
 
-nlohmann::json HandleRequest(App& app, const nlohmann::json& request) {
+std::string HandleRequest(App& app, const nlohmann::json& request) {
+  using tamrivo::json::errorReply;
   if (!request.is_object() || !request.contains("method") || !request["method"].is_string())
-    return {{"error", "invalid request: expected {\"method\": text, \"args\": [...]}"}};
+    return errorReply("invalid request: expected {\"method\": text, \"args\": [...]}");
   // The arguments are read in place: copying a tree recurses once per level.
   static const nlohmann::json kNone;
   auto found = request.find("args");
   const nlohmann::json& args = found == request.end() ? kNone : *found;
-  auto r = Dispatch(app, request["method"].get<std::string>(), args);
-  if (!r) return {{"error", r.error().message}};
-  return {{"result", std::move(*r)}};
+  auto r = DispatchText(app, request["method"].get_ref<const std::string&>(), args);
+  if (!r) return errorReply(r.error().message);
+  return tamrivo::json::resultReply(*r);
 }
 
 }  // namespace app

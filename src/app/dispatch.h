@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 #include "app/app.h"
@@ -9,7 +10,13 @@ namespace app {
 
 // Runs one bound call: `args` is the JSON array of arguments (null counts as
 // none). A call with an unknown name, a wrong number of arguments or an
-// argument of the wrong JSON type is rejected before any method runs.
+// argument of the wrong JSON type is rejected before any method runs. The
+// result comes back as its compact JSON text, written straight from the record.
+[[nodiscard]] Result<std::string> DispatchText(App& app, std::string_view method,
+                                               const nlohmann::json& args);
+
+// The same call with its result read back into a JSON value, for callers that
+// look inside it.
 [[nodiscard]] Result<nlohmann::json> Dispatch(App& app, std::string_view method,
                                               const nlohmann::json& args);
 
@@ -19,8 +26,8 @@ namespace app {
 // {"methods", "records", "unions", "events", "constants"}.
 nlohmann::json DescribeMethods();
 
-// Runs one request {"method": ..., "args": [...]} and answers
-// {"result": ...} or {"error": "..."}.
-nlohmann::json HandleRequest(App& app, const nlohmann::json& request);
+// Runs one request {"method": ..., "args": [...]} and answers the text the
+// transports send: {"result": ...} or {"error": "..."}.
+std::string HandleRequest(App& app, const nlohmann::json& request);
 
 }  // namespace app

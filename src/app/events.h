@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+
+#include "app/describe.h"
 
 namespace app {
 
@@ -16,9 +19,21 @@ struct ReminderEvent {
   bool sound = false;
 };
 
+// Written by hand, with its description below: tests/app/describe_test.cpp
+// checks the one against the other.
 inline void to_json(nlohmann::json& j, const ReminderEvent& e) {
   j = nlohmann::json{{"id", e.id}, {"title", e.title}, {"sound", e.sound}};
 }
+
+template <>
+struct describe::Record<ReminderEvent> {
+  static constexpr std::string_view name = "ReminderEvent";
+  static void fields(Fields<ReminderEvent>& f) {
+    f.add("id", &ReminderEvent::id)
+        .add("title", &ReminderEvent::title)
+        .add("sound", &ReminderEvent::sound);
+  }
+};
 
 // "print": the window's print command, which the page answers with its PDF
 // export; it carries no data.

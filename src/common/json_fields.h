@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,16 @@ void decodeValue(const json& j, Int& out) {
   out = static_cast<Int>(v);
 }
 
+// Declared before their definitions so that lists, absent values and records
+// nest in any order.
+template <class T>
+void decodeValue(const json& j, std::vector<T>& out);
+template <class T>
+void decodeValue(const json& j, std::optional<T>& out);
+template <class T>
+  requires requires(const json& j, T& t) { from_json(j, t); }
+void decodeValue(const json& j, T& out);
+
 template <class T>
 void decodeValue(const json& j, std::vector<T>& out) {
   if (!j.is_array()) throw DecodeError("expected list, got " + typeName(j));
@@ -77,7 +88,18 @@ void decodeValue(const json& j, T& out) {
 }
 
 template <class T>
-void field(const json& j, const char* key, T& out) {
+void decodeValue(const json& j, std::optional<T>& out) {
+  if (j.is_null()) {
+    out.reset();
+    return;
+  }
+  T v{};
+  decodeValue(j, v);
+  out = std::move(v);
+}
+
+template <class T>
+void field(const json& j, std::string_view key, T& out) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return;
   try {

@@ -1,23 +1,11 @@
 #include "feed/records.h"
 
+#include "common/record_json.h"
+
 namespace feed {
 
-void to_json(nlohmann::json& j, const Item& item) {
-  j = {{"image", item.image}, {"link", item.link}, {"title", item.title}};
-}
-
-void to_json(nlohmann::json& j, const Update& update) {
-  j = {{"hasUpdate", update.hasUpdate},
-       {"clientVersion", update.clientVersion},
-       {"latestVersion", update.latestVersion},
-       {"message", update.message},
-       {"url", update.url}};
-}
-
-void to_json(nlohmann::json& j, const Config& config) {
-  nlohmann::json items = nlohmann::json::array();
-  for (const auto& item : config.items) items.push_back(item);
-  j = {{"intervalMinutes", config.intervalMinutes}, {"items", std::move(items)}, {"update", config.update}};
-}
+void to_json(nlohmann::json& j, const Item& item) { tamrivo::json::writeFields(j, item); }
+void to_json(nlohmann::json& j, const Update& update) { tamrivo::json::writeFields(j, update); }
+void to_json(nlohmann::json& j, const Config& config) { tamrivo::json::writeFields(j, config); }
 
 }  // namespace feed

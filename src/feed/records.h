@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "common/record_fields.h"
 
 namespace feed {
 
@@ -34,6 +37,28 @@ struct Config {
   std::vector<Item> items;
   feed::Update update;
 };
+
+constexpr auto fieldsOf(std::type_identity<Item>) {
+  using tamrivo::fields::key;
+  return tamrivo::fields::record("Item", key("image", &Item::image), key("link", &Item::link),
+                                 key("title", &Item::title));
+}
+
+constexpr auto fieldsOf(std::type_identity<Update>) {
+  using tamrivo::fields::key;
+  using U = Update;
+  return tamrivo::fields::record("Update", key("hasUpdate", &U::hasUpdate),
+                                 key("clientVersion", &U::clientVersion),
+                                 key("latestVersion", &U::latestVersion),
+                                 key("message", &U::message), key("url", &U::url));
+}
+
+constexpr auto fieldsOf(std::type_identity<Config>) {
+  using tamrivo::fields::key;
+  using C = Config;
+  return tamrivo::fields::record("Config", key("intervalMinutes", &C::intervalMinutes),
+                                 key("items", &C::items), key("update", &C::update));
+}
 
 void to_json(nlohmann::json& j, const Item& item);
 void to_json(nlohmann::json& j, const Update& update);

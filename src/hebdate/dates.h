@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "common/record_fields.h"
 #include "common/result.h"
 
 namespace date {
@@ -43,6 +45,26 @@ struct YearMonth {
   std::int64_t month = 0;
   bool operator==(const YearMonth&) const = default;
 };
+
+constexpr auto fieldsOf(std::type_identity<JewishDate>) {
+  using tamrivo::fields::key;
+  using D = JewishDate;
+  return tamrivo::fields::record("JewishDate", key("year", &D::year), key("month", &D::month),
+                                 key("day", &D::day));
+}
+
+constexpr auto fieldsOf(std::type_identity<GregorianDate>) {
+  using tamrivo::fields::key;
+  using D = GregorianDate;
+  return tamrivo::fields::record("GregorianDate", key("year", &D::year), key("month", &D::month),
+                                 key("day", &D::day));
+}
+
+constexpr auto fieldsOf(std::type_identity<YearMonth>) {
+  using tamrivo::fields::key;
+  return tamrivo::fields::record("YearMonth", key("year", &YearMonth::year),
+                                 key("month", &YearMonth::month));
+}
 
 void to_json(nlohmann::json& j, const JewishDate& d);
 void from_json(const nlohmann::json& j, JewishDate& d);

@@ -3,19 +3,20 @@
 
 #include "common/callback_guard.h"
 #include "common/json_text.h"
+#include "common/json_writer.h"
 #include "shell/gtk_parts.h"
 
 namespace shell {
 
 namespace {
 
-nlohmann::json runCall(const CallHandler& handler, const std::string& text) {
+std::string runCall(const CallHandler& handler, const std::string& text) {
   auto request = tamrivo::json::parseRequest(text);
-  if (!request) return {{"error", request.error().message}};
+  if (!request) return tamrivo::json::errorReply(request.error().message);
   try {
     return handler(*request);
   } catch (const std::exception& e) {
-    return {{"error", e.what()}};
+    return tamrivo::json::errorReply(e.what());
   }
 }
 
@@ -50,7 +51,7 @@ gboolean Bridge::receive(JSCValue* value, WebKitScriptMessageReply* reply) {
   webkit_script_message_reply_ref(reply);
   JSCContext* js = JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)));
   bool queued = pool_.Submit([this, reply, js, request = std::move(request)] {
-    std::string answer = tamrivo::json::dumpText(runCall(handler_, request));
+    std::string answer = runCall(handler_, request);
     ctx_->Post([reply, js, answer = std::move(answer)] {
       JSCValue* v = jsc_value_new_string(js, answer.c_str());
       webkit_script_message_reply_return_value(reply, v);

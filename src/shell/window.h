@@ -16,8 +16,9 @@ struct Color {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;
 };
 
-// A request {"method", "args"} in, {"result"} or {"error"} out. Runs on a worker thread.
-using CallHandler = std::function<nlohmann::json(const nlohmann::json& request)>;
+// A request {"method", "args"} in, the JSON text of {"result"} or {"error"}
+// out. Runs on a worker thread.
+using CallHandler = std::function<std::string(const nlohmann::json& request)>;
 
 struct Hooks {
   // Once, on a thread of its own, after the window exists.

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "common/record_fields.h"
 
 namespace store {
 
@@ -20,6 +23,15 @@ struct Meeting {
   std::string updatedAt;
   bool operator==(const Meeting&) const = default;
 };
+
+constexpr auto fieldsOf(std::type_identity<Meeting>) {
+  using tamrivo::fields::key;
+  using M = Meeting;
+  return tamrivo::fields::record("Meeting", key("id", &M::id), key("title", &M::title),
+                                 key("body", &M::body), key("startAt", &M::startAt),
+                                 key("endAt", &M::endAt), key("color", &M::color),
+                                 key("createdAt", &M::createdAt), key("updatedAt", &M::updatedAt));
+}
 
 void to_json(nlohmann::json& j, const Meeting& m);
 void from_json(const nlohmann::json& j, Meeting& m);

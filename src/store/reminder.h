@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "common/record_fields.h"
 
 namespace store {
 
@@ -23,6 +26,16 @@ struct Reminder {
   std::string createdAt;
   bool operator==(const Reminder&) const = default;
 };
+
+constexpr auto fieldsOf(std::type_identity<Reminder>) {
+  using tamrivo::fields::key;
+  using R = Reminder;
+  return tamrivo::fields::record("Reminder", key("id", &R::id), key("noteId", &R::noteId),
+                                 key("title", &R::title), key("fireAt", &R::fireAt),
+                                 key("hy", &R::hy), key("hm", &R::hm), key("hd", &R::hd),
+                                 key("enabled", &R::enabled), key("fired", &R::fired),
+                                 key("sound", &R::sound), key("createdAt", &R::createdAt));
+}
 
 void to_json(nlohmann::json& j, const Reminder& r);
 void from_json(const nlohmann::json& j, Reminder& r);

@@ -1,21 +1,12 @@
 #include "store/search_hit.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "common/record_json.h"
 
 namespace store {
 
-void to_json(nlohmann::json& j, const SearchHit& h) {
-  j = nlohmann::json{{"kind", h.kind}, {"id", h.id}, {"title", h.title},
-                     {"subtitle", h.subtitle}, {"hy", h.hy}, {"hm", h.hm}, {"hd", h.hd}};
-  auto optional = [&](const char* key, const std::string& v) {
-    if (!v.empty()) j[key] = v;
-  };
-  optional("body", h.body);
-  optional("startAt", h.startAt);
-  optional("endAt", h.endAt);
-  optional("color", h.color);
-}
+void to_json(nlohmann::json& j, const SearchHit& h) { tamrivo::json::writeFields(j, h); }
 
 SearchHit hitFromNote(const Note& n) {
   // A note without title shows its body first; one without either, the word "note".

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "common/record_fields.h"
 #include "store/meeting.h"
 #include "store/note.h"
 
@@ -26,7 +29,24 @@ struct SearchHit {
   bool operator==(const SearchHit&) const = default;
 };
 
-// `body`, `startAt`, `endAt` and `color` are left out when empty.
+inline constexpr std::string_view kSearchHitKinds[] = {"note", "meeting", "holiday"};
+inline constexpr tamrivo::fields::Literals kSearchHitKind{"SearchHitKind", kSearchHitKinds};
+
+constexpr auto fieldsOf(std::type_identity<SearchHit>) {
+  using tamrivo::fields::key;
+  using tamrivo::fields::omittedWhenEmpty;
+  using H = SearchHit;
+  return tamrivo::fields::record("SearchHit", key("kind", &H::kind, kSearchHitKind),
+                                 key("id", &H::id), key("title", &H::title),
+                                 key("subtitle", &H::subtitle), key("hy", &H::hy),
+                                 key("hm", &H::hm), key("hd", &H::hd),
+                                 omittedWhenEmpty("body", &H::body),
+                                 omittedWhenEmpty("startAt", &H::startAt),
+                                 omittedWhenEmpty("endAt", &H::endAt),
+                                 // A meeting's colour or a holiday's kind.
+                                 omittedWhenEmpty("color", &H::color));
+}
+
 void to_json(nlohmann::json& j, const SearchHit& h);
 
 SearchHit hitFromNote(const Note& n);

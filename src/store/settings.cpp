@@ -1,8 +1,6 @@
 #include "store/settings.h"
 
-#include <nlohmann/json.hpp>
-
-#include "common/json_fields.h"
+#include "common/record_json.h"
 
 namespace store {
 
@@ -24,24 +22,7 @@ Settings BuiltinDefaults() {
   return s;
 }
 
-void to_json(nlohmann::json& j, const Settings& s) {
-  j = nlohmann::json{{"language", s.language},   {"theme", s.theme},
-                     {"inIsrael", s.inIsrael},   {"cityId", s.cityId},
-                     {"candleMin", s.candleMin}, {"soundOn", s.soundOn},
-                     {"shabbatAlert", s.shabbatAlert}, {"defaultView", s.defaultView}};
-}
-
-void from_json(const nlohmann::json& j, Settings& s) {
-  using tamrivo::json::field;
-  s = Settings{};
-  field(j, "language", s.language);
-  field(j, "theme", s.theme);
-  field(j, "inIsrael", s.inIsrael);
-  field(j, "cityId", s.cityId);
-  field(j, "candleMin", s.candleMin);
-  field(j, "soundOn", s.soundOn);
-  field(j, "shabbatAlert", s.shabbatAlert);
-  field(j, "defaultView", s.defaultView);
-}
+void to_json(nlohmann::json& j, const Settings& s) { tamrivo::json::writeFields(j, s); }
+void from_json(const nlohmann::json& j, Settings& s) { tamrivo::json::readFields(j, s); }
 
 }  // namespace store

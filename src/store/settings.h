@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "common/record_fields.h"
 
 namespace store {
 
@@ -27,6 +31,24 @@ inline constexpr std::int64_t kMaxCandleMin = 120;
 Settings StoreDefaults();
 // What the App answers while no store is open.
 Settings BuiltinDefaults();
+
+// What the page may save; "" is what an unset value reads as.
+inline constexpr std::string_view kThemes[] = {"dark", "light", "system", ""};
+inline constexpr tamrivo::fields::Literals kTheme{"Theme", kThemes};
+inline constexpr std::string_view kLanguages[] = {"he", "en", ""};
+inline constexpr tamrivo::fields::Literals kLanguage{"Language", kLanguages};
+inline constexpr std::string_view kDefaultViews[] = {"day", "week", "month", "year", "items", ""};
+inline constexpr tamrivo::fields::Literals kDefaultView{"DefaultView", kDefaultViews};
+
+constexpr auto fieldsOf(std::type_identity<Settings>) {
+  using tamrivo::fields::key;
+  using S = Settings;
+  return tamrivo::fields::record(
+      "Settings", key("language", &S::language, kLanguage), key("theme", &S::theme, kTheme),
+      key("inIsrael", &S::inIsrael), key("cityId", &S::cityId), key("candleMin", &S::candleMin),
+      key("soundOn", &S::soundOn), key("shabbatAlert", &S::shabbatAlert),
+      key("defaultView", &S::defaultView, kDefaultView));
+}
 
 void to_json(nlohmann::json& j, const Settings& s);
 void from_json(const nlohmann::json& j, Settings& s);

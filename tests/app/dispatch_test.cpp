@@ -144,10 +144,10 @@ TEST(Lifecycle, BeforeCloseHidesUnlessQuitting) {
 
 TEST(Requests, AnswerResultOrError) {
   auto app = app::NewApp();
-  EXPECT_TRUE(app::HandleRequest(*app, {{"method", "GetSettings"}}).contains("result"));
+  EXPECT_TRUE(json::parse(app::HandleRequest(*app, {{"method", "GetSettings"}})).contains("result"));
   EXPECT_EQ(app::HandleRequest(*app, {{"method", "X"}, {"args", json::array()}}),
-            (json{{"error", "unknown method: X"}}));
-  EXPECT_TRUE(app::HandleRequest(*app, json::array()).contains("error"));
+            R"({"error":"unknown method: X"})");
+  EXPECT_TRUE(json::parse(app::HandleRequest(*app, json::array())).contains("error"));
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "common/record_fields.h"
 #include "common/result.h"
 #include "hebdate/cities/city_rows.h"
 
@@ -27,6 +29,20 @@ struct City {
   std::string country;
   bool operator==(const City&) const = default;
 };
+
+// The regions regionFor answers.
+inline constexpr std::string_view kRegions[] = {"israel", "africa", "americas",
+                                                "asia",   "europe", "oceania"};
+inline constexpr tamrivo::fields::Literals kRegion{"Region", kRegions};
+
+constexpr auto fieldsOf(std::type_identity<City>) {
+  using tamrivo::fields::key;
+  return tamrivo::fields::record("City", key("id", &City::id), key("nameHe", &City::nameHe),
+                                 key("nameEn", &City::nameEn),
+                                 key("region", &City::region, kRegion), key("lat", &City::lat),
+                                 key("lon", &City::lon), key("timezone", &City::timezone),
+                                 key("country", &City::country));
+}
 
 void to_json(nlohmann::json& j, const City& c);
 void from_json(const nlohmann::json& j, City& c);

@@ -4,10 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "common/json_fields.h"
-#include "common/json_object.h"
+#include "common/record_json.h"
 #include "hebdate/holidays/holiday_cache.h"
 #include "hebdate/holidays/holiday_names.h"
 
@@ -75,14 +72,7 @@ Result<std::int64_t> chanukahDayFor(const JewishDate& date) {
   return observance::chanukahDayOn(*observance::observancesOf(date.year, true), *day);
 }
 
-void to_json(nlohmann::json& j, const Holiday& h) {
-  tamrivo::json::ObjectWriter(j).add("id", h.id).add("name", h.name).add("kind", h.kind);
-}
-
-void from_json(const nlohmann::json& j, Holiday& h) {
-  tamrivo::json::field(j, "id", h.id);
-  tamrivo::json::field(j, "name", h.name);
-  tamrivo::json::field(j, "kind", h.kind);
-}
+void to_json(nlohmann::json& j, const Holiday& h) { tamrivo::json::writeFields(j, h); }
+void from_json(const nlohmann::json& j, Holiday& h) { tamrivo::json::readFields(j, h); }
 
 }  // namespace hebdate

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "common/record_fields.h"
 #include "hebdate/dates.h"
 #include "hebdate/holidays/holiday_event.h"
 
@@ -20,6 +23,17 @@ struct Holiday {
   std::string kind;  // "chag", "tzom", "rosh_chodesh", "erev", "national", "chol", "other"
   bool operator==(const Holiday&) const = default;
 };
+
+// Every kind kindOf answers.
+inline constexpr std::string_view kHolidayKinds[] = {"chag",  "tzom", "rosh_chodesh", "erev",
+                                                     "national", "chol", "other"};
+inline constexpr tamrivo::fields::Literals kHolidayKind{"HolidayKind", kHolidayKinds};
+
+constexpr auto fieldsOf(std::type_identity<Holiday>) {
+  using tamrivo::fields::key;
+  return tamrivo::fields::record("Holiday", key("id", &Holiday::id), key("name", &Holiday::name),
+                                 key("kind", &Holiday::kind, kHolidayKind));
+}
 
 void to_json(nlohmann::json& j, const Holiday& h);
 void from_json(const nlohmann::json& j, Holiday& h);

@@ -3,9 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "common/json_fields.h"
+#include "common/record_json.h"
 
 namespace hebdate {
 
@@ -103,15 +101,7 @@ Result<std::optional<OmerInfo>> omerFor(const JewishDate& date, [[maybe_unused]]
   return OmerInfo{n, d / 7 + 1, n % 7 == 0 ? 7 : n % 7, omerSentence(n)};
 }
 
-void to_json(nlohmann::json& j, const OmerInfo& o) {
-  j = nlohmann::json{{"day", o.day}, {"weeks", o.weeks}, {"days", o.days}, {"text", o.text}};
-}
-
-void from_json(const nlohmann::json& j, OmerInfo& o) {
-  tamrivo::json::field(j, "day", o.day);
-  tamrivo::json::field(j, "weeks", o.weeks);
-  tamrivo::json::field(j, "days", o.days);
-  tamrivo::json::field(j, "text", o.text);
-}
+void to_json(nlohmann::json& j, const OmerInfo& o) { tamrivo::json::writeFields(j, o); }
+void from_json(const nlohmann::json& j, OmerInfo& o) { tamrivo::json::readFields(j, o); }
 
 }  // namespace hebdate

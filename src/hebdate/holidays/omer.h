@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "common/record_fields.h"
 #include "hebdate/dates.h"
 
 namespace hebdate {
@@ -19,6 +21,13 @@ struct OmerInfo {
   std::string text;        // the Hebrew counting sentence
   bool operator==(const OmerInfo&) const = default;
 };
+
+constexpr auto fieldsOf(std::type_identity<OmerInfo>) {
+  using tamrivo::fields::key;
+  using O = OmerInfo;
+  return tamrivo::fields::record("OmerInfo", key("day", &O::day), key("weeks", &O::weeks),
+                                 key("days", &O::days), key("text", &O::text));
+}
 
 void to_json(nlohmann::json& j, const OmerInfo& o);
 void from_json(const nlohmann::json& j, OmerInfo& o);

@@ -1,8 +1,6 @@
 #include "hebdate/portions/parsha.h"
 
-#include <nlohmann/json.hpp>
-
-#include "common/json_fields.h"
+#include "common/record_json.h"
 #include "hebdate/holidays/holiday_cache.h"
 #include "hebdate/portions/parsha_names.h"
 
@@ -39,15 +37,7 @@ Result<std::optional<ParshaInfo>> parshaFor(const JewishDate& date, bool inIsrae
   return infoOf(*reading);
 }
 
-void to_json(nlohmann::json& j, const ParshaInfo& p) {
-  j = nlohmann::json{{"he", p.he}, {"en", p.en}, {"double", p.isDouble}, {"chag", p.chag}};
-}
-
-void from_json(const nlohmann::json& j, ParshaInfo& p) {
-  tamrivo::json::field(j, "he", p.he);
-  tamrivo::json::field(j, "en", p.en);
-  tamrivo::json::field(j, "double", p.isDouble);
-  tamrivo::json::field(j, "chag", p.chag);
-}
+void to_json(nlohmann::json& j, const ParshaInfo& p) { tamrivo::json::writeFields(j, p); }
+void from_json(const nlohmann::json& j, ParshaInfo& p) { tamrivo::json::readFields(j, p); }
 
 }  // namespace hebdate

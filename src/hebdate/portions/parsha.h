@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "common/record_fields.h"
 #include "hebdate/dates.h"
 
 namespace hebdate {
@@ -18,6 +20,13 @@ struct ParshaInfo {
   bool chag = false;      // festival Saturdays give no record, so always false
   bool operator==(const ParshaInfo&) const = default;
 };
+
+constexpr auto fieldsOf(std::type_identity<ParshaInfo>) {
+  using tamrivo::fields::key;
+  using P = ParshaInfo;
+  return tamrivo::fields::record("ParshaInfo", key("he", &P::he), key("en", &P::en),
+                                 key("double", &P::isDouble), key("chag", &P::chag));
+}
 
 void to_json(nlohmann::json& j, const ParshaInfo& p);
 void from_json(const nlohmann::json& j, ParshaInfo& p);

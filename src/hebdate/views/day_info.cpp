@@ -3,7 +3,8 @@
 #include <array>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "common/record_json.h"
 
 namespace hebdate {
 
@@ -81,34 +82,6 @@ Result<std::vector<JewishDate>> weekOf(std::int64_t year, std::int64_t month, st
   return week;
 }
 
-namespace {
-template <class T>
-nlohmann::json orNull(const std::optional<T>& v) {
-  return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
-}
-}  // namespace
-
-void to_json(nlohmann::json& j, const DayInfo& d) {
-  j = nlohmann::json{{"jewish", d.jewish},
-                     {"gregorian", d.gregorian},
-                     {"gregorianIso", d.gregorianIso},
-                     {"weekdayIndex", d.weekdayIndex},
-                     {"weekdayNameHe", d.weekdayNameHe},
-                     {"monthNameHe", d.monthNameHe},
-                     {"hebrewDateLong", d.hebrewDateLong},
-                     {"dayLetters", d.dayLetters},
-                     {"yearLetters", d.yearLetters},
-                     {"isLeapYear", d.isLeapYear},
-                     {"daysInMonth", d.daysInMonth},
-                     {"isShabbat", d.isShabbat},
-                     {"isErevShabbat", d.isErevShabbat},
-                     {"isToday", d.isToday},
-                     {"holidays", nlohmann::json(d.holidays)},
-                     {"omer", orNull(d.omer)},
-                     {"parsha", orNull(d.parsha)},
-                     {"zmanim", orNull(d.zmanim)},
-                     {"chanukahDay", d.chanukahDay}};
-  if (d.holidays.empty()) j["holidays"] = nlohmann::json::array();
-}
+void to_json(nlohmann::json& j, const DayInfo& d) { tamrivo::json::writeFields(j, d); }
 
 }  // namespace hebdate

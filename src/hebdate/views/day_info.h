@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -40,6 +41,21 @@ struct DayInfo {
   std::optional<ZmanimInfo> zmanim;
   std::int64_t chanukahDay = 0;
 };
+
+constexpr auto fieldsOf(std::type_identity<DayInfo>) {
+  using tamrivo::fields::key;
+  using D = DayInfo;
+  return tamrivo::fields::record(
+      "DayInfo", key("jewish", &D::jewish), key("gregorian", &D::gregorian),
+      key("gregorianIso", &D::gregorianIso), key("weekdayIndex", &D::weekdayIndex),
+      key("weekdayNameHe", &D::weekdayNameHe), key("monthNameHe", &D::monthNameHe),
+      key("hebrewDateLong", &D::hebrewDateLong), key("dayLetters", &D::dayLetters),
+      key("yearLetters", &D::yearLetters), key("isLeapYear", &D::isLeapYear),
+      key("daysInMonth", &D::daysInMonth), key("isShabbat", &D::isShabbat),
+      key("isErevShabbat", &D::isErevShabbat), key("isToday", &D::isToday),
+      key("holidays", &D::holidays), key("omer", &D::omer), key("parsha", &D::parsha),
+      key("zmanim", &D::zmanim), key("chanukahDay", &D::chanukahDay));
+}
 
 void to_json(nlohmann::json& j, const DayInfo& d);
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
-#include "common/json_object.h"
+#include "common/record_json.h"
 #include "hebdate/holidays/holiday_cache.h"
 #include "hebdate/views/week_rows.h"
 
@@ -115,46 +113,7 @@ Result<MonthGrid> BuildMonthGrid(std::int64_t year, std::int64_t month, const Vi
   return grid;
 }
 
-namespace {
-nlohmann::json listOrNull(const std::optional<std::vector<std::string>>& v) {
-  return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
-}
-}  // namespace
-
-void to_json(nlohmann::json& j, const MonthCell& c) {
-  nlohmann::json holidays = nullptr;
-  if (c.holidays) holidays = c.holidays->empty() ? nlohmann::json::array() : nlohmann::json(*c.holidays);
-  tamrivo::json::ObjectWriter(j)
-      .add("jewish", c.jewish)
-      .add("gregorian", c.gregorian)
-      .add("inMonth", c.inMonth)
-      .add("isToday", c.isToday)
-      .add("isShabbat", c.isShabbat)
-      .add("isErevShabbat", c.isErevShabbat)
-      .add("holidays", std::move(holidays))
-      .add("dayLetters", c.dayLetters)
-      .add("parshaHe", c.parshaHe)
-      .add("omerDay", c.omerDay)
-      .add("chanukahDay", c.chanukahDay)
-      .add("sunrise", c.sunrise)
-      .add("sunset", c.sunset)
-      .add("candleLighting", c.candleLighting)
-      .add("havdalah45", c.havdalah45);
-}
-
-void to_json(nlohmann::json& j, const MonthGrid& g) {
-  tamrivo::json::ObjectWriter(j)
-      .add("year", g.year)
-      .add("month", g.month)
-      .add("monthNameHe", g.monthNameHe)
-      .add("yearLetters", g.yearLetters)
-      .add("daysInMonth", g.daysInMonth)
-      .add("gregorianFrom", g.gregorianFrom)
-      .add("gregorianTo", g.gregorianTo)
-      .add("cityName", g.cityName)
-      .add("parshiot", listOrNull(g.parshiot))
-      .add("holidayNames", listOrNull(g.holidayNames))
-      .add("weeks", g.weeks);
-}
+void to_json(nlohmann::json& j, const MonthCell& c) { tamrivo::json::writeFields(j, c); }
+void to_json(nlohmann::json& j, const MonthGrid& g) { tamrivo::json::writeFields(j, g); }
 
 }  // namespace hebdate

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -44,6 +45,31 @@ struct MonthGrid {
   std::optional<std::vector<std::string>> holidayNames;  // null when nothing was added
   std::vector<std::vector<MonthCell>> weeks;
 };
+
+constexpr auto fieldsOf(std::type_identity<MonthCell>) {
+  using tamrivo::fields::key;
+  using C = MonthCell;
+  return tamrivo::fields::record(
+      "MonthCell", key("jewish", &C::jewish), key("gregorian", &C::gregorian),
+      key("inMonth", &C::inMonth), key("isToday", &C::isToday), key("isShabbat", &C::isShabbat),
+      key("isErevShabbat", &C::isErevShabbat), key("holidays", &C::holidays),
+      key("dayLetters", &C::dayLetters), key("parshaHe", &C::parshaHe),
+      key("omerDay", &C::omerDay), key("chanukahDay", &C::chanukahDay),
+      key("sunrise", &C::sunrise), key("sunset", &C::sunset),
+      key("candleLighting", &C::candleLighting), key("havdalah45", &C::havdalah45));
+}
+
+constexpr auto fieldsOf(std::type_identity<MonthGrid>) {
+  using tamrivo::fields::key;
+  using G = MonthGrid;
+  return tamrivo::fields::record(
+      "MonthGrid", key("year", &G::year), key("month", &G::month),
+      key("monthNameHe", &G::monthNameHe), key("yearLetters", &G::yearLetters),
+      key("daysInMonth", &G::daysInMonth), key("gregorianFrom", &G::gregorianFrom),
+      key("gregorianTo", &G::gregorianTo), key("cityName", &G::cityName),
+      key("parshiot", &G::parshiot), key("holidayNames", &G::holidayNames),
+      key("weeks", &G::weeks));
+}
 
 void to_json(nlohmann::json& j, const MonthCell& c);
 void to_json(nlohmann::json& j, const MonthGrid& g);

@@ -2,10 +2,8 @@
 
 #include <unordered_set>
 
-#include <nlohmann/json.hpp>
-
 #include "common/ascii.h"
-#include "common/json_object.h"
+#include "common/record_json.h"
 #include "common/white_space.h"
 #include "hebdate/hebrew_points.h"
 #include "hebdate/views/week_rows.h"
@@ -127,33 +125,8 @@ Result<std::optional<std::vector<HolidayHit>>> SearchHolidaysInYear(std::int64_t
   return std::optional(std::move(*hits));
 }
 
-void to_json(nlohmann::json& j, const YearDayCell& c) {
-  tamrivo::json::ObjectWriter(j)
-      .add("day", c.day)
-      .add("dayLetters", c.dayLetters)
-      .add("gregDay", c.gregDay)
-      .add("gregMonth", c.gregMonth)
-      .add("inMonth", c.inMonth)
-      .add("isToday", c.isToday)
-      .add("isShabbat", c.isShabbat);
-}
-
-void to_json(nlohmann::json& j, const YearMonthSummary& m) {
-  tamrivo::json::ObjectWriter(j)
-      .add("month", m.month)
-      .add("monthNameHe", m.monthNameHe)
-      .add("days", m.days)
-      .add("gregorianFrom", m.gregorianFrom)
-      .add("gregorianTo", m.gregorianTo)
-      .add("weeks", m.weeks);
-}
-
-void to_json(nlohmann::json& j, const HolidayHit& h) {
-  j = nlohmann::json{{"id", h.id},
-                     {"name", h.name},
-                     {"kind", h.kind},
-                     {"jewish", h.jewish},
-                     {"gregorian", h.gregorian}};
-}
+void to_json(nlohmann::json& j, const YearDayCell& c) { tamrivo::json::writeFields(j, c); }
+void to_json(nlohmann::json& j, const YearMonthSummary& m) { tamrivo::json::writeFields(j, m); }
+void to_json(nlohmann::json& j, const HolidayHit& h) { tamrivo::json::writeFields(j, h); }
 
 }  // namespace hebdate

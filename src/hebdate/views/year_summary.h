@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -43,6 +44,32 @@ struct HolidayHit {
   GregorianDate gregorian;
   bool operator==(const HolidayHit&) const = default;
 };
+
+constexpr auto fieldsOf(std::type_identity<YearDayCell>) {
+  using tamrivo::fields::key;
+  using C = YearDayCell;
+  return tamrivo::fields::record("YearDayCell", key("day", &C::day),
+                                 key("dayLetters", &C::dayLetters), key("gregDay", &C::gregDay),
+                                 key("gregMonth", &C::gregMonth), key("inMonth", &C::inMonth),
+                                 key("isToday", &C::isToday), key("isShabbat", &C::isShabbat));
+}
+
+constexpr auto fieldsOf(std::type_identity<YearMonthSummary>) {
+  using tamrivo::fields::key;
+  using M = YearMonthSummary;
+  return tamrivo::fields::record("YearMonthSummary", key("month", &M::month),
+                                 key("monthNameHe", &M::monthNameHe), key("days", &M::days),
+                                 key("gregorianFrom", &M::gregorianFrom),
+                                 key("gregorianTo", &M::gregorianTo), key("weeks", &M::weeks));
+}
+
+constexpr auto fieldsOf(std::type_identity<HolidayHit>) {
+  using tamrivo::fields::key;
+  using H = HolidayHit;
+  return tamrivo::fields::record("HolidayHit", key("id", &H::id), key("name", &H::name),
+                                 key("kind", &H::kind, kHolidayKind), key("jewish", &H::jewish),
+                                 key("gregorian", &H::gregorian));
+}
 
 void to_json(nlohmann::json& j, const YearDayCell& c);
 void to_json(nlohmann::json& j, const YearMonthSummary& m);

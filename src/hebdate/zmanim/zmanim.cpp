@@ -5,8 +5,8 @@
 #include <optional>
 
 #include <date/tz.h>
-#include <nlohmann/json.hpp>
 
+#include "common/record_json.h"
 #include "hebdate/dates.h"
 #include "hebdate/zmanim/solar.h"
 #include "hebdate/zmanim/zmanim_rules.h"
@@ -205,28 +205,6 @@ tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::i
   return zmanimOn(placeOf(loc, candleMin), *fixed);
 }
 
-void to_json(nlohmann::json& j, const ZmanimInfo& z) {
-  j = nlohmann::json{{"alotHaShachar", z.alotHaShachar},
-                     {"misheyakir", z.misheyakir},
-                     {"sunrise", z.sunrise},
-                     {"sofZmanShma", z.sofZmanShma},
-                     {"sofZmanShmaMGA", z.sofZmanShmaMGA},
-                     {"sofZmanTfilla", z.sofZmanTfilla},
-                     {"sofZmanTfillaMGA", z.sofZmanTfillaMGA},
-                     {"chatzot", z.chatzot},
-                     {"minchaGedola", z.minchaGedola},
-                     {"minchaKetana", z.minchaKetana},
-                     {"plagHaMincha", z.plagHaMincha},
-                     {"sunset", z.sunset},
-                     {"candleLighting", z.candleLighting},
-                     {"candleMinutes", z.candleMinutes},
-                     {"beinHashmashos", z.beinHashmashos},
-                     {"havdalah45", z.havdalah45},
-                     {"havdalah72", z.havdalah72},
-                     {"tzeit", z.tzeit},
-                     {"chatzotNight", z.chatzotNight},
-                     {"cityName", z.cityName},
-                     {"timezone", z.timezone}};
-}
+void to_json(nlohmann::json& j, const ZmanimInfo& z) { tamrivo::json::writeFields(j, z); }
 
 }  // namespace hebdate

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "common/record_fields.h"
 #include "common/result.h"
 #include "hebdate/cities/cities.h"
 
@@ -41,6 +43,23 @@ struct ZmanimInfo {
   std::string timezone;
   bool operator==(const ZmanimInfo&) const = default;
 };
+
+constexpr auto fieldsOf(std::type_identity<ZmanimInfo>) {
+  using tamrivo::fields::key;
+  using Z = ZmanimInfo;
+  return tamrivo::fields::record(
+      "ZmanimInfo", key("alotHaShachar", &Z::alotHaShachar), key("misheyakir", &Z::misheyakir),
+      key("sunrise", &Z::sunrise), key("sofZmanShma", &Z::sofZmanShma),
+      key("sofZmanShmaMGA", &Z::sofZmanShmaMGA), key("sofZmanTfilla", &Z::sofZmanTfilla),
+      key("sofZmanTfillaMGA", &Z::sofZmanTfillaMGA), key("chatzot", &Z::chatzot),
+      key("minchaGedola", &Z::minchaGedola), key("minchaKetana", &Z::minchaKetana),
+      key("plagHaMincha", &Z::plagHaMincha), key("sunset", &Z::sunset),
+      key("candleLighting", &Z::candleLighting), key("candleMinutes", &Z::candleMinutes),
+      key("beinHashmashos", &Z::beinHashmashos), key("havdalah45", &Z::havdalah45),
+      key("havdalah72", &Z::havdalah72), key("tzeit", &Z::tzeit),
+      key("chatzotNight", &Z::chatzotNight), key("cityName", &Z::cityName),
+      key("timezone", &Z::timezone));
+}
 
 void to_json(nlohmann::json& j, const ZmanimInfo& z);
 

@@ -1,0 +1,224 @@
+#pragma once
+
+// JSON text written straight from the records, walking their field lists: the
+// same bytes as dumpText(nlohmann::json(value)), without building the tree of
+// nodes first (most of the cost of a month grid's answer went there).
+// tests/common/json_writer_test.cpp holds the two paths together.
+
+#include <unicode/utf8.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "common/json_text.h"
+#include "common/record_fields.h"
+
+namespace tamrivo::json {
+
+namespace detail {
+
+// nlohmann's escapes: the two-character forms, other control characters as
+// \u00XX in lower-case hex; everything from 0x20 up (DEL and UTF-8 included)
+// goes through as it is.
+inline std::string_view escapeOf(unsigned char c, std::array<char, 6>& buffer) {
+  switch (c) {
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    case '\b':
+      return "\\b";
+    case '\f':
+      return "\\f";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
+    default:
+      break;
+  }
+  if (c >= 0x20) return {};
+  static constexpr char kHex[] = "0123456789abcdef";
+  buffer = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+  return {buffer.data(), buffer.size()};
+}
+
+}  // namespace detail
+
+inline void appendString(std::string& out, std::string_view s) {
+  const std::size_t start = out.size();
+  out.push_back('"');
+  std::array<char, 6> buffer;
+  std::size_t plain = 0;  // the first byte not yet copied
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      auto at = static_cast<std::int32_t>(i);
+      UChar32 cp;
+      U8_NEXT(reinterpret_cast<const std::uint8_t*>(s.data()), at,
+              static_cast<std::int32_t>(s.size()), cp);
+      if (cp < 0) {
+        // Invalid UTF-8 is rare (an old database, a folder name); nlohmann's
+        // own replacement rules decide where each U+FFFD goes.
+        out.resize(start);
+        out += dumpText(nlohmann::json(std::string(s)));
+        return;
+      }
+      i = static_cast<std::size_t>(at);
+      continue;
+    }
+    const std::string_view escape = detail::escapeOf(c, buffer);
+    if (escape.empty()) {
+      ++i;
+      continue;
+    }
+    out.append(s.data() + plain, i - plain);
+    out += escape;
+    plain = ++i;
+  }
+  out.append(s.data() + plain, s.size() - plain);
+  out.push_back('"');
+}
+
+template <class Int>
+requires(std::is_integral_v<Int> && !std::is_same_v<Int, bool>) void appendNumber(std::string& out,
+                                                                                  Int v) {
+  std::array<char, 24> buffer;
+  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+  out.append(buffer.data(), end);
+}
+
+// nlohmann prints a double as the shortest text that reads back to it (its own
+// Grisu2 with its own exponent layout) and a NaN or an infinity as null; only
+// its formatter gives the same bytes, so it is called here directly.
+inline void appendNumber(std::string& out, double v) {
+  if (!std::isfinite(v)) {
+    out.append("null", 4);
+    return;
+  }
+  std::array<char, 64> buffer;
+  char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+  out.append(buffer.data(), end);
+}
+
+// Declared together so that each sees the others, records inside lists inside
+// records included.
+template <class T>
+void appendValue(std::string& out, const T& v);
+template <class T>
+void appendValue(std::string& out, const std::optional<T>& v);
+template <class T>
+void appendValue(std::string& out, const std::vector<T>& list);
+
+namespace detail {
+
+// Keys are names such as "createdAt": printable ASCII with nothing to escape,
+// so they are copied as they are.
+template <fields::HasFields R>
+consteval bool keysNeedNoEscape() {
+  bool plain = true;
+  fields::forEachField<R>([&](const auto& field) {
+    for (char c : field.key) plain = plain && c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+  });
+  return plain;
+}
+
+}  // namespace detail
+
+template <fields::HasFields R>
+void appendRecord(std::string& out, const R& r) {
+  static_assert(detail::keysNeedNoEscape<R>(), "a record's key needs escaping");
+  out.push_back('{');
+  bool first = true;
+  // nlohmann's objects are sorted maps: the keys print in byte order.
+  fields::forEachFieldByKey<R>([&](const auto& field) {
+    const auto& value = r.*field.member;
+    if constexpr (requires { value.empty(); })
+      if (field.presence == fields::Presence::OmittedWhenEmpty && value.empty()) return;
+    if (first)
+      out.push_back('"');
+    else
+      out.append(",\"", 2);
+    first = false;
+    out.append(field.key);
+    out.append("\":", 2);
+    appendValue(out, value);
+  });
+  out.push_back('}');
+}
+
+template <class T>
+void appendValue(std::string& out, const T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out += v ? std::string_view("true") : std::string_view("false");
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    appendNumber(out, v);
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    appendString(out, v);
+  } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+    out.append("null", 4);
+  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+    out += dumpText(v);
+  } else if constexpr (fields::HasFields<T>) {
+    appendRecord(out, v);
+  } else {
+    // A record whose encoder is written by hand.
+    out += dumpText(nlohmann::json(v));
+  }
+}
+
+template <class T>
+void appendValue(std::string& out, const std::optional<T>& v) {
+  if (v)
+    appendValue(out, *v);
+  else
+    out.append("null", 4);
+}
+
+template <class T>
+void appendValue(std::string& out, const std::vector<T>& list) {
+  out.push_back('[');
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i) out.push_back(',');
+    appendValue(out, list[i]);
+  }
+  out.push_back(']');
+}
+
+// The replies of the transports: {"result": <text>} and {"error": "..."}.
+inline std::string resultReply(std::string_view resultText) {
+  std::string out;
+  out.reserve(resultText.size() + 11);
+  out += "{\"result\":";
+  out += resultText;
+  out.push_back('}');
+  return out;
+}
+
+inline std::string errorReply(std::string_view message) {
+  std::string out = "{\"error\":";
+  appendString(out, message);
+  out.push_back('}');
+  return out;
+}
+
+// The compact JSON text of `v`.
+template <class T>
+std::string toText(const T& v) {
+  std::string out;
+  out.reserve(4096);  // a month's answer grows through a few doublings, not a dozen
+  appendValue(out, v);
+  return out;
+}
+
+}  // namespace tamrivo::json
