@@ -43,7 +43,8 @@ export function publisherTexts(
     ...[1, 2, 3, 4].map((n) => `about.bullet${n}`),
     ...[1, 2, 3, 4, 5, 6].map((n) => `license.p${n}`),
   ];
-  const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null && !Array.isArray(v);
+  const isRecord = (v: unknown): v is Record<string, unknown> =>
+    typeof v === 'object' && v !== null && !Array.isArray(v);
 
   // Every problem at once, so one build tells the packager all that is wrong.
   const read = () => {
@@ -57,7 +58,8 @@ export function publisherTexts(
     if (!isRecord(texts)) {
       problems.push('expected an object with "he" and "en"');
     } else {
-      for (const lang of Object.keys(texts)) if (lang !== 'he' && lang !== 'en') problems.push(`unexpected language "${lang}"`);
+      for (const lang of Object.keys(texts))
+        if (lang !== 'he' && lang !== 'en') problems.push(`unexpected language "${lang}"`);
       for (const lang of ['he', 'en']) {
         const messages = texts[lang];
         if (!isRecord(messages)) {
@@ -68,7 +70,8 @@ export function publisherTexts(
           const text = messages[key];
           if (typeof text !== 'string' || text.trim() === '') problems.push(`${lang}: "${key}" missing or empty`);
         }
-        for (const key of Object.keys(messages)) if (!keys.includes(key)) problems.push(`${lang}: unexpected key "${key}"`);
+        for (const key of Object.keys(messages))
+          if (!keys.includes(key)) problems.push(`${lang}: unexpected key "${key}"`);
       }
     }
     if (problems.length > 0) throw new Error(`publisher texts ${file}: ${problems.join('; ')}`);
@@ -114,7 +117,8 @@ export function publisherInfo(file = process.env.TAMRIVO_PUBLISHER_INFO || ''): 
     feedEnabled: 'flag',
     version: 'text',
   };
-  const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null && !Array.isArray(v);
+  const isRecord = (v: unknown): v is Record<string, unknown> =>
+    typeof v === 'object' && v !== null && !Array.isArray(v);
   const isWebUrl = (text: string) => {
     try {
       return ['http:', 'https:'].includes(new URL(text).protocol);

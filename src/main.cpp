@@ -19,7 +19,8 @@
 namespace {
 
 paths::ConfigDirFunc configDirFunc() {
-  return [] { return paths::ConfigDir(paths::Config{.AppName = "Tamrivo", .DBFile = "tamrivo.db"}); };
+  return
+      [] { return paths::ConfigDir(paths::Config{.AppName = "Tamrivo", .DBFile = "tamrivo.db"}); };
 }
 
 // What lives between the start-up and the shutdown hook besides the App.

@@ -2,6 +2,7 @@
 // for front-end work and browser tests. POST /api/call answers as the window
 // does; GET /api/events streams backend events.
 
+#include <fmt/format.h>
 #include <httplib.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -10,25 +11,23 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
+#include "app/app.h"
+#include "app/dispatch.h"
 #include "common/ascii.h"
 #include "common/json_text.h"
 #include "common/json_writer.h"
-#include "app/app.h"
-#include "app/dispatch.h"
 #include "devserver_connections.h"
 #include "devserver_events.h"
 #include "feed_url_option.h"
-#include "tool_options.h"
 #include "shell/headless_context.h"
 #include "shell/page_files.h"
+#include "tool_options.h"
 
 namespace {
 
@@ -60,32 +59,39 @@ bool parseArgs(int argc, char** argv, Options& o) {
       {"port", 0, 0, G_OPTION_ARG_INT64, &port, "the port on 127.0.0.1 (0 picks a free one)", "N"},
       {"config-dir", 0, 0, G_OPTION_ARG_FILENAME, &configDir.value,
        "the folder that stands for the user's configuration folder", "DIR"},
-      {"save-dir", 0, 0, G_OPTION_ARG_FILENAME, &saveDir.value, "the save dialog answers DIR/<proposed name>",
-       "DIR"},
-      {"overwrite", 0, 0, G_OPTION_ARG_NONE, &overwrite, "answer yes when asked to replace an existing file",
-       nullptr},
-      {"reminder-period-ms", 0, 0, G_OPTION_ARG_INT64, &periodMs, "the reminder loop's period", "N"},
+      {"save-dir", 0, 0, G_OPTION_ARG_FILENAME, &saveDir.value,
+       "the save dialog answers DIR/<proposed name>", "DIR"},
+      {"overwrite", 0, 0, G_OPTION_ARG_NONE, &overwrite,
+       "answer yes when asked to replace an existing file", nullptr},
+      {"reminder-period-ms", 0, 0, G_OPTION_ARG_INT64, &periodMs, "the reminder loop's period",
+       "N"},
       {"feed-url", 0, 0, G_OPTION_ARG_STRING, &feedURL.value,
        "the feed endpoint instead of the publisher's (plain http only on loopback)", "URL"},
-      {"test-events", 0, 0, G_OPTION_ARG_NONE, &testEvents, "adds POST /api/test/emit, for tests", nullptr},
+      {"test-events", 0, 0, G_OPTION_ARG_NONE, &testEvents, "adds POST /api/test/emit, for tests",
+       nullptr},
       GOptionEntry{}};
   std::vector<std::string> rest;
-  if (!tools::ParseOptions(argc, argv, nullptr, "The page and the bound methods over HTTP on loopback.", entries,
-                           kUsage, rest))
+  if (!tools::ParseOptions(argc, argv, nullptr,
+                           "The page and the bound methods over HTTP on loopback.", entries, kUsage,
+                           rest))
     return false;
   const std::string feedProblem = tools::FeedURLProblem(feedURL.str());
-  const char* wrong = rest.size() > 1                     ? "unexpected argument"
-                      : port < 0 || port > 65535   ? "--port must be 0 to 65535"
+  const char* wrong = rest.size() > 1                  ? "unexpected argument"
+                      : port < 0 || port > 65535       ? "--port must be 0 to 65535"
                       : periodMs == 0 || periodMs < -1 ? "--reminder-period-ms must be positive"
                       : !feedProblem.empty()           ? feedProblem.c_str()
-                                                   : nullptr;
+                                                       : nullptr;
   if (wrong) {
     std::fprintf(stderr, "tamrivo-devserver: %s\n%s", wrong, kUsage);
     return false;
   }
-  o = Options{static_cast<int>(port), configDir.str(), saveDir.str(), feedURL.str(),
+  o = Options{static_cast<int>(port),
+              configDir.str(),
+              saveDir.str(),
+              feedURL.str(),
               static_cast<long>(std::max<gint64>(periodMs, 0)),
-              testEvents != FALSE, overwrite != FALSE};
+              testEvents != FALSE,
+              overwrite != FALSE};
   return true;
 }
 
@@ -106,7 +112,8 @@ void servePage(const httplib::Request& req, httplib::Response& res) {
   res.set_header("Content-Security-Policy", std::string(shell::kContentSecurityPolicy));
   res.set_header("X-Content-Type-Options", "nosniff");
   res.set_header("Cache-Control", "no-store");
-  res.set_content(reinterpret_cast<const char*>(f->data.data()), f->data.size(), std::string(f->mimeType));
+  res.set_content(reinterpret_cast<const char*>(f->data.data()), f->data.size(),
+                  std::string(f->mimeType));
 }
 
 // The media type without its parameters; types are case-insensitive.
@@ -121,7 +128,9 @@ void serveCall(app::App& a, const httplib::Request& req, httplib::Response& res)
   // A JSON content type cannot be sent by a plain cross-site form.
   if (!isJSON(req.get_header_value("Content-Type"))) {
     res.status = 415;
-    res.set_content(tamrivo::json::dumpText({{"error", "invalid request: expected application/json"}}), "application/json");
+    res.set_content(
+        tamrivo::json::dumpText({{"error", "invalid request: expected application/json"}}),
+        "application/json");
     return;
   }
   auto request = tamrivo::json::parseRequest(req.body);
@@ -133,26 +142,30 @@ void serveCall(app::App& a, const httplib::Request& req, httplib::Response& res)
 void serveEvents(devserver::EventHub& hub, httplib::Response& res) {
   res.set_header("Cache-Control", "no-store");
   auto cursor = std::make_shared<std::uint64_t>(hub.Latest());
-  res.set_chunked_content_provider("text/event-stream", [&hub, cursor](size_t, httplib::DataSink& sink) {
-    if (hub.Closed() || !sink.is_writable()) return false;
-    std::string chunk;
-    if (auto e = hub.Next(*cursor, std::chrono::seconds(15))) {
-      *cursor = e->seq;
-      chunk = fmt::format("event: {}\ndata: {}\n\n", e->name, e->data);
-    } else {
-      chunk = ": keep-alive\n\n";
-    }
-    if (hub.Closed()) return false;
-    return sink.write(chunk.data(), chunk.size());
-  });
+  res.set_chunked_content_provider(
+      "text/event-stream", [&hub, cursor](size_t, httplib::DataSink& sink) {
+        if (hub.Closed() || !sink.is_writable()) return false;
+        std::string chunk;
+        if (auto e = hub.Next(*cursor, std::chrono::seconds(15))) {
+          *cursor = e->seq;
+          chunk = fmt::format("event: {}\ndata: {}\n\n", e->name, e->data);
+        } else {
+          chunk = ": keep-alive\n\n";
+        }
+        if (hub.Closed()) return false;
+        return sink.write(chunk.data(), chunk.size());
+      });
 }
 
-void serveTestEmit(shell::HeadlessContext& ctx, const httplib::Request& req, httplib::Response& res) {
+void serveTestEmit(shell::HeadlessContext& ctx, const httplib::Request& req,
+                   httplib::Response& res) {
   auto parsed = tamrivo::json::parseRequest(req.body);
   const nlohmann::json body = parsed ? std::move(*parsed) : nlohmann::json();
   if (!body.is_object() || !body.contains("name") || !body["name"].is_string()) {
     res.status = 400;
-    res.set_content(tamrivo::json::dumpText({{"error", "expected {\"name\": text, \"data\": ...}"}}), "application/json");
+    res.set_content(
+        tamrivo::json::dumpText({{"error", "expected {\"name\": text, \"data\": ...}"}}),
+        "application/json");
     return;
   }
   ctx.EmitEvent(body["name"].get<std::string>(), body.value("data", nlohmann::json(nullptr)));
@@ -178,25 +191,29 @@ void configure(httplib::Server& svr) {
   svr.set_payload_max_length(kMaxBodyBytes);
   svr.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.status != 413 || !res.body.empty()) return;
-    res.set_content(tamrivo::json::dumpText({{"error", fmt::format("request body larger than {} bytes",
-                                                                   kMaxBodyBytes)}}),
-                    "application/json");
+    res.set_content(
+        tamrivo::json::dumpText(
+            {{"error", fmt::format("request body larger than {} bytes", kMaxBodyBytes)}}),
+        "application/json");
   });
 }
 
-void routes(httplib::Server& svr, app::App& a, shell::HeadlessContext& ctx, devserver::EventHub& hub,
-            const Options& o) {
+void routes(httplib::Server& svr, app::App& a, shell::HeadlessContext& ctx,
+            devserver::EventHub& hub, const Options& o) {
   svr.set_pre_routing_handler([&o](const httplib::Request& req, httplib::Response& res) {
     if (allowedHost(req, o.port)) return httplib::Server::HandlerResponse::Unhandled;
     res.status = 403;
     res.set_content("forbidden host", "text/plain");
     return httplib::Server::HandlerResponse::Handled;
   });
-  svr.Post("/api/call", [&a](const httplib::Request& req, httplib::Response& res) { serveCall(a, req, res); });
-  svr.Get("/api/events", [&hub](const httplib::Request&, httplib::Response& res) { serveEvents(hub, res); });
+  svr.Post("/api/call",
+           [&a](const httplib::Request& req, httplib::Response& res) { serveCall(a, req, res); });
+  svr.Get("/api/events",
+          [&hub](const httplib::Request&, httplib::Response& res) { serveEvents(hub, res); });
   if (o.testEvents) {
-    svr.Post("/api/test/emit",
-             [&ctx](const httplib::Request& req, httplib::Response& res) { serveTestEmit(ctx, req, res); });
+    svr.Post("/api/test/emit", [&ctx](const httplib::Request& req, httplib::Response& res) {
+      serveTestEmit(ctx, req, res);
+    });
   }
   svr.Get(".*", servePage);
 }
@@ -226,12 +243,14 @@ int main(int argc, char** argv) {
   configure(svr);
   std::thread signals = stopOnSignal(svr, hub);
 
-  shell::HeadlessContext ctx(opts.saveDir, opts.overwrite ? shell::ConfirmAnswer::Yes : shell::ConfirmAnswer::No);
+  shell::HeadlessContext ctx(opts.saveDir,
+                             opts.overwrite ? shell::ConfirmAnswer::Yes : shell::ConfirmAnswer::No);
   ctx.SetEventSink([&hub](std::string_view name, const nlohmann::json& data) {
     hub.Publish(std::string(name), tamrivo::json::dumpText(data));
   });
   app::App::Options appOptions{.configRoot = opts.configDir, .feedURL = opts.feedURL};
-  if (opts.reminderPeriodMs > 0) appOptions.reminderPeriod = std::chrono::milliseconds(opts.reminderPeriodMs);
+  if (opts.reminderPeriodMs > 0)
+    appOptions.reminderPeriod = std::chrono::milliseconds(opts.reminderPeriodMs);
   auto a = app::NewApp(std::move(appOptions));
   a->startup(&ctx);
 

@@ -44,7 +44,8 @@ void collectStyles(const GumboNode* root, std::string_view html, std::string& cs
     if (node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == GUMBO_TAG_STYLE) {
       for (unsigned i = 0; i < children.length; ++i) {
         const auto* text = static_cast<const GumboNode*>(children.data[i]);
-        if (text->type == GUMBO_NODE_TEXT || text->type == GUMBO_NODE_WHITESPACE) css += text->v.text.text;
+        if (text->type == GUMBO_NODE_TEXT || text->type == GUMBO_NODE_WHITESPACE)
+          css += text->v.text.text;
       }
       css += "\n";
       const GumboElement& e = node->v.element;
@@ -54,7 +55,8 @@ void collectStyles(const GumboNode* root, std::string_view html, std::string& cs
       continue;
     }
     // Last child first on the stack, so styles come in document order.
-    for (unsigned i = children.length; i > 0; --i) todo.push_back(static_cast<const GumboNode*>(children.data[i - 1]));
+    for (unsigned i = children.length; i > 0; --i)
+      todo.push_back(static_cast<const GumboNode*>(children.data[i - 1]));
   }
 }
 
@@ -96,11 +98,12 @@ bool parseArgs(int argc, char** argv, Arguments& a) {
       {"toc", 0, 0, G_OPTION_ARG_NONE, &toc, "a table of contents", nullptr},
       {"page-size", 0, 0, G_OPTION_ARG_FILENAME, &pageSize.value, "A4, A3, A5 or LETTER", "SIZE"},
       {"font-file", 0, 0, G_OPTION_ARG_FILENAME, &fontFile.value, "a font to use", "F"},
-      {"css", 0, 0, G_OPTION_ARG_FILENAME, &cssFile.value, "a stylesheet, e.g. the export's print.css", "FILE"},
+      {"css", 0, 0, G_OPTION_ARG_FILENAME, &cssFile.value,
+       "a stylesheet, e.g. the export's print.css", "FILE"},
       GOptionEntry{}};
   std::vector<std::string> rest;
-  if (!tools::ParseOptions(argc, argv, "IN.html OUT.pdf", "Renders an HTML file with the PDF module.", entries,
-                           kUsage, rest))
+  if (!tools::ParseOptions(argc, argv, "IN.html OUT.pdf",
+                           "Renders an HTML file with the PDF module.", entries, kUsage, rest))
     return false;
   if (rest.size() != 3) {
     std::fputs(kUsage, stderr);

@@ -5,24 +5,24 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "app/app.h"
+#include "app/dispatch.h"
 #include "common/json_text.h"
 #include "common/json_writer.h"
 #include "feed_url_option.h"
-#include "tool_options.h"
-#include "app/app.h"
-#include "app/dispatch.h"
 #include "shell/headless_context.h"
+#include "tool_options.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tamrivo-rpc [--config-dir DIR] [--no-store] [--save-dir DIR] [--overwrite] [--feed-url URL]\n"
+    "usage: tamrivo-rpc [--config-dir DIR] [--no-store] [--save-dir DIR] [--overwrite] [--feed-url "
+    "URL]\n"
     "  reads {\"method\": ..., \"args\": [...]} lines from standard input\n"
     "       tamrivo-rpc --describe\n"
     "  prints the bound methods, their records and the events as JSON\n";
@@ -42,7 +42,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
   const GOptionEntry entries[] = {
       {"config-dir", 0, 0, G_OPTION_ARG_FILENAME, &configDir.value,
        "the folder that stands for the user's configuration folder", "DIR"},
-      {"no-store", 0, 0, G_OPTION_ARG_NONE, &noStore, "run as if the database could not be opened", nullptr},
+      {"no-store", 0, 0, G_OPTION_ARG_NONE, &noStore, "run as if the database could not be opened",
+       nullptr},
       {"save-dir", 0, 0, G_OPTION_ARG_FILENAME, &saveDir.value,
        "the save dialog answers DIR/<proposed name>; without it the dialog is cancelled", "DIR"},
       {"overwrite", 0, 0, G_OPTION_ARG_NONE, &overwrite,
@@ -53,8 +54,9 @@ bool parseArgs(int argc, char** argv, Options& o) {
        "print the bound methods, their records and the events as JSON, and exit", nullptr},
       GOptionEntry{}};
   std::vector<std::string> rest;
-  if (!tools::ParseOptions(argc, argv, nullptr, "Calls the bound methods from JSON lines on standard input.",
-                           entries, kUsage, rest))
+  if (!tools::ParseOptions(argc, argv, nullptr,
+                           "Calls the bound methods from JSON lines on standard input.", entries,
+                           kUsage, rest))
     return false;
   if (rest.size() > 1) {
     std::fprintf(stderr, "tamrivo-rpc: unexpected argument %s\n%s", rest[1].c_str(), kUsage);
@@ -64,8 +66,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
     std::fprintf(stderr, "tamrivo-rpc: %s\n%s", problem.c_str(), kUsage);
     return false;
   }
-  o = Options{configDir.str(), saveDir.str(), feedURL.str(), noStore != FALSE, describe != FALSE,
-              overwrite != FALSE};
+  o = Options{configDir.str(),  saveDir.str(),     feedURL.str(),
+              noStore != FALSE, describe != FALSE, overwrite != FALSE};
   return true;
 }
 
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
     std::cout << app::DescribeMethods().dump(2) << '\n';
     return 0;
   }
-  shell::HeadlessContext ctx(opts.saveDir, opts.overwrite ? shell::ConfirmAnswer::Yes : shell::ConfirmAnswer::No);
+  shell::HeadlessContext ctx(opts.saveDir,
+                             opts.overwrite ? shell::ConfirmAnswer::Yes : shell::ConfirmAnswer::No);
   auto app = app::NewApp({.configRoot = opts.configDir, .feedURL = opts.feedURL});
   if (opts.noStore) {
     app->attachShell(&ctx);

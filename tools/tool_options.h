@@ -11,10 +11,11 @@
 namespace tools {
 
 // Reads the options in `entries` out of argv; the other arguments (the program
-// name first) go to `rest`. On a bad option writes the reason and `usage` to standard error and answers
-// false. --help prints GLib's help and ends the process.
+// name first) go to `rest`. On a bad option writes the reason and `usage` to standard error and
+// answers false. --help prints GLib's help and ends the process.
 inline bool ParseOptions(int argc, char** argv, const char* parameters, const char* summary,
-                         const GOptionEntry* entries, const char* usage, std::vector<std::string>& rest) {
+                         const GOptionEntry* entries, const char* usage,
+                         std::vector<std::string>& rest) {
   g_autofree gchar* name = g_path_get_basename(argv[0]);
   g_set_prgname(name);
   GOptionContext* context = g_option_context_new(parameters);

@@ -2,13 +2,12 @@
 // settings read from the store and the record written as JSON text; and the
 // month's record written as text against nlohmann's tree and dump.
 
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-
-#include <benchmark/benchmark.h>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
@@ -21,7 +20,8 @@ namespace {
 
 struct StartedApp {
   StartedApp()
-      : dir(std::filesystem::temp_directory_path() / fmt::format("tamrivo-bench-app-{}", ::getpid())) {
+      : dir(std::filesystem::temp_directory_path() /
+            fmt::format("tamrivo-bench-app-{}", ::getpid())) {
     std::filesystem::create_directories(dir);
     app = app::NewApp({.configRoot = dir});
     app->startup(&ctx);
@@ -44,19 +44,13 @@ void callWarm(benchmark::State& state, const char* method, const nlohmann::json&
   for (auto _ : state) benchmark::DoNotOptimize(app::DispatchText(*s.app, method, args));
 }
 
-void BM_GetMonthGridWarm(benchmark::State& state) {
-  callWarm(state, "GetMonthGrid", {5786, 7});
-}
+void BM_GetMonthGridWarm(benchmark::State& state) { callWarm(state, "GetMonthGrid", {5786, 7}); }
 BENCHMARK(BM_GetMonthGridWarm)->Unit(benchmark::kMicrosecond);
 
-void BM_GetDayInfoWarm(benchmark::State& state) {
-  callWarm(state, "GetDayInfo", {5786, 7, 15});
-}
+void BM_GetDayInfoWarm(benchmark::State& state) { callWarm(state, "GetDayInfo", {5786, 7, 15}); }
 BENCHMARK(BM_GetDayInfoWarm)->Unit(benchmark::kMicrosecond);
 
-void BM_GetYearSummary(benchmark::State& state) {
-  callWarm(state, "GetYearSummary", {5786});
-}
+void BM_GetYearSummary(benchmark::State& state) { callWarm(state, "GetYearSummary", {5786}); }
 BENCHMARK(BM_GetYearSummary)->Unit(benchmark::kMicrosecond);
 
 // The whole request as a transport runs it: the reply's text included.

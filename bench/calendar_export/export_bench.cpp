@@ -42,10 +42,13 @@ void BM_MonthPageHTML(benchmark::State& state) {
   }
 }
 
-BENCHMARK_CAPTURE(exportToBytes, month, View::Month, sample::monthDate())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(exportToBytes, week, View::Week, sample::weekDate())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportToBytes, month, View::Month, sample::monthDate())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportToBytes, week, View::Week, sample::weekDate())
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(exportToBytes, day, View::Day, sample::dayDate())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(exportToBytes, year, View::Year, sample::yearDate())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportToBytes, year, View::Year, sample::yearDate())
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthPageHTML)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

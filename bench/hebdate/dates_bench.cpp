@@ -28,7 +28,8 @@ std::vector<hebdate::GregorianDate> civilSample() {
 void BM_JewishToGregorian(benchmark::State& state) {
   const auto dates = hebrewSample();
   for (auto _ : state) {
-    for (const auto& d : dates) benchmark::DoNotOptimize(hebdate::JewishToGregorian(d.year, d.month, d.day));
+    for (const auto& d : dates)
+      benchmark::DoNotOptimize(hebdate::JewishToGregorian(d.year, d.month, d.day));
   }
   state.SetItemsProcessed(state.iterations() * kConversions);
 }
@@ -37,7 +38,8 @@ BENCHMARK(BM_JewishToGregorian)->Unit(benchmark::kMicrosecond);
 void BM_GregorianToJewish(benchmark::State& state) {
   const auto dates = civilSample();
   for (auto _ : state) {
-    for (const auto& d : dates) benchmark::DoNotOptimize(hebdate::GregorianToJewish(d.year, d.month, d.day));
+    for (const auto& d : dates)
+      benchmark::DoNotOptimize(hebdate::GregorianToJewish(d.year, d.month, d.day));
   }
   state.SetItemsProcessed(state.iterations() * kConversions);
 }

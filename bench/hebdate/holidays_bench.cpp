@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "hebdate/holidays/holiday_cache.h"
 #include "hebdate/hebdate.h"
+#include "hebdate/holidays/holiday_cache.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 // resident size of the whole process reported. Run it on its own
 // (--benchmark_filter=Session) so no other benchmark adds to the peak.
 
-#include <sys/resource.h>
-
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "hebdate/hebdate.h"
 
@@ -31,6 +30,11 @@ void BM_SessionOf5000Grids(benchmark::State& state) {
   }
   state.counters["peak_rss_MB"] = peakResidentMB();
 }
-BENCHMARK(BM_SessionOf5000Grids)->ArgName("years")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SessionOf5000Grids)
+    ->ArgName("years")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

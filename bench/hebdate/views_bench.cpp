@@ -31,7 +31,8 @@ BENCHMARK(BM_YearSummary)->Unit(benchmark::kMicrosecond);
 
 void BM_HolidaySearchWholeYear(benchmark::State& state) {
   (void)hebdate::SearchHolidaysInYear(5786, true, "x");
-  for (auto _ : state) benchmark::DoNotOptimize(hebdate::SearchHolidaysInYear(5786, true, "sukkot"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(hebdate::SearchHolidaysInYear(5786, true, "sukkot"));
 }
 BENCHMARK(BM_HolidaySearchWholeYear)->Unit(benchmark::kMicrosecond);
 

@@ -2,10 +2,9 @@
 // not with its square or worse.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <string>
-
-#include <fmt/format.h>
 
 #include "pdf/render.h"
 
@@ -17,7 +16,8 @@ std::string repeated(std::string_view s, int64_t n) {
   return out;
 }
 
-void render(benchmark::State& state, const std::string& body, const pdf::RenderOptions& options = {}) {
+void render(benchmark::State& state, const std::string& body,
+            const pdf::RenderOptions& options = {}) {
   for (auto _ : state) {
     auto pdf = pdf::Render(body, options);
     if (!pdf) {
@@ -33,13 +33,19 @@ void render(benchmark::State& state, const std::string& body, const pdf::RenderO
 void BM_DescendantSelectorOverNesting(benchmark::State& state) {
   pdf::RenderOptions options;
   options.ExtraCSS = ".nomatch div div div div div{color:red}";
-  render(state, repeated("<div>", state.range(0)) + "x" + repeated("</div>", state.range(0)), options);
+  render(state, repeated("<div>", state.range(0)) + "x" + repeated("</div>", state.range(0)),
+         options);
 }
-BENCHMARK(BM_DescendantSelectorOverNesting)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescendantSelectorOverNesting)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
 
 // Nested lists: gumbo walks its open elements for every tag.
 void BM_NestedLists(benchmark::State& state) {
-  render(state, repeated("<ul><li>", state.range(0)) + "x" + repeated("</li></ul>", state.range(0)));
+  render(state,
+         repeated("<ul><li>", state.range(0)) + "x" + repeated("</li></ul>", state.range(0)));
 }
 BENCHMARK(BM_NestedLists)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -2,12 +2,11 @@
 // the print stylesheet, rendered to PDF bytes as the calendar export does.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "pdf/render.h"
 
@@ -22,13 +21,14 @@ std::string readFixture(const char* name) {
 
 std::string monthBody() {
   static const char* kDays[] = {"א׳", "ב׳", "ג׳", "ד׳", "ה׳", "ו׳", "שבת"};
-  static const char* kHolidays[] = {"ראש השנה", "צום גדליה", "יום כיפור", "סוכות", "חול המועד סוכות",
-                                    "הושענא רבה", "שמיני עצרת"};
+  static const char* kHolidays[] = {"ראש השנה",        "צום גדליה",  "יום כיפור", "סוכות",
+                                    "חול המועד סוכות", "הושענא רבה", "שמיני עצרת"};
   std::string html =
       R"(<div class="cal-banner"><div class="cal-title">תשרי תשפ״ה</div><div class="cal-meta">30 ימים</div>)"
       R"(<div class="cal-dates">3/10/2024 – 1/11/2024</div><div class="cal-pills-line">פרשת האזינו · ראש השנה · ירושלים</div></div>)"
       R"(<table class="cal-grid xPdfTable"><thead><tr>)";
-  for (int d = 0; d < 7; ++d) html += fmt::format(R"(<th class="{}">{}</th>)", d == 6 ? "dow dow-shabbat" : "dow", kDays[d]);
+  for (int d = 0; d < 7; ++d)
+    html += fmt::format(R"(<th class="{}">{}</th>)", d == 6 ? "dow dow-shabbat" : "dow", kDays[d]);
   html += "</tr></thead><tbody>";
   for (int w = 0; w < 6; ++w) {
     html += "<tr>";

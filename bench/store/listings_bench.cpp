@@ -8,15 +8,15 @@
 // spread over the twenty years around 2026; the reminders already past are
 // fired, as the reminder loop leaves them.
 
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
-
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "app/app.h"
 #include "shell/headless_context.h"
@@ -127,9 +127,8 @@ void BM_ListUpcomingReminders(benchmark::State& state) {
 BENCHMARK(BM_ListUpcomingReminders)->Apply(sizes);
 
 void BM_ListDueReminders(benchmark::State& state) {
-  measure(state, [](BigStore& s) {
-    return s.store().ListDueReminders(std::chrono::system_clock::now());
-  });
+  measure(state,
+          [](BigStore& s) { return s.store().ListDueReminders(std::chrono::system_clock::now()); });
 }
 BENCHMARK(BM_ListDueReminders)->Apply(sizes);
 

@@ -1,11 +1,11 @@
 // One bound call after another on a kept-alive connection to the real
 // devserver: what a page's second and later calls wait.
 
-#include <csignal>
-#include <string>
-
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+
+#include <csignal>
+#include <string>
 
 #include "support/child_process.h"
 #include "support/devserver.h"

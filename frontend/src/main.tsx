@@ -11,4 +11,3 @@ createRoot(document.getElementById('root')!).render(
     <PageShell />
   </StrictMode>,
 );
-

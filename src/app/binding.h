@@ -99,7 +99,7 @@ struct Decoded {
   using type = std::decay_t<T>;
 };
 template <class T>
-  requires std::is_same_v<std::decay_t<T>, std::string_view>
+requires std::is_same_v<std::decay_t<T>, std::string_view>
 struct Decoded<T> {
   using type = std::string;
 };
@@ -138,7 +138,8 @@ Handler bindMethod(std::string name, Fn fn) {
           fmt::format("{}: expected {} arguments, got {}", name, sizeof...(Args), list.size()));
     std::tuple<detail::DecodedT<Args>...> decoded;
     try {
-      decoded = detail::decodeArgs<detail::DecodedT<Args>...>(list, std::index_sequence_for<Args...>{});
+      decoded =
+          detail::decodeArgs<detail::DecodedT<Args>...>(list, std::index_sequence_for<Args...>{});
     } catch (const tamrivo::json::DecodeError& e) {
       return tamrivo::Fail(fmt::format("{}: {}", name, e.what()));
     }
@@ -156,7 +157,8 @@ template <class R, class... Args, class Fn>
 void MethodTable::insert(std::string name, ArgNames<sizeof...(Args)> argNames, Fn fn) {
   json args = json::array();
   size_t i = 0;
-  ((args.push_back(json{{"name", argNames[i]}, {"type", describer_.type<detail::DecodedT<Args>>()}}),
+  ((args.push_back(
+        json{{"name", argNames[i]}, {"type", describer_.type<detail::DecodedT<Args>>()}}),
     ++i),
    ...);
   (void)i;
@@ -168,8 +170,9 @@ void MethodTable::insert(std::string name, ArgNames<sizeof...(Args)> argNames, F
 
 template <class R, class... Args>
 void MethodTable::add(std::string name, R (App::*fn)(Args...), ArgNames<sizeof...(Args)> argNames) {
-  insert<R, Args...>(std::move(name), argNames,
-                     [fn](App& app, auto&&... a) -> R { return (app.*fn)(std::forward<decltype(a)>(a)...); });
+  insert<R, Args...>(std::move(name), argNames, [fn](App& app, auto&&... a) -> R {
+    return (app.*fn)(std::forward<decltype(a)>(a)...);
+  });
 }
 
 template <class R, class... Args>

@@ -35,7 +35,9 @@ template <class R>
 struct Record;
 
 template <class R>
-concept Described = tamrivo::fields::HasFields<R> || requires { Record<R>::name; };
+concept Described = tamrivo::fields::HasFields<R> || requires {
+  Record<R>::name;
+};
 
 template <class T>
 struct TypeOf {

@@ -1,10 +1,10 @@
 // Bound method: the current view exported as a one-page PDF, saved where the
 // user chooses and opened in the desktop's viewer.
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "app/app.h"
 #include "app/binding.h"
@@ -55,14 +55,20 @@ struct ExportRunning {
 ce::ExportSources App::exportSources() {
   ce::ExportSources s;
   s.monthGrid = [this](std::int64_t y, std::int64_t m) { return GetMonthGrid(y, m); };
-  s.weekDays = [this](std::int64_t y, std::int64_t m, std::int64_t d) { return GetWeekDays(y, m, d); };
-  s.dayInfo = [this](std::int64_t y, std::int64_t m, std::int64_t d) { return GetDayInfo(y, m, d); };
+  s.weekDays = [this](std::int64_t y, std::int64_t m, std::int64_t d) {
+    return GetWeekDays(y, m, d);
+  };
+  s.dayInfo = [this](std::int64_t y, std::int64_t m, std::int64_t d) {
+    return GetDayInfo(y, m, d);
+  };
   s.yearSummary = [this](std::int64_t y) { return GetYearSummary(y); };
   // The lists are read only with a store; once published it stays.
   const auto st = store_.load();
   s.storeOpen = st != nullptr;
   if (st) {
-    s.notesForMonth = [st](std::int64_t y, std::int64_t m) { return listed(st->ListNotesForMonth(y, m)); };
+    s.notesForMonth = [st](std::int64_t y, std::int64_t m) {
+      return listed(st->ListNotesForMonth(y, m));
+    };
     s.notesForDay = [st](std::int64_t y, std::int64_t m, std::int64_t d) {
       return listed(st->ListNotesForDay(y, m, d));
     };
@@ -92,10 +98,11 @@ Result<std::string> App::ExportCalendarPDF(std::string view, std::int64_t year, 
   auto page = ce::BuildExportPage(*which, {year, month, day}, exportSources());
   if (!page) return std::unexpected(page.error());
 
-  auto answer = shell->SaveFileDialog({.title = "שמירת לוח PDF",
-                                       .defaultFilename = ce::pdfSanitizeName(page->fileStem) + ".pdf",
-                                       .filterName = "PDF",
-                                       .filterPattern = "*.pdf"});
+  auto answer =
+      shell->SaveFileDialog({.title = "שמירת לוח PDF",
+                             .defaultFilename = ce::pdfSanitizeName(page->fileStem) + ".pdf",
+                             .filterName = "PDF",
+                             .filterPattern = "*.pdf"});
   if (!answer || tamrivo::trimSpace(*answer).empty()) return std::string();
   const std::string path = ce::ensurePdfExtension(*answer);
 

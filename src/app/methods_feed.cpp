@@ -11,11 +11,15 @@ namespace app {
 Result<feed::Config> App::FetchAds() {
   if (!options_.feedEnabled) return tamrivo::Fail("the feed is turned off in this build");
   const std::string version(publisher::kVersion);
-  feed::FetchOptions options{
-      .userAgent = "tamrivo/" + version, .appID = "calendar", .version = version, .feedURL = options_.feedURL};
+  feed::FetchOptions options{.userAgent = "tamrivo/" + version,
+                             .appID = "calendar",
+                             .version = version,
+                             .feedURL = options_.feedURL};
   // A folder standing for the configuration folder holds the identifier too.
   if (!options_.configRoot.empty())
-    options.folder = (options_.configRoot / (std::string(publisher::kInstanceFolderPrefix) + "calendar")).string();
+    options.folder =
+        (options_.configRoot / (std::string(publisher::kInstanceFolderPrefix) + "calendar"))
+            .string();
   return feed::Fetch(std::move(options));
 }
 

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "app/binding.h"
 #include "app/app.h"
+#include "app/binding.h"
 #include "tray/tray.h"
 
 namespace app {
@@ -34,8 +34,6 @@ void App::HideToTray() {
   if (auto* c = ctx_.load()) c->Hide();
 }
 
-void registerTrayMethods(MethodTable& t) {
-  t.add("HideToTray", &App::HideToTray);
-}
+void registerTrayMethods(MethodTable& t) { t.add("HideToTray", &App::HideToTray); }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/replace_file.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <fmt/format.h>
 
 namespace app {
 
@@ -24,12 +23,13 @@ std::string errnoText() { return std::strerror(errno); }
 mode_t currentUmask() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
-    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    if (line.starts_with("Umask:"))
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
   return 022;
 }
 
 mode_t modeFor(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
   return 0666 & ~currentUmask();
 }
@@ -37,7 +37,9 @@ mode_t modeFor(const std::string& path) {
 // The temporary file, removed unless it was renamed into place.
 class TempFile {
  public:
-  explicit TempFile(std::string pattern) : path_(std::move(pattern)) { fd_ = ::mkstemp(path_.data()); }
+  explicit TempFile(std::string pattern) : path_(std::move(pattern)) {
+    fd_ = ::mkstemp(path_.data());
+  }
   ~TempFile() {
     if (fd_ >= 0) ::close(fd_);
     if (fd_ != kRenamed && !failedToCreate()) ::unlink(path_.c_str());
@@ -87,7 +89,8 @@ tamrivo::Status replaceFile(const std::string& path, std::string_view bytes) {
   // Hidden, and named after its target, so a leftover says where it came from.
   TempFile temp((folder / ("." + target.filename().string() + ".XXXXXX")).string());
   if (temp.failedToCreate()) return tamrivo::Fail(fmt::format("open {}: {}", path, errnoText()));
-  if (::fchmod(temp.fd(), modeFor(path)) != 0 || !writeAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0)
+  if (::fchmod(temp.fd(), modeFor(path)) != 0 || !writeAll(temp.fd(), bytes) ||
+      ::fsync(temp.fd()) != 0)
     return tamrivo::Fail(fmt::format("write {}: {}", path, errnoText()));
   if (!temp.close()) return tamrivo::Fail(fmt::format("write {}: {}", path, errnoText()));
   if (::rename(temp.path().c_str(), path.c_str()) != 0)

@@ -47,10 +47,13 @@ std::vector<ZmanSection> zmanimSections(const hebdate::DayInfo& day, const hebda
   };
   ZmanSection shabbat{"שבת", {}};
   if (day.isErevShabbat && !z.candleLighting.empty())
-    shabbat.rows.push_back({fmt::format("הדלקת נרות ({} דק׳)", z.candleMinutes), z.candleLighting, "z-shabbat"});
+    shabbat.rows.push_back(
+        {fmt::format("הדלקת נרות ({} דק׳)", z.candleMinutes), z.candleLighting, "z-shabbat"});
   if (day.isShabbat) {
-    if (!z.havdalah45.empty()) shabbat.rows.push_back({"הבדלה (45 דק׳)", z.havdalah45, "z-shabbat"});
-    if (!z.havdalah72.empty()) shabbat.rows.push_back({"הבדלה רבנו תם (72 דק׳)", z.havdalah72, "z-shabbat"});
+    if (!z.havdalah45.empty())
+      shabbat.rows.push_back({"הבדלה (45 דק׳)", z.havdalah45, "z-shabbat"});
+    if (!z.havdalah72.empty())
+      shabbat.rows.push_back({"הבדלה רבנו תם (72 דק׳)", z.havdalah72, "z-shabbat"});
   }
   sections.push_back(std::move(shabbat));
   return sections;
@@ -66,8 +69,8 @@ std::string zmanimHTML(const hebdate::DayInfo& day, const hebdate::ZmanimInfo& z
               R"(</td><td class="z-val">)" + Esc(row.value) + "</td></tr>";
     }
     if (rows.empty()) continue;
-    html += R"(<div class="day-section"><h2>)" + std::string(section.title) + R"(</h2><table class="zman-table">)" +
-            rows + "</table></div>";
+    html += R"(<div class="day-section"><h2>)" + std::string(section.title) +
+            R"(</h2><table class="zman-table">)" + rows + "</table></div>";
   }
   return html;
 }
@@ -99,7 +102,8 @@ std::string dated(const LocalTime& t) {
 
 }  // namespace
 
-std::string formatMeetTimeRange(std::string_view start, std::string_view end, const date::time_zone* zone,
+std::string formatMeetTimeRange(std::string_view start, std::string_view end,
+                                const date::time_zone* zone,
                                 const hebdate::GregorianDate& pageDay) {
   const auto from = localTimeOf(start, zone);
   if (!from) return {};
@@ -120,19 +124,21 @@ std::string buildDayPDFHTML(const DayPageInput& input, const hebdate::DayInfo& d
     const std::string& city = input.cityName.empty() ? day.zmanim->cityName : input.cityName;
     if (!city.empty()) meta += " · " + city;
   }
-  std::string html = R"(<div class="day-banner"><div class="cal-title">)" + Esc(day.hebrewDateLong) +
-                     R"(</div><div class="cal-meta">)" + Esc(meta) + R"(</div><div class="cal-dates">)" +
-                     Esc(fmt::format("{}/{}/{}", day.gregorian.day, day.gregorian.month, day.gregorian.year)) +
-                     "</div>" + chipsHTML(day) + "</div>";
+  std::string html =
+      R"(<div class="day-banner"><div class="cal-title">)" + Esc(day.hebrewDateLong) +
+      R"(</div><div class="cal-meta">)" + Esc(meta) + R"(</div><div class="cal-dates">)" +
+      Esc(fmt::format("{}/{}/{}", day.gregorian.day, day.gregorian.month, day.gregorian.year)) +
+      "</div>" + chipsHTML(day) + "</div>";
   if (day.zmanim) html += zmanimHTML(day, *day.zmanim);
 
   if (!input.meetings.empty()) {
     html += R"(<div class="day-section"><h2>פגישות</h2><ul class="day-list">)";
     for (const auto& m : input.meetings) {
       if (m.title.empty()) continue;
-      html += R"(<li><span class="day-meet" style="background:)" + Esc(meetingBackground(m)) + R"(">)" +
-              Esc(m.title) + "</span>";
-      if (!m.startAt.empty()) html += " " + Esc(formatMeetTimeRange(m.startAt, m.endAt, input.zone, day.gregorian));
+      html += R"(<li><span class="day-meet" style="background:)" + Esc(meetingBackground(m)) +
+              R"(">)" + Esc(m.title) + "</span>";
+      if (!m.startAt.empty())
+        html += " " + Esc(formatMeetTimeRange(m.startAt, m.endAt, input.zone, day.gregorian));
       html += "</li>";
     }
     html += "</ul></div>";

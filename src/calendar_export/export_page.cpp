@@ -22,7 +22,9 @@ std::optional<const date::time_zone*> meetingZone(const ExportSources& s) {
   return *zone;  // null: UTC
 }
 
-std::string cityNameHe(const ExportSources& s) { return s.cityNameHe ? s.cityNameHe() : std::string(); }
+std::string cityNameHe(const ExportSources& s) {
+  return s.cityNameHe ? s.cityNameHe() : std::string();
+}
 
 // The Hebrew date of the civil day on which a meeting starts in `zone`.
 std::optional<hebdate::JewishDate> startDay(const store::Meeting& m, const date::time_zone* zone) {
@@ -81,7 +83,8 @@ Result<ExportPage> weekPage(const hebdate::JewishDate& date, const ExportSources
       if (s.notesForDay)
         if (auto list = s.notesForDay(d.year, d.month, d.day)) notesByKey[key] = std::move(*list);
       if (s.meetingsForDay)
-        if (auto list = s.meetingsForDay(d.year, d.month, d.day)) meetingsByKey[key] = std::move(*list);
+        if (auto list = s.meetingsForDay(d.year, d.month, d.day))
+          meetingsByKey[key] = std::move(*list);
     }
   }
   ExportPage page;
@@ -133,12 +136,17 @@ Result<ExportPage> yearPage(const hebdate::JewishDate& date, const ExportSources
 
 }  // namespace
 
-Result<ExportPage> BuildExportPage(View view, const hebdate::JewishDate& date, const ExportSources& sources) {
+Result<ExportPage> BuildExportPage(View view, const hebdate::JewishDate& date,
+                                   const ExportSources& sources) {
   switch (view) {
-    case View::Day: return dayPage(date, sources);
-    case View::Week: return weekPage(date, sources);
-    case View::Month: return monthPage(date, sources);
-    case View::Year: return yearPage(date, sources);
+    case View::Day:
+      return dayPage(date, sources);
+    case View::Week:
+      return weekPage(date, sources);
+    case View::Month:
+      return monthPage(date, sources);
+    case View::Year:
+      return yearPage(date, sources);
   }
   return Fail("ייצוא PDF זמין לתצוגת יום, שבוע, חודש או שנה");
 }

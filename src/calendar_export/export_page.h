@@ -4,12 +4,12 @@
 // records fetched through the callables it is handed (so this module never
 // sees the App).
 
+#include <date/tz.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <date/tz.h>
 
 #include "common/result.h"
 #include "hebdate/hebdate.h"
@@ -27,15 +27,22 @@ enum class Orientation { Portrait, Landscape };
 // when `storeOpen`; a failed lookup contributes no items.
 struct ExportSources {
   std::function<Result<hebdate::MonthGrid>(std::int64_t year, std::int64_t month)> monthGrid;
-  std::function<Result<std::vector<hebdate::DayInfo>>(std::int64_t year, std::int64_t month, std::int64_t day)>
+  std::function<Result<std::vector<hebdate::DayInfo>>(std::int64_t year, std::int64_t month,
+                                                      std::int64_t day)>
       weekDays;
-  std::function<Result<hebdate::DayInfo>(std::int64_t year, std::int64_t month, std::int64_t day)> dayInfo;
+  std::function<Result<hebdate::DayInfo>(std::int64_t year, std::int64_t month, std::int64_t day)>
+      dayInfo;
   std::function<Result<std::vector<hebdate::YearMonthSummary>>(std::int64_t year)> yearSummary;
   bool storeOpen = false;
-  std::function<Result<std::vector<store::Note>>(std::int64_t year, std::int64_t month)> notesForMonth;
-  std::function<Result<std::vector<store::Note>>(std::int64_t year, std::int64_t month, std::int64_t day)> notesForDay;
-  std::function<Result<std::vector<store::Meeting>>(std::int64_t year, std::int64_t month)> meetingsForMonth;
-  std::function<Result<std::vector<store::Meeting>>(std::int64_t year, std::int64_t month, std::int64_t day)>
+  std::function<Result<std::vector<store::Note>>(std::int64_t year, std::int64_t month)>
+      notesForMonth;
+  std::function<Result<std::vector<store::Note>>(std::int64_t year, std::int64_t month,
+                                                 std::int64_t day)>
+      notesForDay;
+  std::function<Result<std::vector<store::Meeting>>(std::int64_t year, std::int64_t month)>
+      meetingsForMonth;
+  std::function<Result<std::vector<store::Meeting>>(std::int64_t year, std::int64_t month,
+                                                    std::int64_t day)>
       meetingsForDay;
   // The zone in which the meetings were listed (the chosen city's).
   std::function<Result<const date::time_zone*>()> meetingZone;
@@ -44,9 +51,9 @@ struct ExportSources {
 };
 
 struct ExportPage {
-  std::string html;        // the page body, every outside text escaped
-  std::string title;       // the PDF's document title
-  std::string fileStem;    // the proposed file name before sanitising and ".pdf"
+  std::string html;      // the page body, every outside text escaped
+  std::string title;     // the PDF's document title
+  std::string fileStem;  // the proposed file name before sanitising and ".pdf"
   Orientation orientation = Orientation::Landscape;
 };
 

@@ -25,9 +25,10 @@ void addEntries(std::vector<std::string>& out, const std::optional<std::vector<s
 }
 
 std::string bannerHTML(const hebdate::MonthGrid& grid) {
-  std::string html = R"(<div class="cal-banner"><div class="cal-title">)" + Esc(grid.monthNameHe) + " " +
-                     Esc(grid.yearLetters) + R"(</div><div class="cal-meta">)" +
-                     Esc(fmt::format("{} ימים", grid.daysInMonth)) + R"(</div><div class="cal-dates">)" +
+  std::string html = R"(<div class="cal-banner"><div class="cal-title">)" + Esc(grid.monthNameHe) +
+                     " " + Esc(grid.yearLetters) + R"(</div><div class="cal-meta">)" +
+                     Esc(fmt::format("{} ימים", grid.daysInMonth)) +
+                     R"(</div><div class="cal-dates">)" +
                      Esc(fmtGregSpan(grid.gregorianFrom, grid.gregorianTo)) + "</div>";
   std::vector<std::string> pills;
   addEntries(pills, grid.parshiot, "פרשת ", 6);
@@ -59,7 +60,8 @@ std::string cellClass(const hebdate::MonthCell& cell) {
 
 }  // namespace
 
-std::string monthCellHTML(const std::vector<store::Note>& notes, const std::vector<store::Meeting>& meetings,
+std::string monthCellHTML(const std::vector<store::Note>& notes,
+                          const std::vector<store::Meeting>& meetings,
                           const hebdate::MonthCell& cell) {
   std::string html = R"(<td class=")" + cellClass(cell) + R"(">)";
   if (!cell.inMonth) return html + "</td>";
@@ -69,22 +71,24 @@ std::string monthCellHTML(const std::vector<store::Note>& notes, const std::vect
           R"(</span><span class="cal-daynum">)" + Esc(cell.dayLetters) + "</span></div>";
 
   html += R"(<div class="cell-body">)";
-  if (!cell.parshaHe.empty()) html += R"(<span class="cal-parsha">)" + Esc(cell.parshaHe) + "</span>";
+  if (!cell.parshaHe.empty())
+    html += R"(<span class="cal-parsha">)" + Esc(cell.parshaHe) + "</span>";
   const std::size_t limit = holidayLimit(cell);
   std::size_t written = 0;
   if (cell.holidays) {
     for (const auto& h : *cell.holidays) {
       if (written == limit) break;
       if (h.name.empty()) continue;
-      html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) + "</span>";
+      html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) +
+              "</span>";
       ++written;
     }
   }
   html += countLinesHTML(cell.omerDay, cell.chanukahDay);
   html += cellItemsHTML(meetings, notes, 2, 28);
   html += "</div>";
-  html += cellFootHTML(cell.isErevShabbat, cell.isShabbat, cell.candleLighting, cell.havdalah45, cell.sunrise,
-                       cell.sunset);
+  html += cellFootHTML(cell.isErevShabbat, cell.isShabbat, cell.candleLighting, cell.havdalah45,
+                       cell.sunrise, cell.sunset);
   return html + "</td>";
 }
 
@@ -101,8 +105,8 @@ std::string buildMonthPDFHTML(const NotesByDay& notes, const MeetingsByDay& meet
     for (const auto& cell : week) {
       const auto n = notes.find(cell.jewish.day);
       const auto m = meetings.find(cell.jewish.day);
-      html += monthCellHTML(n == notes.end() ? kNoNotes : n->second, m == meetings.end() ? kNoMeetings : m->second,
-                            cell);
+      html += monthCellHTML(n == notes.end() ? kNoNotes : n->second,
+                            m == meetings.end() ? kNoMeetings : m->second, cell);
     }
     html += "</tr>";
   }

@@ -1,18 +1,18 @@
 // Pieces shared by the page builders: shortening, holiday classes, the cell
 // foot and holiday limit, the Gregorian span and the meeting colour.
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "calendar_export/pages.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
-#include "store/meeting_palette.h"
-#include "store/timestamp.h"
 #include "pdf/color.h"
 #include "pdf/esc.h"
+#include "store/meeting_palette.h"
+#include "store/timestamp.h"
 
 namespace calendar_export {
 
@@ -62,7 +62,8 @@ std::size_t holidayLimit(const hebdate::MonthCell& cell) {
 }
 
 std::string cellFootHTML(bool erevShabbat, bool shabbat, std::string_view candleLighting,
-                         std::string_view havdalah, std::string_view sunrise, std::string_view sunset) {
+                         std::string_view havdalah, std::string_view sunrise,
+                         std::string_view sunset) {
   const CellFoot foot = cellFoot({.erevShabbat = erevShabbat,
                                   .shabbat = shabbat,
                                   .candleLighting = candleLighting,
@@ -90,7 +91,8 @@ std::string cellFootHTML(bool erevShabbat, bool shabbat, std::string_view candle
 std::string fmtGregSpan(const hebdate::GregorianDate& from, const hebdate::GregorianDate& to) {
   if (from.year == to.year && from.month == to.month)
     return fmt::format("{}–{}/{}/{}", from.day, to.day, from.month, from.year);
-  return fmt::format("{}/{}/{} – {}/{}/{}", from.day, from.month, from.year, to.day, to.month, to.year);
+  return fmt::format("{}/{}/{} – {}/{}/{}", from.day, from.month, from.year, to.day, to.month,
+                     to.year);
 }
 
 namespace {
@@ -107,20 +109,23 @@ std::string meetingBackground(const store::Meeting& meeting) {
     const auto n = static_cast<std::int64_t>(store::kMeetingPalette.size());
     return std::string(store::kMeetingPalette[static_cast<std::size_t>((meeting.id % n + n) % n)]);
   }
-  if (color->a >= 1) return fmt::format("#{:02x}{:02x}{:02x}", channel(color->r), channel(color->g), channel(color->b));
-  return fmt::format("rgba({},{},{},{:.3g})", channel(color->r), channel(color->g), channel(color->b),
-                     std::clamp(color->a, 0.0, 1.0));
+  if (color->a >= 1)
+    return fmt::format("#{:02x}{:02x}{:02x}", channel(color->r), channel(color->g),
+                       channel(color->b));
+  return fmt::format("rgba({},{},{},{:.3g})", channel(color->r), channel(color->g),
+                     channel(color->b), std::clamp(color->a, 0.0, 1.0));
 }
 
 std::optional<LocalTime> localTimeOf(std::string_view rfc3339, const date::time_zone* zone) {
   using namespace std::chrono;
   const auto t = store::parseRfc3339(rfc3339);
   if (!t) return std::nullopt;
-  const auto local =
-      zone ? zone->to_local(t->instant.seconds) : date::local_seconds(t->instant.seconds.time_since_epoch());
+  const auto local = zone ? zone->to_local(t->instant.seconds)
+                          : date::local_seconds(t->instant.seconds.time_since_epoch());
   const auto day = floor<days>(local);
   const auto since = local - day;
-  return LocalTime{day.time_since_epoch().count() + hebdate::kUnixEpochFixed, static_cast<int>(since / hours(1)),
+  return LocalTime{day.time_since_epoch().count() + hebdate::kUnixEpochFixed,
+                   static_cast<int>(since / hours(1)),
                    static_cast<int>(since % hours(1) / minutes(1))};
 }
 
@@ -130,17 +135,22 @@ const std::string& noteText(const store::Note& note) {
 
 std::string countLinesHTML(std::int64_t omerDay, std::int64_t chanukahDay) {
   std::string html;
-  if (omerDay > 0) html += R"(<span class="cal-omer">)" + pdf::Esc(fmt::format("עומר {}", omerDay)) + "</span>";
-  if (chanukahDay > 0) html += R"(<span class="cal-hol">)" + pdf::Esc(fmt::format("נר חנוכה {}", chanukahDay)) + "</span>";
+  if (omerDay > 0)
+    html += R"(<span class="cal-omer">)" + pdf::Esc(fmt::format("עומר {}", omerDay)) + "</span>";
+  if (chanukahDay > 0)
+    html +=
+        R"(<span class="cal-hol">)" + pdf::Esc(fmt::format("נר חנוכה {}", chanukahDay)) + "</span>";
   return html;
 }
 
-std::string cellItemsHTML(const std::vector<store::Meeting>& meetings, const std::vector<store::Note>& notes,
-                          std::size_t limit, std::size_t runes) {
+std::string cellItemsHTML(const std::vector<store::Meeting>& meetings,
+                          const std::vector<store::Note>& notes, std::size_t limit,
+                          std::size_t runes) {
   std::string html;
   for (std::size_t i = 0; i < meetings.size() && i < limit; ++i) {
     if (meetings[i].title.empty()) break;
-    html += R"(<span class="cal-meet" style="background:)" + pdf::Esc(meetingBackground(meetings[i])) + R"(">)" +
+    html += R"(<span class="cal-meet" style="background:)" +
+            pdf::Esc(meetingBackground(meetings[i])) + R"(">)" +
             pdf::Esc(truncateRunes(meetings[i].title, runes)) + "</span>";
   }
   for (std::size_t i = 0; i < notes.size() && i < limit; ++i) {

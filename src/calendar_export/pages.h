@@ -4,14 +4,14 @@
 // builder writes its elements with no whitespace between them and passes every
 // text from the user or the calendar through pdf::Esc.
 
+#include <date/tz.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <date/tz.h>
 
 #include "hebdate/hebdate.h"
 #include "store/meeting.h"
@@ -28,7 +28,8 @@ using MeetingsByKey = std::map<std::string, std::vector<store::Meeting>>;
 
 std::string buildMonthPDFHTML(const NotesByDay& notes, const MeetingsByDay& meetings,
                               const hebdate::MonthGrid& grid);
-std::string monthCellHTML(const std::vector<store::Note>& notes, const std::vector<store::Meeting>& meetings,
+std::string monthCellHTML(const std::vector<store::Note>& notes,
+                          const std::vector<store::Meeting>& meetings,
                           const hebdate::MonthCell& cell);
 
 std::string weekDayKey(const hebdate::JewishDate& date);
@@ -47,8 +48,8 @@ std::optional<LocalTime> localTimeOf(std::string_view rfc3339, const date::time_
 struct DayPageInput {
   std::vector<store::Note> notes;
   std::vector<store::Meeting> meetings;
-  std::string cityName;                    // shown in the meta line when the day has zmanim
-  const date::time_zone* zone = nullptr;   // the meetings' zone; UTC when absent
+  std::string cityName;                   // shown in the meta line when the day has zmanim
+  const date::time_zone* zone = nullptr;  // the meetings' zone; UTC when absent
 };
 std::string buildDayPDFHTML(const DayPageInput& input, const hebdate::DayInfo& day);
 
@@ -56,8 +57,8 @@ std::string buildDayPDFHTML(const DayPageInput& input, const hebdate::DayInfo& d
 // page shows) carries its date as "d/m", and so does an end on another date
 // than its start, so a meeting running over midnight does not read as short
 // ("22:00 – 07:30 18/12").
-std::string formatMeetTimeRange(std::string_view start, std::string_view end, const date::time_zone* zone,
-                                const hebdate::GregorianDate& pageDay);
+std::string formatMeetTimeRange(std::string_view start, std::string_view end,
+                                const date::time_zone* zone, const hebdate::GregorianDate& pageDay);
 
 std::string buildYearPDFHTML(std::string_view yearLetters, std::string_view cityName,
                              const std::vector<hebdate::YearMonthSummary>& months);
@@ -92,7 +93,8 @@ std::size_t holidayLimit(const hebdate::MonthCell& cell);
 
 // The foot line of a month or week cell, or empty text.
 std::string cellFootHTML(bool erevShabbat, bool shabbat, std::string_view candleLighting,
-                         std::string_view havdalah, std::string_view sunrise, std::string_view sunset);
+                         std::string_view havdalah, std::string_view sunrise,
+                         std::string_view sunset);
 std::string fmtGregSpan(const hebdate::GregorianDate& from, const hebdate::GregorianDate& to);
 // Sunday first; the seventh is Shabbat.
 extern const std::string_view kWeekdayHeads[7];
@@ -109,7 +111,8 @@ const std::string& noteText(const store::Note& note);
 // The marks and items of a month or week cell: the omer and Chanukah lines,
 // then at most `limit` meeting chips and `limit` notes, titles cut at `runes`.
 std::string countLinesHTML(std::int64_t omerDay, std::int64_t chanukahDay);
-std::string cellItemsHTML(const std::vector<store::Meeting>& meetings, const std::vector<store::Note>& notes,
-                          std::size_t limit, std::size_t runes);
+std::string cellItemsHTML(const std::vector<store::Meeting>& meetings,
+                          const std::vector<store::Note>& notes, std::size_t limit,
+                          std::size_t runes);
 
 }  // namespace calendar_export

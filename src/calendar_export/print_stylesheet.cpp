@@ -3,12 +3,14 @@
 
 #include "calendar_export/export_page.h"
 
-__asm__(".section .rodata\n"
-        ".global tamrivo_print_css_start\ntamrivo_print_css_start:\n"
-        ".incbin \"" TAMRIVO_PRINT_CSS "\"\n"
-        ".global tamrivo_print_css_end\ntamrivo_print_css_end:\n"
-        ".byte 0\n"
-        ".previous\n");
+__asm__(
+    ".section .rodata\n"
+    ".global tamrivo_print_css_start\ntamrivo_print_css_start:\n"
+    ".incbin \"" TAMRIVO_PRINT_CSS
+    "\"\n"
+    ".global tamrivo_print_css_end\ntamrivo_print_css_end:\n"
+    ".byte 0\n"
+    ".previous\n");
 extern "C" const char tamrivo_print_css_start[];
 extern "C" const char tamrivo_print_css_end[];
 

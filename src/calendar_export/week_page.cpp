@@ -34,16 +34,18 @@ std::string dayCellHTML(const hebdate::DayInfo& day, const std::vector<store::No
     cls += name;
   }
   std::string html = R"(<td class=")" + cls + R"("><div class="cell-body">)";
-  if (day.parsha && !day.parsha->he.empty()) html += R"(<span class="cal-parsha">)" + Esc(day.parsha->he) + "</span>";
+  if (day.parsha && !day.parsha->he.empty())
+    html += R"(<span class="cal-parsha">)" + Esc(day.parsha->he) + "</span>";
   for (const auto& h : day.holidays)
     if (!h.name.empty())
-      html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) + "</span>";
+      html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) +
+              "</span>";
   html += countLinesHTML(day.omer ? day.omer->day : 0, day.chanukahDay);
   html += cellItemsHTML(meetings, notes, 4, 36);
   html += "</div>";
   if (day.zmanim)
-    html += cellFootHTML(day.isErevShabbat, day.isShabbat, day.zmanim->candleLighting, day.zmanim->havdalah45,
-                         day.zmanim->sunrise, day.zmanim->sunset);
+    html += cellFootHTML(day.isErevShabbat, day.isShabbat, day.zmanim->candleLighting,
+                         day.zmanim->havdalah45, day.zmanim->sunrise, day.zmanim->sunset);
   return html + "</td>";
 }
 
@@ -56,8 +58,9 @@ std::string weekDayKey(const hebdate::JewishDate& date) {
 std::string buildWeekPDFHTML(const std::vector<hebdate::DayInfo>& days, const NotesByKey& notes,
                              const MeetingsByKey& meetings) {
   if (days.empty()) return {};
-  std::string html = R"(<div class="cal-banner"><div class="cal-title">שבוע עברי</div><div class="cal-meta">)" +
-                     Esc(days.front().hebrewDateLong) + " – " + Esc(days.back().hebrewDateLong) + "</div></div>";
+  std::string html =
+      R"(<div class="cal-banner"><div class="cal-title">שבוע עברי</div><div class="cal-meta">)" +
+      Esc(days.front().hebrewDateLong) + " – " + Esc(days.back().hebrewDateLong) + "</div></div>";
   html += R"(<table class="week-grid xPdfTable"><thead><tr>)";
   for (const auto& day : days) html += headHTML(day);
   html += "</tr></thead><tbody><tr>";

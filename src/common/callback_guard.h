@@ -20,8 +20,8 @@ inline void logCallbackFailure(const char* where, const char* what) noexcept {
 
 // Runs `body`; when it throws, logs the failure under `where` and answers `failure`.
 template <class R, class Body>
-  requires std::is_invocable_r_v<R, Body>
-R GuardCallback(const char* where, R failure, Body&& body) noexcept {
+requires std::is_invocable_r_v<R, Body> R GuardCallback(const char* where, R failure, Body&& body)
+noexcept {
   try {
     return std::forward<Body>(body)();
   } catch (const std::exception& e) {
@@ -34,7 +34,7 @@ R GuardCallback(const char* where, R failure, Body&& body) noexcept {
 
 // For callbacks that answer nothing: true when `body` finished, false when it threw.
 template <class Body>
-  requires std::is_invocable_v<Body>
+requires std::is_invocable_v<Body>
 bool GuardCallback(const char* where, Body&& body) noexcept {
   return GuardCallback(where, false, [&] {
     std::forward<Body>(body)();

@@ -6,13 +6,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace tamrivo::json {
 
@@ -40,8 +39,8 @@ inline void decodeValue(const json& j, double& out) {
 }
 
 template <class Int>
-  requires(std::is_integral_v<Int> && !std::is_same_v<Int, bool>)
-void decodeValue(const json& j, Int& out) {
+requires(std::is_integral_v<Int> && !std::is_same_v<Int, bool>) void decodeValue(const json& j,
+                                                                                 Int& out) {
   if (j.is_number_unsigned()) {
     auto v = j.get<std::uint64_t>();
     if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))
@@ -52,8 +51,8 @@ void decodeValue(const json& j, Int& out) {
   if (!j.is_number_integer()) throw DecodeError("expected integer, got " + typeName(j));
   auto v = j.get<std::int64_t>();
   if (v < static_cast<std::int64_t>(std::numeric_limits<Int>::min()) ||
-      (v > 0 && static_cast<std::uint64_t>(v) >
-                    static_cast<std::uint64_t>(std::numeric_limits<Int>::max())))
+      (v > 0 &&
+       static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())))
     throw DecodeError("integer out of range");
   out = static_cast<Int>(v);
 }
@@ -65,7 +64,7 @@ void decodeValue(const json& j, std::vector<T>& out);
 template <class T>
 void decodeValue(const json& j, std::optional<T>& out);
 template <class T>
-  requires requires(const json& j, T& t) { from_json(j, t); }
+requires requires(const json& j, T& t) { from_json(j, t); }
 void decodeValue(const json& j, T& out);
 
 template <class T>
@@ -81,7 +80,7 @@ void decodeValue(const json& j, std::vector<T>& out) {
 
 // Records: anything with an ADL from_json is decoded only from an object.
 template <class T>
-  requires requires(const json& j, T& t) { from_json(j, t); }
+requires requires(const json& j, T& t) { from_json(j, t); }
 void decodeValue(const json& j, T& out) {
   if (!j.is_object()) throw DecodeError("expected object, got " + typeName(j));
   from_json(j, out);

@@ -2,11 +2,11 @@
 
 // Walking UTF-8 text by code point, with ICU's decoder.
 
+#include <unicode/utf8.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-
-#include <unicode/utf8.h>
 
 namespace tamrivo {
 

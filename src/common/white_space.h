@@ -4,11 +4,11 @@
 // ASCII blanks, the no-break space, the ideographic space and their kin, which
 // pasted Hebrew text often carries.
 
+#include <unicode/uchar.h>
+
 #include <cstddef>
 #include <string_view>
 #include <vector>
-
-#include <unicode/uchar.h>
 
 #include "common/utf8.h"
 

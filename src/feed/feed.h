@@ -7,20 +7,20 @@
 #include <string>
 #include <string_view>
 
-#include "feed/records.h"
 #include "common/result.h"
+#include "feed/records.h"
 
 namespace feed {
 
 // The inputs of one feed request. Texts are trimmed first; an empty text (or a
 // time-out that is not positive) takes the default beside it.
 struct FetchOptions {
-  std::string userAgent;                   // "desktop-app/1.0"
-  std::chrono::milliseconds timeout{0};    // 12 seconds
-  std::string appID;                       // inferApp(userAgent)
-  std::string version;                     // none: the "ver" key is left out
-  std::string instanceID;                  // loadOrCreateInstanceID(appID, folder)
-  std::string folder;                      // the identifier's folder in the user's configuration folder
+  std::string userAgent;                 // "desktop-app/1.0"
+  std::chrono::milliseconds timeout{0};  // 12 seconds
+  std::string appID;                     // inferApp(userAgent)
+  std::string version;                   // none: the "ver" key is left out
+  std::string instanceID;                // loadOrCreateInstanceID(appID, folder)
+  std::string folder;  // the identifier's folder in the user's configuration folder
   // Where the feed is: the build's endpoint, or another one (a feed on this
   // machine, for development and tests). Relative URLs of the feed resolve
   // against `baseURL`, by default the build's base folder, or the folder of a

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/white_space.h"
 #include "feed/feed.h"
 #include "net/url.h"
-#include "common/white_space.h"
 
 namespace feed {
 namespace {
@@ -27,7 +27,8 @@ Update updateOf(const FeedUpdate& u, std::string_view baseURL, std::string_view 
 
 }  // namespace
 
-Config buildConfig(const FeedDocument& doc, std::string_view baseURL, std::string_view downloadsURL) {
+Config buildConfig(const FeedDocument& doc, std::string_view baseURL,
+                   std::string_view downloadsURL) {
   Config config;
   config.intervalMinutes = doc.intervalMinutes > 0 ? doc.intervalMinutes : kDefaultIntervalMinutes;
   for (const auto& ad : doc.ads) {

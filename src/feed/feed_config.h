@@ -11,6 +11,7 @@ namespace feed {
 
 // Relative URLs resolve against `baseURL`; an update whose link is still not
 // an http(s) URL with a host points at `downloadsURL`.
-Config buildConfig(const FeedDocument& doc, std::string_view baseURL, std::string_view downloadsURL);
+Config buildConfig(const FeedDocument& doc, std::string_view baseURL,
+                   std::string_view downloadsURL);
 
 }  // namespace feed

@@ -31,7 +31,8 @@ std::vector<FeedAd> decodeAds(const json& list) {
   if (!list.is_array()) throw DecodeError("expected list, got " + std::string(list.type_name()));
   std::vector<FeedAd> ads;
   for (const auto& entry : list) {
-    if (!entry.is_object()) throw DecodeError("expected object, got " + std::string(entry.type_name()));
+    if (!entry.is_object())
+      throw DecodeError("expected object, got " + std::string(entry.type_name()));
     from_json(entry, ads.emplace_back());
   }
   return ads;

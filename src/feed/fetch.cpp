@@ -1,13 +1,13 @@
-#include <string>
-
 #include <fmt/format.h>
 
+#include <string>
+
+#include "common/white_space.h"
 #include "feed/feed.h"
 #include "feed/feed_config.h"
 #include "feed/feed_document.h"
 #include "net/http_get.h"
 #include "net/url.h"
-#include "common/white_space.h"
 #include "publisher/build_settings.h"
 
 namespace feed {
@@ -22,8 +22,8 @@ void trim(std::string& s) { s = std::string(tamrivo::trimSpace(s)); }
 
 // The defaults of every input but the identifier, which may touch the disk.
 tamrivo::Status applyDefaults(FetchOptions& o) {
-  for (auto* s : {&o.userAgent, &o.appID, &o.version, &o.instanceID, &o.folder, &o.feedURL, &o.baseURL,
-                  &o.downloadsURL})
+  for (auto* s : {&o.userAgent, &o.appID, &o.version, &o.instanceID, &o.folder, &o.feedURL,
+                  &o.baseURL, &o.downloadsURL})
     trim(*s);
   if (o.userAgent.empty()) o.userAgent = kDefaultUserAgent;
   if (o.timeout.count() <= 0) o.timeout = kDefaultTimeout;
@@ -57,11 +57,11 @@ tamrivo::Result<Config> Fetch(FetchOptions o) {
   if (!url) return std::unexpected(url.error());
 
   auto response = net::httpGet(net::HttpRequest{.url = std::move(*url),
-                                      .userAgent = o.userAgent,
-                                      .timeout = o.timeout,
-                                      .transport = std::move(*transport),
-                                      .maxBody = kMaxBody,
-                                      .maxRedirects = kMaxRedirects});
+                                                .userAgent = o.userAgent,
+                                                .timeout = o.timeout,
+                                                .transport = std::move(*transport),
+                                                .maxBody = kMaxBody,
+                                                .maxRedirects = kMaxRedirects});
   if (!response) return std::unexpected(response.error());
   if (response->status < 200 || response->status > 299)
     return tamrivo::Fail(fmt::format("ads http {}", response->status));

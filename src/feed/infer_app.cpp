@@ -1,9 +1,9 @@
 #include <array>
 #include <string>
 
-#include "feed/feed.h"
 #include "common/ascii.h"
 #include "common/white_space.h"
+#include "feed/feed.h"
 
 namespace feed {
 namespace {

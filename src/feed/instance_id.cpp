@@ -2,6 +2,7 @@
 // calls at once may both write; the last one stays).
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,10 +12,8 @@
 #include <optional>
 #include <string>
 
-#include <fmt/format.h>
-
-#include "feed/feed.h"
 #include "common/white_space.h"
+#include "feed/feed.h"
 #include "paths/paths.h"
 #include "publisher/build_settings.h"
 
@@ -43,8 +42,9 @@ std::optional<std::string> readSmall(const fs::path& file) {
   const ssize_t n = ::read(f.fd, text.data(), text.size());
   if (n < 0) return std::nullopt;
   text.resize(static_cast<size_t>(n));
-  struct stat st{};
-  if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) (void)::fchmod(f.fd, st.st_mode & 0700);
+  struct stat st {};
+  if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+    (void)::fchmod(f.fd, st.st_mode & 0700);
   return text;
 }
 
@@ -72,10 +72,12 @@ std::string newSerialID() {
     for (unsigned char b : bytes) letters += kLetters[b % 26];
   } else {
     // No random source: the lowest base-26 digits of the time, lowest first.
-    auto ns = static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    auto ns = static_cast<unsigned long long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     for (int i = 0; i < 4; ++i, ns /= 26) letters += kLetters[ns % 26];
   }
-  return fmt::format("{}-{}", letters, std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  return fmt::format("{}-{}", letters,
+                     std::chrono::duration_cast<std::chrono::seconds>(now).count());
 }
 
 std::string loadOrCreateInstanceID(std::string_view appID, std::string_view folder) {

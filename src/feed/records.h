@@ -4,11 +4,10 @@
 // rules for missing values already applied.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "common/record_fields.h"
 
@@ -47,10 +46,9 @@ constexpr auto fieldsOf(std::type_identity<Item>) {
 constexpr auto fieldsOf(std::type_identity<Update>) {
   using tamrivo::fields::key;
   using U = Update;
-  return tamrivo::fields::record("Update", key("hasUpdate", &U::hasUpdate),
-                                 key("clientVersion", &U::clientVersion),
-                                 key("latestVersion", &U::latestVersion),
-                                 key("message", &U::message), key("url", &U::url));
+  return tamrivo::fields::record(
+      "Update", key("hasUpdate", &U::hasUpdate), key("clientVersion", &U::clientVersion),
+      key("latestVersion", &U::latestVersion), key("message", &U::message), key("url", &U::url));
 }
 
 constexpr auto fieldsOf(std::type_identity<Config>) {

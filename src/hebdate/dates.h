@@ -5,12 +5,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 #include "common/result.h"
@@ -81,37 +80,45 @@ inline constexpr std::int64_t kUnixEpochFixed = 719163;
 
 // Hebrew side. The unchecked helpers take a year >= 1.
 bool isLeapYear(std::int64_t year);
-std::int64_t newYearFixed(std::int64_t year);  // fixed day of 1 Tishrei
-std::int64_t daysInYear(std::int64_t year);    // 353..355 or 383..385
+std::int64_t newYearFixed(std::int64_t year);                     // fixed day of 1 Tishrei
+std::int64_t daysInYear(std::int64_t year);                       // 353..355 or 383..385
 std::int64_t monthLength(std::int64_t year, std::int64_t month);  // month already normalised
 
 // "invalid Hebrew year %d" outside 1..1,000,000,000.
 [[nodiscard]] Result<std::int64_t> checkHebrewYear(std::int64_t year);
 
 // Validates and normalises (month 13 of a common year is 12, month 14 is 1).
-[[nodiscard]] Result<JewishDate> normalizeJewish(std::int64_t year, std::int64_t month, std::int64_t day);
-[[nodiscard]] Result<std::int64_t> fixedFromJewish(std::int64_t year, std::int64_t month, std::int64_t day);
+[[nodiscard]] Result<JewishDate> normalizeJewish(std::int64_t year, std::int64_t month,
+                                                 std::int64_t day);
+[[nodiscard]] Result<std::int64_t> fixedFromJewish(std::int64_t year, std::int64_t month,
+                                                   std::int64_t day);
 JewishDate jewishFromFixed(std::int64_t fixed);
 
 // British civil calendar: Julian to 2 September 1752, Gregorian from
 // 14 September 1752; no year 0; month and day are counted on, not checked.
-[[nodiscard]] Result<std::int64_t> fixedFromGregorian(std::int64_t year, std::int64_t month, std::int64_t day);
+[[nodiscard]] Result<std::int64_t> fixedFromGregorian(std::int64_t year, std::int64_t month,
+                                                      std::int64_t day);
 GregorianDate gregorianFromFixed(std::int64_t fixed);
 
 // The engine operations.
-[[nodiscard]] Result<GregorianDate> JewishToGregorian(std::int64_t year, std::int64_t month, std::int64_t day);
-[[nodiscard]] Result<JewishDate> GregorianToJewish(std::int64_t year, std::int64_t month, std::int64_t day);
+[[nodiscard]] Result<GregorianDate> JewishToGregorian(std::int64_t year, std::int64_t month,
+                                                      std::int64_t day);
+[[nodiscard]] Result<JewishDate> GregorianToJewish(std::int64_t year, std::int64_t month,
+                                                   std::int64_t day);
 [[nodiscard]] Result<bool> IsLeapYear(std::int64_t year);
 [[nodiscard]] Result<std::int64_t> DaysInMonth(std::int64_t year, std::int64_t month);
-[[nodiscard]] Result<YearMonth> StepMonth(std::int64_t year, std::int64_t month, std::int64_t delta);
-[[nodiscard]] Result<YearMonth> ShiftMonths(std::int64_t year, std::int64_t month, std::int64_t delta);
+[[nodiscard]] Result<YearMonth> StepMonth(std::int64_t year, std::int64_t month,
+                                          std::int64_t delta);
+[[nodiscard]] Result<YearMonth> ShiftMonths(std::int64_t year, std::int64_t month,
+                                            std::int64_t delta);
 std::vector<std::int64_t> MonthOrderForYear(std::int64_t year);
 
 // The computer's local zone for an empty or unknown name.
 const date::time_zone* loadTZ(std::string_view name);
 [[nodiscard]] Result<JewishDate> TodayJewish(std::string_view zoneName);
 // The civil date of `instant` in the zone, as a Hebrew date.
-[[nodiscard]] Result<JewishDate> JewishDateAt(std::string_view zoneName, std::chrono::system_clock::time_point instant);
+[[nodiscard]] Result<JewishDate> JewishDateAt(std::string_view zoneName,
+                                              std::chrono::system_clock::time_point instant);
 
 // Texts shared by every view.
 std::string hebrewNumeral(std::int64_t n);

@@ -27,7 +27,8 @@ namespace {
 // Validates and normalises a date whose year is already valid, within the
 // shape of that year.
 Result<JewishDate> normalizeIn(const YearInfo& info, std::int64_t month, std::int64_t day) {
-  if (month < 1 || month > 14) return tamrivo::Fail(fmt::format("invalid Hebrew Month %!HMonth({})", month));
+  if (month < 1 || month > 14)
+    return tamrivo::Fail(fmt::format("invalid Hebrew Month %!HMonth({})", month));
   if (month == 14) month = 1;
   if (month == 13 && !info.leap) month = 12;
   if (day < 1 || day > monthLengthIn(info, month))
@@ -49,7 +50,8 @@ Result<std::int64_t> fixedFromJewish(std::int64_t year, std::int64_t month, std:
   if (!date) return std::unexpected(date.error());
   std::int64_t fixed = info.newYear + date->day - 1;
   const std::int64_t position = monthPosition(date->month, info.leap);
-  for (std::int64_t p = 0; p < position; ++p) fixed += monthLengthIn(info, monthAtPosition(p, info.leap));
+  for (std::int64_t p = 0; p < position; ++p)
+    fixed += monthLengthIn(info, monthAtPosition(p, info.leap));
   return fixed;
 }
 

@@ -5,8 +5,8 @@
 namespace hebdate {
 
 bool isHebrewPoint(char32_t c) {
-  return (c >= 0x0591 && c <= 0x05BD) || c == 0x05BF || c == 0x05C1 || c == 0x05C2 ||
-         c == 0x05C4 || c == 0x05C5 || c == 0x05C7;
+  return (c >= 0x0591 && c <= 0x05BD) || c == 0x05BF || c == 0x05C1 || c == 0x05C2 || c == 0x05C4 ||
+         c == 0x05C5 || c == 0x05C7;
 }
 
 std::string withoutHebrewPoints(std::string_view text) {

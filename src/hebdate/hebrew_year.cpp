@@ -8,9 +8,9 @@ namespace hebdate {
 namespace detail {
 namespace {
 
-constexpr std::int64_t kPartsPerDay = 25920;     // 24 hours of 1080 parts
-constexpr std::int64_t kPartsPerMonth = 13753;   // a lunation beyond 29 days
-constexpr std::int64_t kMoladBeharad = 12084;    // molad of year 1, in parts after day 0
+constexpr std::int64_t kPartsPerDay = 25920;    // 24 hours of 1080 parts
+constexpr std::int64_t kPartsPerMonth = 13753;  // a lunation beyond 29 days
+constexpr std::int64_t kMoladBeharad = 12084;   // molad of year 1, in parts after day 0
 
 // Days from the epoch to 1 Tishrei before the two postponements that depend
 // on the neighbouring years. Folds in "molad zaken" and "lo ADU rosh".
@@ -51,7 +51,11 @@ YearInfo yearInfo(std::int64_t year) {
 
 std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month) {
   switch (month) {
-    case 2: case 4: case 6: case 10: case 13:
+    case 2:
+    case 4:
+    case 6:
+    case 10:
+    case 13:
       return 29;
     case 8:  // Cheshvan is long only in a complete year
       return info.length % 10 == 5 ? 30 : 29;

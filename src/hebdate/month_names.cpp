@@ -8,17 +8,7 @@ namespace {
 
 // Months 1 (Nisan) to 11 (Shvat); Adar depends on the year.
 constexpr const char* kMonthNames[] = {
-    "נִיסָן",
-    "אִיָיר",
-    "סִיוָן",
-    "תַּמּוּז",
-    "אָב",
-    "אֱלוּל",
-    "תִשְׁרֵי",
-    "חֶשְׁוָן",
-    "כִּסְלֵו",
-    "טֵבֵת",
-    "שְׁבָט",
+    "נִיסָן", "אִיָיר", "סִיוָן", "תַּמּוּז", "אָב", "אֱלוּל", "תִשְׁרֵי", "חֶשְׁוָן", "כִּסְלֵו", "טֵבֵת", "שְׁבָט",
 };
 constexpr const char* kAdar = "אַדָר";
 constexpr const char* kAdarI = "אַדָר א׳";

@@ -32,7 +32,8 @@ const date::time_zone* loadTZ(std::string_view name) {
   }
 }
 
-Result<JewishDate> JewishDateAt(std::string_view zoneName, std::chrono::system_clock::time_point instant) {
+Result<JewishDate> JewishDateAt(std::string_view zoneName,
+                                std::chrono::system_clock::time_point instant) {
   const auto seconds = std::chrono::floor<std::chrono::seconds>(instant);
   date::local_seconds local{seconds.time_since_epoch()};
   if (const date::time_zone* zone = loadTZ(zoneName)) local = zone->to_local(seconds);

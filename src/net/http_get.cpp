@@ -1,13 +1,12 @@
 #include "net/http_get.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
-
-#include <fmt/format.h>
 
 namespace net {
 namespace {
@@ -60,7 +59,8 @@ class Options {
   }
   tamrivo::Result<void> result() const {
     if (code_ == CURLE_OK) return {};
-    return tamrivo::Fail(fmt::format("ads: libcurl refused the {} setting: {}", name_, curl_easy_strerror(code_)));
+    return tamrivo::Fail(
+        fmt::format("ads: libcurl refused the {} setting: {}", name_, curl_easy_strerror(code_)));
   }
 
  private:
@@ -71,15 +71,16 @@ class Options {
 
 // Redirects are followed here, not by libcurl, so that each target is checked
 // before anything is sent to it.
-tamrivo::Result<void> configure(CURL* c, const HttpRequest& request, curl_slist* headers, BodySink& sink,
-                                char* error) {
+tamrivo::Result<void> configure(CURL* c, const HttpRequest& request, curl_slist* headers,
+                                BodySink& sink, char* error) {
   return Options(c)
       .set("error buffer", CURLOPT_ERRORBUFFER, error)
       .set("GET", CURLOPT_HTTPGET, 1L)
       .set("headers", CURLOPT_HTTPHEADER, headers)
       .set("user agent", CURLOPT_USERAGENT, request.userAgent.c_str())
       .set("protocols", CURLOPT_PROTOCOLS_STR, request.transport.protocols.c_str())
-      .set("redirect protocols", CURLOPT_REDIR_PROTOCOLS_STR, request.transport.redirectProtocols.c_str())
+      .set("redirect protocols", CURLOPT_REDIR_PROTOCOLS_STR,
+           request.transport.redirectProtocols.c_str())
       .set("follow redirects", CURLOPT_FOLLOWLOCATION, 0L)
       .set("maximum redirects", CURLOPT_MAXREDIRS, request.maxRedirects)
       .set("maximum file size", CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBody))
@@ -97,7 +98,8 @@ tamrivo::Result<void> configure(CURL* c, const HttpRequest& request, curl_slist*
 
 // Milliseconds left before `deadline`, at least 1 (0 would mean no limit).
 long msLeft(std::chrono::steady_clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
   return std::max(1L, static_cast<long>(left.count()));
 }
 
@@ -107,11 +109,13 @@ tamrivo::Result<HttpResponse> httpGet(const HttpRequest& request) {
   initOnce();
   std::unique_ptr<CURL, EasyFree> curl(curl_easy_init());
   if (!curl) return tamrivo::Fail("ads: cannot start an HTTP request");
-  std::unique_ptr<curl_slist, ListFree> headers(curl_slist_append(nullptr, "Accept: application/json"));
+  std::unique_ptr<curl_slist, ListFree> headers(
+      curl_slist_append(nullptr, "Accept: application/json"));
   BodySink sink{.max = request.maxBody};
   char error[CURL_ERROR_SIZE] = {};
   CURL* c = curl.get();
-  if (auto ok = configure(c, request, headers.get(), sink, error); !ok) return std::unexpected(ok.error());
+  if (auto ok = configure(c, request, headers.get(), sink, error); !ok)
+    return std::unexpected(ok.error());
 
   // One time limit for the whole chain of redirects.
   const auto deadline = std::chrono::steady_clock::now() + request.timeout;
@@ -141,7 +145,8 @@ tamrivo::Result<HttpResponse> httpGet(const HttpRequest& request) {
     if (hop == request.maxRedirects)
       return tamrivo::Fail(fmt::format("ads: more than {} redirects", request.maxRedirects));
     if (!redirectAllowed(request.transport, next))
-      return tamrivo::Fail(fmt::format("ads: redirect refused (https only, or http on this machine): {}", next));
+      return tamrivo::Fail(
+          fmt::format("ads: redirect refused (https only, or http on this machine): {}", next));
     url = next;
   }
 }

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string>
 
-#include "net/url.h"
 #include "common/result.h"
+#include "net/url.h"
 
 namespace net {
 

@@ -26,7 +26,8 @@ struct TextFree {
 // `text` parsed by libcurl, or nothing. Only schemes libcurl knows are taken.
 UrlHandle parse(std::string_view text) {
   UrlHandle u(curl_url());
-  if (!u || curl_url_set(u.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK) return nullptr;
+  if (!u || curl_url_set(u.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK)
+    return nullptr;
   return u;
 }
 
@@ -172,7 +173,8 @@ tamrivo::Result<Transport> transportFor(std::string_view url) {
   if (scheme == "https") return Transport{"https", "https"};
   if (scheme == "http" && isLoopbackHost(part(u.get(), CURLUPART_HOST)))
     return Transport{.protocols = "http,https", .redirectProtocols = "https", .loopbackHTTP = true};
-  return Fail("ads: the feed URL must be https (plain http only on this machine): " + std::string(url));
+  return Fail("ads: the feed URL must be https (plain http only on this machine): " +
+              std::string(url));
 }
 
 bool redirectAllowed(const Transport& transport, std::string_view target) {
@@ -180,7 +182,8 @@ bool redirectAllowed(const Transport& transport, std::string_view target) {
   if (!u || part(u.get(), CURLUPART_HOST).empty()) return false;
   const std::string scheme = tamrivo::asciiLower(part(u.get(), CURLUPART_SCHEME));
   if (scheme == "https") return true;
-  return scheme == "http" && transport.loopbackHTTP && isLoopbackHost(part(u.get(), CURLUPART_HOST));
+  return scheme == "http" && transport.loopbackHTTP &&
+         isLoopbackHost(part(u.get(), CURLUPART_HOST));
 }
 
 }  // namespace net

@@ -26,7 +26,8 @@ bool isWebURL(std::string_view url);
 // `url` with `params` set in its query (each replacing any value of its key),
 // every key of the query in alphabetical order and the values percent-encoded.
 using QueryParams = std::vector<std::pair<std::string, std::string>>;
-[[nodiscard]] tamrivo::Result<std::string> withQuery(std::string_view url, const QueryParams& params);
+[[nodiscard]] tamrivo::Result<std::string> withQuery(std::string_view url,
+                                                     const QueryParams& params);
 
 // The schemes a request may use, for the start and for redirects, as libcurl
 // lists them; `loopbackHTTP` when it starts over plain HTTP on this machine.

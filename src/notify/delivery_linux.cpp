@@ -2,11 +2,11 @@
 // the application name, the launcher as the desktop entry, the icon, the
 // default sound, and 25 seconds on screen (the long duration of the Windows route).
 
+#include <libnotify/notify.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <libnotify/notify.h>
 
 #include "common/free_with.h"
 #include "notify/delivery.h"
@@ -42,12 +42,13 @@ tamrivo::Status deliver(const Message& m) {
   // Without an icon file (an installed program has none beside it) the
   // launcher's icon, by the name the icon theme knows it under.
   std::string icon = m.iconPath.empty() ? std::string(m.desktopEntry) : absolute(m.iconPath);
-  NotifyNotification* n = notify_notification_new(std::string(m.title).c_str(),
-                                                   bodyMarkup(m.text).c_str(),
-                                                   icon.empty() ? nullptr : icon.c_str());
+  NotifyNotification* n =
+      notify_notification_new(std::string(m.title).c_str(), bodyMarkup(m.text).c_str(),
+                              icon.empty() ? nullptr : icon.c_str());
   notify_notification_set_app_name(n, std::string(m.identity).c_str());
   if (!m.desktopEntry.empty())
-    notify_notification_set_hint(n, "desktop-entry", g_variant_new_string(std::string(m.desktopEntry).c_str()));
+    notify_notification_set_hint(n, "desktop-entry",
+                                 g_variant_new_string(std::string(m.desktopEntry).c_str()));
   notify_notification_set_timeout(n, 25000);
   notify_notification_set_hint(n, "sound-name", g_variant_new_string("message-new-instant"));
   GError* raw = nullptr;

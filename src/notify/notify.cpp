@@ -1,11 +1,11 @@
 #include "notify/notify.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
-
-#include <fmt/format.h>
 
 #include "common/html_escape.h"
 #include "common/white_space.h"
@@ -46,7 +46,8 @@ void Init(std::string_view identity, std::string_view iconPath) {
     if (s.iconPath.empty()) {
       std::error_code ec;
       auto beside = executableDir() / "appicon.png";
-      if (!executableDir().empty() && std::filesystem::exists(beside, ec)) s.iconPath = beside.string();
+      if (!executableDir().empty() && std::filesystem::exists(beside, ec))
+        s.iconPath = beside.string();
     }
     initPlatform(s.identity, s.iconPath);
   });
@@ -60,7 +61,10 @@ void Toast(std::string_view identity, std::string_view iconPath, std::string_vie
   Init(identity, iconPath);
   std::string id(tamrivo::trimSpace(identity));
   if (id.empty()) id = state().identity;
-  if (auto r = deliver({.identity = id, .title = title, .text = text, .iconPath = state().iconPath,
+  if (auto r = deliver({.identity = id,
+                        .title = title,
+                        .text = text,
+                        .iconPath = state().iconPath,
                         .desktopEntry = state().desktopEntry});
       !r) {
     std::fprintf(stderr, "notify toast: %s\n", r.error().message.c_str());
@@ -70,8 +74,10 @@ void Toast(std::string_view identity, std::string_view iconPath, std::string_vie
 
 std::string buildToastXML(std::string_view title, std::string_view text,
                           std::string_view iconPath) {
-  std::string icon =
-      iconPath.empty() ? "" : fmt::format("<image placement=\"appLogoOverride\" src=\"{}\"/>", tamrivo::escapeHTML(iconPath));
+  std::string icon = iconPath.empty()
+                         ? ""
+                         : fmt::format("<image placement=\"appLogoOverride\" src=\"{}\"/>",
+                                       tamrivo::escapeHTML(iconPath));
   return fmt::format(
       "<toast duration=\"long\">\n"
       "  <visual>\n"

@@ -30,8 +30,7 @@ void Toast(std::string_view identity, std::string_view iconPath, std::string_vie
            std::string_view text);
 
 // The toast document of the Windows route, kept identical on every platform.
-std::string buildToastXML(std::string_view title, std::string_view text,
-                          std::string_view iconPath);
+std::string buildToastXML(std::string_view title, std::string_view text, std::string_view iconPath);
 
 // What the first Init fixed.
 std::string Identity();

@@ -1,12 +1,12 @@
 #include "paths/paths.h"
 
-#include "common/white_space.h"
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
 
-#include <sys/stat.h>
+#include "common/white_space.h"
 
 namespace paths {
 namespace fs = std::filesystem;

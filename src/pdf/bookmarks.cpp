@@ -1,12 +1,12 @@
 #include "pdf/bookmarks.h"
 
-#include <algorithm>
-#include <array>
-#include <map>
-
 #include <fmt/format.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
 
 #include "pdf/esc.h"
 #include "pdf/html5.h"
@@ -25,7 +25,9 @@ bool isWordChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 bool startsWithNoCase(std::string_view text, size_t at, std::string_view word) {
   if (text.size() - at < word.size()) return false;
@@ -100,8 +102,8 @@ class HeadingCloses {
 
  private:
   struct Level {
-    std::vector<size_t> tags;   // positions of its tags, in order
-    std::vector<int> balances;  // after each tag
+    std::vector<size_t> tags;                     // positions of its tags, in order
+    std::vector<int> balances;                    // after each tag
     std::map<int, std::vector<size_t>> closesAt;  // by the balance before them
     int balance = 0;
   };
@@ -112,7 +114,9 @@ class HeadingCloses {
     return it == l.tags.begin() ? 0 : l.balances[it - l.tags.begin() - 1];
   }
   static int closeLevel(std::string_view html, size_t i) {
-    if (i + 5 > html.size() || html[i + 1] != '/' || lower(html[i + 2]) != 'h' || html[i + 4] != '>') return 0;
+    if (i + 5 > html.size() || html[i + 1] != '/' || lower(html[i + 2]) != 'h' ||
+        html[i + 4] != '>')
+      return 0;
     const char digit = html[i + 3];
     return digit >= '1' && digit <= '6' ? digit - '0' : 0;
   }
@@ -121,11 +125,14 @@ class HeadingCloses {
     const char digit = html[i + 2];
     if (digit < '1' || digit > '6') return 0;
     const size_t k = i + 3;
-    return k == html.size() || std::string_view("\t\n\r >").find(html[k]) != std::string_view::npos ? digit - '0' : 0;
+    return k == html.size() || std::string_view("\t\n\r >").find(html[k]) != std::string_view::npos
+               ? digit - '0'
+               : 0;
   }
 };
 
-std::optional<heading> headingWithClose(std::string_view html, const HeadingCloses& closes, const headingTag& open) {
+std::optional<heading> headingWithClose(std::string_view html, const HeadingCloses& closes,
+                                        const headingTag& open) {
   auto close = closes.find(open.level, open.end);
   if (!close) return std::nullopt;
   return heading{open, html.substr(open.end, *close - open.end), *close + 5};
@@ -168,7 +175,7 @@ namespace {
 struct attrMatch {
   size_t valueStart = 0;  // position of the value inside the attribute text
   size_t valueLength = 0;
-  char quote = 0;         // '"', '\'' or 0 for an unquoted value
+  char quote = 0;  // '"', '\'' or 0 for an unquoted value
 };
 
 // The value of `name = value` at `at`, where the name starts: a quoted value
@@ -219,7 +226,8 @@ std::string addStyleDecl(std::string_view attrs, std::string_view decl) {
   const std::string d = withSemicolon(std::string(trimSpace(decl)));
   auto m = findAttr(attrs, "style");
   if (!m || m->quote == 0) return fmt::format("{} style=\"{}\"", attrs, d);
-  std::string old = withSemicolon(std::string(trimSpace(attrs.substr(m->valueStart, m->valueLength))));
+  std::string old =
+      withSemicolon(std::string(trimSpace(attrs.substr(m->valueStart, m->valueLength))));
   std::string out(attrs.substr(0, m->valueStart));
   out += old + d;
   out += attrs.substr(m->valueStart + m->valueLength);
@@ -287,8 +295,8 @@ std::string prependTOCHTML(std::string_view body, const RenderOptions& o) {
       R"(<div class="xPdfTOC"><h1 class="xPdfTOCTitle" style="bookmark-level:1">{}</h1><ul class="xPdfTOCList">)",
       Esc(o.TOCTitle));
   for (const auto& e : entries) {
-    toc += fmt::format(R"(<li class="xPdfTOCItem xPdfTOCLevel{}"><a href="#{}">{}</a></li>)", e.Level, Esc(e.ID),
-                       Esc(e.Text));
+    toc += fmt::format(R"(<li class="xPdfTOCItem xPdfTOCLevel{}"><a href="#{}">{}</a></li>)",
+                       e.Level, Esc(e.ID), Esc(e.Text));
   }
   toc += R"(</ul></div><div class="xPdfTOCBreak" style="page-break-after:always;"></div>)";
   return toc + std::string(body);

@@ -13,8 +13,8 @@ namespace pdf {
 
 // One "<hN ...>" opening tag found in HTML.
 struct headingTag {
-  size_t start = 0;   // position of "<"
-  size_t end = 0;     // just after ">"
+  size_t start = 0;  // position of "<"
+  size_t end = 0;    // just after ">"
   int level = 0;
   std::string_view attrs;  // text between "<hN" and ">"
 };

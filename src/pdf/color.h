@@ -13,6 +13,8 @@ namespace pdf {
 
 using Color = layout::css::Color;
 
-inline std::optional<Color> ParseColor(std::string_view text) { return layout::css::parseColor(text); }
+inline std::optional<Color> ParseColor(std::string_view text) {
+  return layout::css::parseColor(text);
+}
 
 }  // namespace pdf

@@ -28,20 +28,25 @@ std::string plainTextOf(std::string_view html) {
     int32_t start = i;
     UChar32 c;
     U8_NEXT(decoded.data(), i, static_cast<int32_t>(decoded.size()), c);
-    if (c >= 0 && u_isUWhiteSpace(c)) out += ' ';
-    else out.append(decoded, start, i - start);
+    if (c >= 0 && u_isUWhiteSpace(c))
+      out += ' ';
+    else
+      out.append(decoded, start, i - start);
   }
   return out;
 }
 
-DetectedDirection DetectDirection(std::string_view body, std::string_view direction, std::string_view language) {
+DetectedDirection DetectDirection(std::string_view body, std::string_view direction,
+                                  std::string_view language) {
   const std::string text = plainTextOf(body);
   DetectedDirection d;
   for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
     UChar32 c;
     U8_NEXT(text.data(), i, static_cast<int32_t>(text.size()), c);
-    if (c >= 0x0590 && c <= 0x05FF) ++d.hebrewLetters;
-    else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ++d.latinLetters;
+    if (c >= 0x0590 && c <= 0x05FF)
+      ++d.hebrewLetters;
+    else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+      ++d.latinLetters;
   }
   if (d.hebrewLetters > d.latinLetters) {
     d.direction = "rtl";

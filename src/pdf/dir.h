@@ -16,7 +16,8 @@ struct DetectedDirection {
 
 // Direction and language by majority of Hebrew (U+0590–U+05FF) over Latin
 // (A–Z, a–z) letters of the body's plain text.
-DetectedDirection DetectDirection(std::string_view body, std::string_view direction, std::string_view language);
+DetectedDirection DetectDirection(std::string_view body, std::string_view direction,
+                                  std::string_view language);
 
 // Applies DetectDirection only when automatic direction is on and the caller
 // chose neither language nor direction.

@@ -1,8 +1,8 @@
 #include "pdf/document.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "pdf/bookmarks.h"
 #include "pdf/esc.h"
@@ -38,7 +38,8 @@ std::string baseStylesheet(std::string_view direction) {
   return fmt::format(
       "@page{{margin:0;}}\n"
       "html,body{{margin:0;padding:0;}}\n"
-      "body{{font-family:{};font-size:11pt;line-height:1.45;direction:{};text-align:{};color:#1e1e1e;}}\n"
+      "body{{font-family:{};font-size:11pt;line-height:1.45;direction:{};text-align:{};color:#"
+      "1e1e1e;}}\n"
       "h1,h2,h3,h4,h5,h6{{margin:0 0 8px 0;page-break-after:avoid;}}\n"
       "p{{margin:0 0 8px 0;}}\n"
       "table{{width:100%;border-collapse:collapse;}}\n"
@@ -90,7 +91,8 @@ std::string BuildDocumentHTML(std::string_view body, const RenderOptions& o) {
   css += tocStylesheet();
   css += keepInsideStyle(o.ExtraCSS);
   return fmt::format(
-      "<!doctype html><html lang=\"{}\" dir=\"{}\"><head><meta charset=\"UTF-8\"><style>{}</style></head>"
+      "<!doctype html><html lang=\"{}\" dir=\"{}\"><head><meta "
+      "charset=\"UTF-8\"><style>{}</style></head>"
       "<body>{}{}{}</body></html>",
       Esc(o.Language), Esc(o.Direction), css, o.HeaderHTML, body, o.FooterHTML);
 }

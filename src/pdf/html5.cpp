@@ -1,9 +1,9 @@
 #include "pdf/html5.h"
 
+#include <gumbo.h>
+
 #include <array>
 #include <vector>
-
-#include <gumbo.h>
 
 #include "pdf/esc.h"
 #include "pdf/html5_nesting.h"
@@ -52,11 +52,11 @@ std::string tagName(const GumboElement& el) {
 }
 
 bool isVoid(GumboTag tag) {
-  static constexpr std::array kVoid = {GUMBO_TAG_AREA, GUMBO_TAG_BASE,  GUMBO_TAG_BR,     GUMBO_TAG_COL,
-                                       GUMBO_TAG_EMBED, GUMBO_TAG_HR,  GUMBO_TAG_IMG,    GUMBO_TAG_INPUT,
-                                       GUMBO_TAG_KEYGEN, GUMBO_TAG_LINK, GUMBO_TAG_META, GUMBO_TAG_PARAM,
-                                       GUMBO_TAG_SOURCE, GUMBO_TAG_TRACK, GUMBO_TAG_WBR,  GUMBO_TAG_BASEFONT,
-                                       GUMBO_TAG_BGSOUND, GUMBO_TAG_FRAME};
+  static constexpr std::array kVoid = {
+      GUMBO_TAG_AREA,     GUMBO_TAG_BASE,    GUMBO_TAG_BR,     GUMBO_TAG_COL,    GUMBO_TAG_EMBED,
+      GUMBO_TAG_HR,       GUMBO_TAG_IMG,     GUMBO_TAG_INPUT,  GUMBO_TAG_KEYGEN, GUMBO_TAG_LINK,
+      GUMBO_TAG_META,     GUMBO_TAG_PARAM,   GUMBO_TAG_SOURCE, GUMBO_TAG_TRACK,  GUMBO_TAG_WBR,
+      GUMBO_TAG_BASEFONT, GUMBO_TAG_BGSOUND, GUMBO_TAG_FRAME};
   for (GumboTag t : kVoid) {
     if (t == tag) return true;
   }
@@ -66,8 +66,13 @@ bool isVoid(GumboTag tag) {
 // Elements whose text children are written without escaping.
 bool isRawText(GumboTag tag) {
   switch (tag) {
-    case GUMBO_TAG_STYLE: case GUMBO_TAG_SCRIPT: case GUMBO_TAG_XMP: case GUMBO_TAG_IFRAME:
-    case GUMBO_TAG_NOEMBED: case GUMBO_TAG_NOFRAMES: case GUMBO_TAG_PLAINTEXT:
+    case GUMBO_TAG_STYLE:
+    case GUMBO_TAG_SCRIPT:
+    case GUMBO_TAG_XMP:
+    case GUMBO_TAG_IFRAME:
+    case GUMBO_TAG_NOEMBED:
+    case GUMBO_TAG_NOFRAMES:
+    case GUMBO_TAG_PLAINTEXT:
       return true;
     default:
       return false;
@@ -76,11 +81,14 @@ bool isRawText(GumboTag tag) {
 
 std::string attributeName(const GumboAttribute& a) {
   switch (a.attr_namespace) {
-    case GUMBO_ATTR_NAMESPACE_XLINK: return std::string("xlink:") + a.name;
-    case GUMBO_ATTR_NAMESPACE_XML: return std::string("xml:") + a.name;
+    case GUMBO_ATTR_NAMESPACE_XLINK:
+      return std::string("xlink:") + a.name;
+    case GUMBO_ATTR_NAMESPACE_XML:
+      return std::string("xml:") + a.name;
     case GUMBO_ATTR_NAMESPACE_XMLNS:
       return std::string_view(a.name) == "xmlns" ? "xmlns" : std::string("xmlns:") + a.name;
-    default: return a.name;
+    default:
+      return a.name;
   }
 }
 
@@ -115,18 +123,33 @@ struct Writer {
 
   void pushChildren(const GumboNode* n, bool raw) {
     const GumboVector& kids = childrenOf(n);
-    for (unsigned i = kids.length; i-- > 0;) stack.push_back({static_cast<const GumboNode*>(kids.data[i]), raw, false});
+    for (unsigned i = kids.length; i-- > 0;)
+      stack.push_back({static_cast<const GumboNode*>(kids.data[i]), raw, false});
   }
 
   void visit(const GumboNode* n, bool raw) {
     switch (n->type) {
-      case GUMBO_NODE_DOCUMENT: pushChildren(n, false); break;
+      case GUMBO_NODE_DOCUMENT:
+        pushChildren(n, false);
+        break;
       case GUMBO_NODE_ELEMENT:
-      case GUMBO_NODE_TEMPLATE: element(n); break;
+      case GUMBO_NODE_TEMPLATE:
+        element(n);
+        break;
       case GUMBO_NODE_TEXT:
-      case GUMBO_NODE_WHITESPACE: text(n->v.text.text, raw); break;
-      case GUMBO_NODE_CDATA: out += "<![CDATA["; out += n->v.text.text; out += "]]>"; break;
-      case GUMBO_NODE_COMMENT: out += "<!--"; out += n->v.text.text; out += "-->"; break;
+      case GUMBO_NODE_WHITESPACE:
+        text(n->v.text.text, raw);
+        break;
+      case GUMBO_NODE_CDATA:
+        out += "<![CDATA[";
+        out += n->v.text.text;
+        out += "]]>";
+        break;
+      case GUMBO_NODE_COMMENT:
+        out += "<!--";
+        out += n->v.text.text;
+        out += "-->";
+        break;
     }
   }
 
@@ -177,7 +200,8 @@ const GumboNode* walk(const GumboNode* root, F f) {
     if (f(n)) return n;
     if (isElement(n) || n->type == GUMBO_NODE_DOCUMENT) {
       const GumboVector& kids = childrenOf(n);
-      for (unsigned i = kids.length; i-- > 0;) stack.push_back(static_cast<const GumboNode*>(kids.data[i]));
+      for (unsigned i = kids.length; i-- > 0;)
+        stack.push_back(static_cast<const GumboNode*>(kids.data[i]));
     }
   }
   return nullptr;
@@ -203,7 +227,8 @@ std::string SerializeChildren(const Node* node, const TextFilter& filter) {
 std::string TextContent(const Node* node) {
   std::string out;
   walk(node, [&](const GumboNode* n) {
-    if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_WHITESPACE || n->type == GUMBO_NODE_CDATA) {
+    if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_WHITESPACE ||
+        n->type == GUMBO_NODE_CDATA) {
       out += n->v.text.text;
     }
     return false;
@@ -225,8 +250,10 @@ std::string DecodeEntities(std::string_view text) {
   std::string safe;
   safe.reserve(text.size());
   for (char c : text) {
-    if (c == '<') safe += "&lt;";
-    else safe += c;
+    if (c == '<')
+      safe += "&lt;";
+    else
+      safe += c;
   }
   auto parsed = Parsed::parse(safe, Parsed::Mode::FragmentInDiv);
   if (!parsed) return std::string(text);

@@ -21,7 +21,8 @@ class Parsed {
  public:
   // Parses a whole document, or a fragment whose parent is a div.
   enum class Mode { Document, FragmentInDiv };
-  [[nodiscard]] static tamrivo::Result<Parsed> parse(std::string_view html, Mode mode = Mode::Document);
+  [[nodiscard]] static tamrivo::Result<Parsed> parse(std::string_view html,
+                                                     Mode mode = Mode::Document);
   const Node* root() const;
 
  private:

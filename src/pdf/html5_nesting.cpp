@@ -23,17 +23,17 @@ bool among(std::string_view name, const std::array<std::string_view, N>& names) 
 // Void elements, and those the parser closes by itself when a sibling starts.
 bool uncounted(std::string_view name) {
   static constexpr std::array<std::string_view, 36> kNames = {
-      "area", "base",  "br",       "col",   "embed", "hr",    "img",   "input",  "keygen",   "link",
-      "meta", "param", "source",   "track", "wbr",   "basefont", "bgsound", "frame", "image", "html",
-      "head", "body",  "p",        "li",    "dt",    "dd",    "option", "optgroup", "tr",     "td",
-      "th",   "thead", "tbody",    "tfoot", "colgroup", "caption"};
+      "area",     "base", "br",    "col",    "embed", "hr",    "img",      "input",    "keygen",
+      "link",     "meta", "param", "source", "track", "wbr",   "basefont", "bgsound",  "frame",
+      "image",    "html", "head",  "body",   "p",     "li",    "dt",       "dd",       "option",
+      "optgroup", "tr",   "td",    "th",     "thead", "tbody", "tfoot",    "colgroup", "caption"};
   return among(name, kNames);
 }
 
 // Elements whose content is text up to their end tag.
 bool rawText(std::string_view name) {
-  static constexpr std::array<std::string_view, 8> kNames = {"script",  "style",    "textarea", "title",
-                                                             "xmp",     "iframe",   "noembed",  "noframes"};
+  static constexpr std::array<std::string_view, 8> kNames = {
+      "script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes"};
   return among(name, kNames);
 }
 
@@ -56,7 +56,8 @@ struct Tag {
 // The tag whose name starts at `i`; attribute values may hold ">".
 Tag readTag(std::string_view html, size_t i) {
   Tag t;
-  while (i < html.size() && !isSpace(html[i]) && html[i] != '>' && html[i] != '/') t.name += lower(html[i++]);
+  while (i < html.size() && !isSpace(html[i]) && html[i] != '>' && html[i] != '/')
+    t.name += lower(html[i++]);
   bool afterEquals = false;
   while (i < html.size() && html[i] != '>') {
     const char c = html[i];
@@ -66,8 +67,10 @@ Tag readTag(std::string_view html, size_t i) {
       afterEquals = false;
       continue;
     }
-    if (c == '=') afterEquals = true;
-    else if (!isSpace(c)) afterEquals = false;
+    if (c == '=')
+      afterEquals = true;
+    else if (!isSpace(c))
+      afterEquals = false;
     ++i;
   }
   t.selfClosing = i > 0 && i < html.size() && html[i - 1] == '/';
@@ -83,8 +86,8 @@ struct Open {
 
 // Elements of svg and MathML whose children are HTML again.
 bool htmlInside(std::string_view name) {
-  static constexpr std::array<std::string_view, 9> kNames = {"foreignobject", "desc", "title", "mi", "mo",
-                                                            "mn", "ms", "mtext", "annotation-xml"};
+  static constexpr std::array<std::string_view, 9> kNames = {
+      "foreignobject", "desc", "title", "mi", "mo", "mn", "ms", "mtext", "annotation-xml"};
   return among(name, kNames);
 }
 
@@ -92,10 +95,11 @@ bool htmlInside(std::string_view name) {
 // closes nothing.
 bool breaksOutOfForeign(std::string_view name) {
   static constexpr std::array<std::string_view, 45> kNames = {
-      "b",  "big", "blockquote", "body", "br", "center", "code",  "dd",   "div",    "dl",     "dt",  "em",
-      "embed", "h1", "h2", "h3", "h4", "h5", "h6", "head", "hr", "i", "img", "li", "listing", "menu", "meta",
-      "nobr", "ol", "p", "pre", "ruby", "s", "small", "span", "strong", "strike", "sub", "sup", "table", "tt",
-      "u", "ul", "var", "font"};
+      "b",      "big",  "blockquote", "body",  "br",   "center", "code",    "dd",   "div",
+      "dl",     "dt",   "em",         "embed", "h1",   "h2",     "h3",      "h4",   "h5",
+      "h6",     "head", "hr",         "i",     "img",  "li",     "listing", "menu", "meta",
+      "nobr",   "ol",   "p",          "pre",   "ruby", "s",      "small",   "span", "strong",
+      "strike", "sub",  "sup",        "table", "tt",   "u",      "ul",      "var",  "font"};
   return among(name, kNames);
 }
 
@@ -103,11 +107,11 @@ bool breaksOutOfForeign(std::string_view name) {
 // scope boundary.
 bool closesInScope(std::string_view name) {
   static constexpr std::array<std::string_view, 40> kNames = {
-      "address", "article", "aside",    "blockquote", "button",  "center", "details",  "dialog", "dir",
-      "div",     "dl",      "fieldset", "figcaption", "figure",  "footer", "header",   "hgroup", "listing",
-      "main",    "menu",    "nav",      "ol",         "pre",     "search", "section",  "summary", "ul",
-      "table",   "select",  "form",     "applet",     "marquee", "object", "template", "h1",     "h2",
-      "h3",      "h4",      "h5",       "h6"};
+      "address", "article",  "aside", "blockquote", "button",     "center", "details", "dialog",
+      "dir",     "div",      "dl",    "fieldset",   "figcaption", "figure", "footer",  "header",
+      "hgroup",  "listing",  "main",  "menu",       "nav",        "ol",     "pre",     "search",
+      "section", "summary",  "ul",    "table",      "select",     "form",   "applet",  "marquee",
+      "object",  "template", "h1",    "h2",         "h3",         "h4",     "h5",      "h6"};
   return among(name, kNames);
 }
 
@@ -121,7 +125,9 @@ bool scopeBoundary(std::string_view name) {
 
 // Other end tags close their element only if no element of these lies
 // above it: the parser ignores them instead.
-bool special(std::string_view name) { return closesInScope(name) || scopeBoundary(name) || name == "noscript"; }
+bool special(std::string_view name) {
+  return closesInScope(name) || scopeBoundary(name) || name == "noscript";
+}
 
 // The open elements, with where each name and each kind of element stands,
 // so that an end tag finds its element at once however deep it lies.
@@ -206,7 +212,8 @@ std::optional<std::string> FlattenDeepNesting(std::string_view html, int maxDept
         break;
       } else if (!uncounted(t.name)) {
         const bool inForeign = stack.inForeign();
-        const bool foreign = (t.name == "svg" || t.name == "math" || inForeign) && !breaksOutOfForeign(t.name);
+        const bool foreign =
+            (t.name == "svg" || t.name == "math" || inForeign) && !breaksOutOfForeign(t.name);
         // "/>" closes only in svg and MathML; an HTML element stays open.
         if (t.selfClosing && foreign) {
           i = html.find('<', next);

@@ -52,7 +52,8 @@ RenderOptions NormalizeOptions(RenderOptions in) {
   o.Language = asciiLower(trimSpace(orDefault(in.Language, "he")));
   if (o.Language.empty()) o.Language = givenDirection == "rtl" ? "he" : "en";
   o.Direction = asciiLower(trimSpace(givenDirection));
-  if (o.Direction != "rtl" && o.Direction != "ltr") o.Direction = o.Language == "he" ? "rtl" : "ltr";
+  if (o.Direction != "rtl" && o.Direction != "ltr")
+    o.Direction = o.Language == "he" ? "rtl" : "ltr";
 
   o.PageSize = trimSpace(orDefault(in.PageSize, "A4"));
   if (o.PageSize.empty()) o.PageSize = "A4";

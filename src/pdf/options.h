@@ -11,15 +11,15 @@ namespace pdf {
 // Rendering options. A field left empty, zero or false keeps its default;
 // NormalizeOptions fills in the defaults and cleans the caller's values.
 struct RenderOptions {
-  std::string Title;       // default "report"
-  std::string Language;    // default "he"
-  std::string Direction;   // default "rtl"
+  std::string Title;      // default "report"
+  std::string Language;   // default "he"
+  std::string Direction;  // default "rtl"
   bool LanguageSet = false;
   bool DirectionSet = false;
   bool AutoDirection = false;  // becomes true unless the caller set LanguageSet/DirectionSet
-  std::string PageSize;     // default "A4"
-  std::string Orientation;  // "P" or "L"
-  double MarginLeft = 0;    // millimetres, default 12
+  std::string PageSize;        // default "A4"
+  std::string Orientation;     // "P" or "L"
+  double MarginLeft = 0;       // millimetres, default 12
   double MarginRight = 0;
   double MarginTop = 0;
   double MarginBottom = 0;

@@ -1,10 +1,10 @@
 #include "pdf/render.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-
-#include <fmt/format.h>
 
 #include "pdf/bookmarks.h"
 #include "pdf/dir.h"
@@ -22,9 +22,12 @@ PageSize pageSize(const RenderOptions& o) {
     return n;
   }();
   PageSize size{595.28, 841.89};
-  if (name == "A3") size = {841.89, 1190.55};
-  else if (name == "A5") size = {419.53, 595.28};
-  else if (name == "LETTER") size = {612, 792};
+  if (name == "A3")
+    size = {841.89, 1190.55};
+  else if (name == "A5")
+    size = {419.53, 595.28};
+  else if (name == "LETTER")
+    size = {612, 792};
   if (o.Orientation == "L") std::swap(size.width, size.height);
   return size;
 }
@@ -90,7 +93,11 @@ tamrivo::Result<std::string> Render(std::string_view body, RenderOptions options
 
   const PageSize page = pageSize(o);
   layout::DocumentSetup setup;
-  setup.page = {page.width, page.height, mmToPt(o.MarginTop), mmToPt(o.MarginRight), mmToPt(o.MarginBottom),
+  setup.page = {page.width,
+                page.height,
+                mmToPt(o.MarginTop),
+                mmToPt(o.MarginRight),
+                mmToPt(o.MarginBottom),
                 mmToPt(o.MarginLeft)};
   setup.title = o.Title;
   setup.outline = o.Outline;
@@ -109,7 +116,8 @@ tamrivo::Result<std::string> Render(std::string_view body, RenderOptions options
   return bytes;
 }
 
-tamrivo::Status RenderToFile(std::string_view body, const std::string& path, RenderOptions options) {
+tamrivo::Status RenderToFile(std::string_view body, const std::string& path,
+                             RenderOptions options) {
   auto bytes = Render(body, std::move(options));
   if (!bytes) return tamrivo::Fail(bytes.error().message);
   namespace fs = std::filesystem;
@@ -117,13 +125,19 @@ tamrivo::Status RenderToFile(std::string_view body, const std::string& path, Ren
   const fs::path target(path);
   if (target.has_parent_path()) {
     fs::create_directories(target.parent_path(), ec);
-    if (ec) return tamrivo::Fail(fmt::format("mkdir {}: {}", target.parent_path().string(), ec.message()));
+    if (ec)
+      return tamrivo::Fail(
+          fmt::format("mkdir {}: {}", target.parent_path().string(), ec.message()));
   }
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!out) return tamrivo::Fail(fmt::format("open {}: {}", path, std::error_code(errno, std::generic_category()).message()));
+  if (!out)
+    return tamrivo::Fail(fmt::format("open {}: {}", path,
+                                     std::error_code(errno, std::generic_category()).message()));
   out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
   out.close();
-  if (!out) return tamrivo::Fail(fmt::format("write {}: {}", path, std::error_code(errno, std::generic_category()).message()));
+  if (!out)
+    return tamrivo::Fail(fmt::format("write {}: {}", path,
+                                     std::error_code(errno, std::generic_category()).message()));
   return {};
 }
 

@@ -24,6 +24,7 @@ std::string fontFaceRule(std::string_view source);
 // HTML body to PDF bytes.
 [[nodiscard]] tamrivo::Result<std::string> Render(std::string_view body, RenderOptions options);
 // Render, then write the whole file (its folders created) only once rendering succeeded.
-[[nodiscard]] tamrivo::Status RenderToFile(std::string_view body, const std::string& path, RenderOptions options);
+[[nodiscard]] tamrivo::Status RenderToFile(std::string_view body, const std::string& path,
+                                           RenderOptions options);
 
 }  // namespace pdf

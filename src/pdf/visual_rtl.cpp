@@ -1,11 +1,11 @@
 #include "pdf/visual_rtl.h"
 
-#include <algorithm>
-
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/utf8.h>
+
+#include <algorithm>
 
 namespace pdf {
 
@@ -38,8 +38,8 @@ std::string toUTF8(std::u32string_view text) {
 }
 
 bool isCombiningMark(char32_t c) {
-  if ((c >= 0x0591 && c <= 0x05BD) || c == 0x05BF || c == 0x05C1 || c == 0x05C2 || c == 0x05C4 || c == 0x05C5 ||
-      c == 0x05C7) {
+  if ((c >= 0x0591 && c <= 0x05BD) || c == 0x05BF || c == 0x05C1 || c == 0x05C2 || c == 0x05C4 ||
+      c == 0x05C5 || c == 0x05C7) {
     return true;
   }
   const int8_t type = u_charType(static_cast<UChar32>(c));
@@ -59,8 +59,10 @@ bool isRTLRunChar(char32_t c) { return isRTLBase(c) || isCombiningMark(c); }
 std::vector<std::u32string> splitGraphemeClusters(std::u32string_view run) {
   std::vector<std::u32string> clusters;
   for (char32_t c : run) {
-    if (isCombiningMark(c) && !clusters.empty()) clusters.back() += c;
-    else clusters.emplace_back(1, c);
+    if (isCombiningMark(c) && !clusters.empty())
+      clusters.back() += c;
+    else
+      clusters.emplace_back(1, c);
   }
   return clusters;
 }
@@ -110,7 +112,8 @@ void flushReversed(std::u32string& run, std::u32string& out) {
 std::string ReverseRTLGlyphs(std::string_view text) {
   std::string prepared = ProtectHebrewSpaces(StripNiqqud(text));
   const std::u32string stripped = toUTF32(prepared);
-  if (stripped.empty() || std::none_of(stripped.begin(), stripped.end(), isRTLBase)) return prepared;
+  if (stripped.empty() || std::none_of(stripped.begin(), stripped.end(), isRTLBase))
+    return prepared;
   const std::u32string cps = toUTF32(toNFC(prepared));
   std::u32string out;
   out.reserve(cps.size());

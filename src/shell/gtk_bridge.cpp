@@ -24,9 +24,10 @@ std::string runCall(const CallHandler& handler, const std::string& text) {
 
 Bridge::Bridge(WebKitUserContentManager* manager, CallHandler handler, GtkContext* ctx)
     : manager_(manager), handler_(std::move(handler)), ctx_(ctx), pool_(4) {
-  webkit_user_content_manager_register_script_message_handler_with_reply(manager_, "tamrivo", nullptr);
-  signal_ = g_signal_connect(manager_, "script-message-with-reply-received::tamrivo", G_CALLBACK(onMessage),
-                             this);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager_, "tamrivo",
+                                                                         nullptr);
+  signal_ = g_signal_connect(manager_, "script-message-with-reply-received::tamrivo",
+                             G_CALLBACK(onMessage), this);
 }
 
 Bridge::~Bridge() {
@@ -37,8 +38,8 @@ Bridge::~Bridge() {
 
 void Bridge::Stop() { pool_.Stop(); }
 
-gboolean Bridge::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                           gpointer self) {
+gboolean Bridge::onMessage(WebKitUserContentManager*, JSCValue* value,
+                           WebKitScriptMessageReply* reply, gpointer self) {
   // Not handled (FALSE) lets WebKit reject the page's promise itself.
   return tamrivo::GuardCallback("shell: bridge", FALSE,
                                 [&] { return static_cast<Bridge*>(self)->receive(value, reply); });

@@ -138,14 +138,13 @@ void GtkContext::RequestClose() {
 
 void GtkContext::EmitEvent(std::string_view name, const nlohmann::json& data) {
   // JSON texts are valid script literals, so neither value can break out.
-  std::string script = fmt::format(
-      "window.__tamrivoEmit && window.__tamrivoEmit({}, {});",
-      tamrivo::json::dumpText(nlohmann::json(name)),
-      tamrivo::json::dumpText(data));
+  std::string script =
+      fmt::format("window.__tamrivoEmit && window.__tamrivoEmit({}, {});",
+                  tamrivo::json::dumpText(nlohmann::json(name)), tamrivo::json::dumpText(data));
   Post([this, script = std::move(script)] {
     if (ending_) return;
-    webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr);
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr);
   });
 }
 
@@ -206,7 +205,8 @@ void GtkContext::SetTheme(Theme theme) {
     GtkSettings* settings = gtk_settings_get_default();
     gboolean current = FALSE;
     g_object_get(settings, "gtk-application-prefer-dark-theme", &current, nullptr);
-    if (bool(current) != dark) g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
+    if (bool(current) != dark)
+      g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
     std::lock_guard lock(themeMu_);
     appliedDark_ = dark;
     return std::nullopt;
@@ -222,11 +222,12 @@ std::optional<std::string> GtkContext::runDialogOnMain(const SaveDialogOptions& 
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   gtk_file_chooser_set_current_folder(chooser, saveDialogFolder().c_str());
-  if (!opts.defaultFilename.empty()) gtk_file_chooser_set_current_name(chooser, opts.defaultFilename.c_str());
+  if (!opts.defaultFilename.empty())
+    gtk_file_chooser_set_current_name(chooser, opts.defaultFilename.c_str());
   if (!opts.filterPattern.empty()) {
     GtkFileFilter* filter = gtk_file_filter_new();
-    gtk_file_filter_set_name(filter, opts.filterName.empty() ? opts.filterPattern.c_str()
-                                                             : opts.filterName.c_str());
+    gtk_file_filter_set_name(
+        filter, opts.filterName.empty() ? opts.filterPattern.c_str() : opts.filterName.c_str());
     gtk_file_filter_add_pattern(filter, opts.filterPattern.c_str());
     gtk_file_chooser_add_filter(chooser, filter);
   }

@@ -20,7 +20,8 @@ bool GtkContext::runConfirmOnMain(const std::string& question) {
       window_, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
       GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, "%s", question.c_str());
   gtk_widget_set_direction(dialog, GTK_TEXT_DIR_RTL);
-  gtk_dialog_add_buttons(GTK_DIALOG(dialog), "לא", GTK_RESPONSE_NO, "כן", GTK_RESPONSE_YES, nullptr);
+  gtk_dialog_add_buttons(GTK_DIALOG(dialog), "לא", GTK_RESPONSE_NO, "כן", GTK_RESPONSE_YES,
+                         nullptr);
   // Replacing a file cannot be undone, so Enter keeps it.
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_NO);
   const bool yes = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_YES;

@@ -32,8 +32,8 @@ class Bridge {
   void Stop();
 
  private:
-  static gboolean onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                            gpointer self);
+  static gboolean onMessage(WebKitUserContentManager*, JSCValue* value,
+                            WebKitScriptMessageReply* reply, gpointer self);
   gboolean receive(JSCValue* value, WebKitScriptMessageReply* reply);
   WebKitUserContentManager* manager_;
   CallHandler handler_;

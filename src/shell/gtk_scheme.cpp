@@ -19,8 +19,8 @@ void respond(WebKitURISchemeRequest* request) {
   const PageFile* file = FindPageFile(path ? path : "/");
   if (!file) return finishNotFound(request, path ? path : "");
   // The bytes are static, so the stream borrows them.
-  GInputStream* stream = g_memory_input_stream_new_from_data(file->data.data(),
-                                                             static_cast<gssize>(file->data.size()), nullptr);
+  GInputStream* stream = g_memory_input_stream_new_from_data(
+      file->data.data(), static_cast<gssize>(file->data.size()), nullptr);
   WebKitURISchemeResponse* response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(file->data.size()));
   std::string mime(file->mimeType);
@@ -46,7 +46,8 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
 
 bool insideApp(const char* uri) { return uri && g_str_has_prefix(uri, "app://tamrivo/"); }
 
-gboolean decideNavigation(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, GtkContext* ctx) {
+gboolean decideNavigation(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                          GtkContext* ctx) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
       type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
     return FALSE;
@@ -60,12 +61,14 @@ gboolean decideNavigation(WebKitPolicyDecision* decision, WebKitPolicyDecisionTy
   }
   webkit_policy_decision_ignore(decision);
   // Only what the user clicked reaches the browser; scripted redirects are dropped.
-  bool clicked = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+  bool clicked =
+      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
   if (uri && (clicked || newWindow) && !insideApp(uri)) ctx->OpenURL(uri);
   return TRUE;
 }
 
-gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
+gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                gpointer data) {
   // Not handled (FALSE) leaves the decision to WebKit's default.
   return tamrivo::GuardCallback("shell: navigation", FALSE, [&] {
     return decideNavigation(decision, type, static_cast<GtkContext*>(data));

@@ -1,9 +1,8 @@
+#include <fmt/format.h>
 #include <glib-unix.h>
 
 #include <csignal>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "common/callback_guard.h"
 #include "shell/gtk_parts.h"
@@ -20,7 +19,8 @@ GdkRGBA toRGBA(Color c) {
 
 void paintBackground(GtkWidget* window, Color c) {
   GtkCssProvider* css = gtk_css_provider_new();
-  std::string rule = fmt::format("window {{ background-color: #{:02x}{:02x}{:02x}; }}", c.r, c.g, c.b);
+  std::string rule =
+      fmt::format("window {{ background-color: #{:02x}{:02x}{:02x}; }}", c.r, c.g, c.b);
   gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
   gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(css),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
@@ -61,13 +61,14 @@ gboolean onTermination(gpointer data) {
 // The print command (the keyboard's or the page's) becomes the page's PDF
 // export: the page hears "print" and no print dialog opens.
 gboolean onPrint(WebKitWebView*, WebKitPrintOperation*, gpointer data) {
-  tamrivo::GuardCallback("shell: print", [&] { static_cast<GtkContext*>(data)->EmitEvent("print", nullptr); });
+  tamrivo::GuardCallback("shell: print",
+                         [&] { static_cast<GtkContext*>(data)->EmitEvent("print", nullptr); });
   return TRUE;
 }
 
 WebKitWebView* makeView(WebKitUserContentManager* content, Color background) {
-  auto* view = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
+  auto* view =
+      WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
@@ -77,7 +78,8 @@ WebKitWebView* makeView(WebKitUserContentManager* content, Color background) {
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
   // A calendar page draws fast enough on the CPU; GPU compositing would load
   // the GL stack into the web process, slowing its start and doubling its memory.
-  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  webkit_settings_set_hardware_acceleration_policy(settings,
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   // The one page is never navigated away from, so nothing is kept to go back to.
   webkit_settings_set_enable_page_cache(settings, FALSE);
   webkit_settings_set_enable_webgl(settings, FALSE);

@@ -1,8 +1,8 @@
 #include "shell/headless_context.h"
 
-#include <cstdio>
-
 #include <fmt/format.h>
+
+#include <cstdio>
 
 #include "common/json_text.h"
 #include "shell/url_policy.h"

@@ -1,9 +1,9 @@
 #include "shell/url_policy.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "common/ascii.h"
 #include "common/percent.h"
@@ -15,7 +15,9 @@ namespace {
 constexpr std::string_view kShellMeta = "`$;|<>\\\"'{}^";
 constexpr size_t kMaxLength = 4096;
 
-tamrivo::Status refuse(std::string_view why) { return tamrivo::Fail(fmt::format("open url: {}", why)); }
+tamrivo::Status refuse(std::string_view why) {
+  return tamrivo::Fail(fmt::format("open url: {}", why));
+}
 
 bool isControlOrSpace(unsigned char c) { return c <= 0x20 || c == 0x7f; }
 
@@ -24,7 +26,8 @@ bool hasEncodedControl(std::string_view s) {
   for (size_t i = 0; i + 2 < s.size(); ++i) {
     if (s[i] != '%') continue;
     int hi = tamrivo::hexDigit(s[i + 1]), lo = tamrivo::hexDigit(s[i + 2]);
-    if (hi >= 0 && lo >= 0 && isControlOrSpace(static_cast<unsigned char>(hi * 16 + lo))) return true;
+    if (hi >= 0 && lo >= 0 && isControlOrSpace(static_cast<unsigned char>(hi * 16 + lo)))
+      return true;
   }
   return false;
 }
@@ -59,7 +62,8 @@ std::string_view hostOf(std::string_view rest) {
 tamrivo::Status ValidateExternalURL(std::string_view url) {
   if (url.empty()) return refuse("empty");
   if (url.size() > kMaxLength) return refuse("too long");
-  if (std::ranges::any_of(url, [](char c) { return isControlOrSpace(static_cast<unsigned char>(c)); }))
+  if (std::ranges::any_of(url,
+                          [](char c) { return isControlOrSpace(static_cast<unsigned char>(c)); }))
     return refuse("control character or space");
   // A well-formed URL is ASCII; anything else arrives percent-escaped.
   if (std::ranges::any_of(url, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
@@ -75,7 +79,8 @@ tamrivo::Status ValidateExternalURL(std::string_view url) {
     if (rest.empty() || rest.starts_with('?')) return refuse("mailto without an address");
     return {};
   }
-  if (scheme != "http" && scheme != "https") return refuse(fmt::format("scheme {} not allowed", scheme));
+  if (scheme != "http" && scheme != "https")
+    return refuse(fmt::format("scheme {} not allowed", scheme));
   auto host = hostOf(rest);
   if (host.empty() || host == "[]") return refuse("no host");
   return {};

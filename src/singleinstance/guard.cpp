@@ -1,12 +1,11 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-
-#include <fmt/format.h>
 
 #include "singleinstance/singleinstance.h"
 
@@ -32,7 +31,8 @@ bool validName(std::string_view name) {
 bool IsAlreadyRunning(const tamrivo::Error& e) { return e.message == kAlreadyRunning; }
 
 Result<ReleaseFunc> Acquire(std::string_view name, const ConfigDirFunc& configDir) {
-  if (!validName(name)) return tamrivo::Fail(fmt::format("singleinstance: invalid guard name {:?}", name));
+  if (!validName(name))
+    return tamrivo::Fail(fmt::format("singleinstance: invalid guard name {:?}", name));
   auto folder = lockFolder(configDir);
   if (!folder) return std::unexpected(folder.error());
   auto path = *folder / std::string(name);

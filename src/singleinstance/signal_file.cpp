@@ -1,12 +1,11 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "singleinstance/singleinstance.h"
 

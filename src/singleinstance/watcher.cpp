@@ -40,7 +40,8 @@ std::jthread WatchShowSignals(std::shared_ptr<const tamrivo::StopSignal> stop,
   auto path = *dir / kSignalFile;
   Stamp baseline = modTime(path).value_or(Stamp{LLONG_MIN, 0});
   return std::jthread([stop = std::move(stop), path = std::move(path), baseline,
-                       show = std::move(show), period] { watch(*stop, path, baseline, show, period); });
+                       show = std::move(show),
+                       period] { watch(*stop, path, baseline, show, period); });
 }
 
 }  // namespace singleinstance

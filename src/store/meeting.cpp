@@ -11,7 +11,8 @@ void from_json(const nlohmann::json& j, Meeting& m) { tamrivo::json::readFields(
 
 std::string_view defaultMeetingColor(std::string_view title) {
   std::uint16_t h = 0;  // wraps at 65536 by its type
-  tamrivo::forEachCodePoint(title, [&](char32_t c) { h = static_cast<std::uint16_t>(h * 31u + c); });
+  tamrivo::forEachCodePoint(title,
+                            [&](char32_t c) { h = static_cast<std::uint16_t>(h * 31u + c); });
   return kMeetingPalette[h % kMeetingPalette.size()];
 }
 

@@ -1,14 +1,14 @@
 // The meetings table: insert-or-update, delete, the overlap window, the
 // full and upcoming listings and the search.
 
-#include <string>
-
 #include <fmt/format.h>
 
+#include <string>
+
+#include "common/white_space.h"
 #include "store/instant.h"
 #include "store/listing.h"
 #include "store/store.h"
-#include "common/white_space.h"
 #include "store/text.h"
 
 namespace store {
@@ -80,11 +80,10 @@ List<Meeting> Store::ListMeetingsOverlapping(std::chrono::sys_seconds from,
                                              std::chrono::sys_seconds to) {
   const double fromDay = julianDay(from), toDay = julianDay(to);
   return withConnection([&](sqlite3* db) {
-    return sql::listRows<Meeting>(
-        db,
-        fmt::format("{}WHERE {} < ? AND {} AND {} > ? ORDER BY {}, id", kSelect, kStart,
-                    kStartsNearEnough, kEnd, kStart),
-        readMeeting, toDay, fromDay, fromDay);
+    return sql::listRows<Meeting>(db,
+                                  fmt::format("{}WHERE {} < ? AND {} AND {} > ? ORDER BY {}, id",
+                                              kSelect, kStart, kStartsNearEnough, kEnd, kStart),
+                                  readMeeting, toDay, fromDay, fromDay);
   });
 }
 

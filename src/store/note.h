@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 
@@ -29,12 +28,11 @@ struct Note {
 
 constexpr auto fieldsOf(std::type_identity<Note>) {
   using tamrivo::fields::key;
-  return tamrivo::fields::record("Note", key("id", &Note::id), key("hy", &Note::hy),
-                                 key("hm", &Note::hm), key("hd", &Note::hd), key("gy", &Note::gy),
-                                 key("gm", &Note::gm), key("gd", &Note::gd),
-                                 key("title", &Note::title), key("body", &Note::body),
-                                 key("createdAt", &Note::createdAt),
-                                 key("updatedAt", &Note::updatedAt));
+  return tamrivo::fields::record(
+      "Note", key("id", &Note::id), key("hy", &Note::hy), key("hm", &Note::hm),
+      key("hd", &Note::hd), key("gy", &Note::gy), key("gm", &Note::gm), key("gd", &Note::gd),
+      key("title", &Note::title), key("body", &Note::body), key("createdAt", &Note::createdAt),
+      key("updatedAt", &Note::updatedAt));
 }
 
 void to_json(nlohmann::json& j, const Note& n);

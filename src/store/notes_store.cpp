@@ -1,12 +1,12 @@
 // The notes table: insert-or-update, delete, the listings and the search.
 
-#include <string>
-
 #include <fmt/format.h>
 
+#include <string>
+
+#include "common/white_space.h"
 #include "store/listing.h"
 #include "store/store.h"
-#include "common/white_space.h"
 #include "store/text.h"
 
 namespace store {
@@ -38,11 +38,10 @@ Result<Note> Store::UpsertNote(const Note& n) {
     // The date and created_at stay as first stored, whatever the record says;
     // the row as stored answers.
     auto row = withConnection([&](sqlite3* db) {
-      return sql::listRows<Note>(
-          db,
-          "UPDATE notes SET title=?, body=?, updated_at=? WHERE id=? "
-          "RETURNING id,hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at",
-          readNote, n.title, n.body, now, n.id);
+      return sql::listRows<Note>(db,
+                                 "UPDATE notes SET title=?, body=?, updated_at=? WHERE id=? "
+                                 "RETURNING id,hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at",
+                                 readNote, n.title, n.body, now, n.id);
     });
     if (!row) return std::unexpected(row.error());
     if (!*row) return tamrivo::Fail(fmt::format("note not found: {}", n.id));
@@ -69,7 +68,8 @@ Status Store::DeleteNote(std::int64_t id) {
 
 List<Note> Store::ListNotesForDay(std::int64_t hy, std::int64_t hm, std::int64_t hd) {
   return withConnection([&](sqlite3* db) {
-    return sql::listRows<Note>(db, std::string(kSelect) + "WHERE hy=? AND hm=? AND hd=? ORDER BY id",
+    return sql::listRows<Note>(db,
+                               std::string(kSelect) + "WHERE hy=? AND hm=? AND hd=? ORDER BY id",
                                readNote, hy, hm, hd);
   });
 }
@@ -83,8 +83,8 @@ List<Note> Store::ListNotesForMonth(std::int64_t hy, std::int64_t hm) {
 
 List<Note> Store::ListNotesForYear(std::int64_t hy) {
   return withConnection([&](sqlite3* db) {
-    return sql::listRows<Note>(db, std::string(kSelect) + "WHERE hy=? ORDER BY hm,hd,id",
-                               readNote, hy);
+    return sql::listRows<Note>(db, std::string(kSelect) + "WHERE hy=? ORDER BY hm,hd,id", readNote,
+                               hy);
   });
 }
 

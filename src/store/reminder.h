@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 

@@ -1,8 +1,8 @@
 // The reminders table: create, delete, mark fired and the listings.
 
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "store/instant.h"
 #include "store/listing.h"
@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kSelect =
     "SELECT id,note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,created_at FROM reminders ";
 // fire_at as an instant, whatever its offset (the expression of the indexes).
-constexpr const char* kFireAt =
-    "julianday(CASE WHEN length(fire_at) > 3 THEN fire_at END)";
+constexpr const char* kFireAt = "julianday(CASE WHEN length(fire_at) > 3 THEN fire_at END)";
 // Not yet fired: the rows of the pending index.
 constexpr const char* kPending = "enabled=1 AND fired=0";
 
@@ -45,8 +44,7 @@ Result<Reminder> Store::CreateReminder(const Reminder& r) {
         db,
         "INSERT INTO reminders(note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,created_at) "
         "VALUES(?,?,?,?,?,?,?,?,?,?)",
-        r.noteId, r.title, r.fireAt, r.hy, r.hm, r.hd, r.enabled, r.fired, r.sound,
-        out.createdAt);
+        r.noteId, r.title, r.fireAt, r.hy, r.hm, r.hd, r.enabled, r.fired, r.sound, out.createdAt);
   });
   if (!id) return std::unexpected(id.error());
   out.id = *id;
@@ -66,10 +64,10 @@ Status Store::MarkReminderFired(std::int64_t id) {
 
 List<Reminder> Store::ListDueReminders(std::chrono::system_clock::time_point t) {
   return withConnection([&](sqlite3* db) {
-    return sql::listRows<Reminder>(db,
-                                   fmt::format("{}WHERE {} AND {} <= ? ORDER BY {}, id", kSelect,
-                                               kPending, kFireAt, kFireAt),
-                                   readReminder, julianDayFloor(t));
+    return sql::listRows<Reminder>(
+        db,
+        fmt::format("{}WHERE {} AND {} <= ? ORDER BY {}, id", kSelect, kPending, kFireAt, kFireAt),
+        readReminder, julianDayFloor(t));
   });
 }
 

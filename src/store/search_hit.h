@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 #include "store/meeting.h"
@@ -36,15 +35,13 @@ constexpr auto fieldsOf(std::type_identity<SearchHit>) {
   using tamrivo::fields::key;
   using tamrivo::fields::omittedWhenEmpty;
   using H = SearchHit;
-  return tamrivo::fields::record("SearchHit", key("kind", &H::kind, kSearchHitKind),
-                                 key("id", &H::id), key("title", &H::title),
-                                 key("subtitle", &H::subtitle), key("hy", &H::hy),
-                                 key("hm", &H::hm), key("hd", &H::hd),
-                                 omittedWhenEmpty("body", &H::body),
-                                 omittedWhenEmpty("startAt", &H::startAt),
-                                 omittedWhenEmpty("endAt", &H::endAt),
-                                 // A meeting's colour or a holiday's kind.
-                                 omittedWhenEmpty("color", &H::color));
+  return tamrivo::fields::record(
+      "SearchHit", key("kind", &H::kind, kSearchHitKind), key("id", &H::id),
+      key("title", &H::title), key("subtitle", &H::subtitle), key("hy", &H::hy), key("hm", &H::hm),
+      key("hd", &H::hd), omittedWhenEmpty("body", &H::body),
+      omittedWhenEmpty("startAt", &H::startAt), omittedWhenEmpty("endAt", &H::endAt),
+      // A meeting's colour or a holiday's kind.
+      omittedWhenEmpty("color", &H::color));
 }
 
 void to_json(nlohmann::json& j, const SearchHit& h);

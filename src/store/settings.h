@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 
@@ -43,11 +42,11 @@ inline constexpr tamrivo::fields::Literals kDefaultView{"DefaultView", kDefaultV
 constexpr auto fieldsOf(std::type_identity<Settings>) {
   using tamrivo::fields::key;
   using S = Settings;
-  return tamrivo::fields::record(
-      "Settings", key("language", &S::language, kLanguage), key("theme", &S::theme, kTheme),
-      key("inIsrael", &S::inIsrael), key("cityId", &S::cityId), key("candleMin", &S::candleMin),
-      key("soundOn", &S::soundOn), key("shabbatAlert", &S::shabbatAlert),
-      key("defaultView", &S::defaultView, kDefaultView));
+  return tamrivo::fields::record("Settings", key("language", &S::language, kLanguage),
+                                 key("theme", &S::theme, kTheme), key("inIsrael", &S::inIsrael),
+                                 key("cityId", &S::cityId), key("candleMin", &S::candleMin),
+                                 key("soundOn", &S::soundOn), key("shabbatAlert", &S::shabbatAlert),
+                                 key("defaultView", &S::defaultView, kDefaultView));
 }
 
 void to_json(nlohmann::json& j, const Settings& s);

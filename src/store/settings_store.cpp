@@ -1,5 +1,7 @@
 // Reading and writing the settings table.
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -7,11 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "store/listing.h"
 #include "common/integer_text.h"
 #include "common/white_space.h"
+#include "store/listing.h"
 #include "store/sqlite.h"
 #include "store/store.h"
 
@@ -21,13 +21,20 @@ namespace {
 bool readBool(const std::string& v) { return v == "1" || v == "true"; }
 
 void applyRow(Settings& s, const std::string& key, const std::string& value) {
-  if (key == "language") s.language = value;
-  else if (key == "theme") s.theme = value;
-  else if (key == "cityId") s.cityId = value;
-  else if (key == "defaultView") s.defaultView = value;
-  else if (key == "inIsrael") s.inIsrael = readBool(value);
-  else if (key == "soundOn") s.soundOn = readBool(value);
-  else if (key == "shabbatAlert") s.shabbatAlert = readBool(value);
+  if (key == "language")
+    s.language = value;
+  else if (key == "theme")
+    s.theme = value;
+  else if (key == "cityId")
+    s.cityId = value;
+  else if (key == "defaultView")
+    s.defaultView = value;
+  else if (key == "inIsrael")
+    s.inIsrael = readBool(value);
+  else if (key == "soundOn")
+    s.soundOn = readBool(value);
+  else if (key == "shabbatAlert")
+    s.shabbatAlert = readBool(value);
   else if (key == "candleMin") {
     // Blanks, an optional sign, digits; the rest is ignored.
     if (auto n = tamrivo::readLeadingInteger(tamrivo::trimSpace(value))) s.candleMin = n->value;

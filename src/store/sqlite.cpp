@@ -37,7 +37,8 @@ Status Statement::bind(int index, double v) { return checked(sqlite3_bind_double
 Status Statement::bind(int index, std::string_view v) {
   // sqlite3_bind_text64 takes the full size, so a text beyond 2 GiB is refused
   // by the engine instead of being cut by a narrowing cast.
-  return checked(sqlite3_bind_text64(st_, index, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+  return checked(
+      sqlite3_bind_text64(st_, index, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 Result<bool> Statement::step() {

@@ -33,10 +33,8 @@ class Statement {
   [[nodiscard]] Status bind(int index, std::string_view v);
   // Booleans are stored as 1 and 0; constrained so an int still binds as int64.
   template <class B>
-    requires std::same_as<B, bool>
-  [[nodiscard]] Status bind(int index, B v) {
-    return bind(index, std::int64_t{v ? 1 : 0});
-  }
+  requires std::same_as<B, bool>
+  [[nodiscard]] Status bind(int index, B v) { return bind(index, std::int64_t{v ? 1 : 0}); }
   // Binds in order from the first placeholder; stops at the first failure.
   template <class... Ts>
   [[nodiscard]] Status bindAll(const Ts&... vs) {

@@ -1,9 +1,9 @@
 #include "store/store.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <chrono>
 
 #include "store/schema.h"
 #include "store/sqlite.h"
@@ -30,9 +30,9 @@ std::string nowText() { return storeTimestamp(std::chrono::system_clock::now());
 
 Result<std::unique_ptr<Store>> Store::Open(const std::filesystem::path& path) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(path.c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     auto err = sql::errorOf(db, rc);
     sqlite3_close_v2(db);

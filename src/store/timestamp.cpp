@@ -1,10 +1,10 @@
 #include "store/timestamp.h"
 
+#include <date/date.h>
+
 #include <regex>
 #include <sstream>
 #include <string>
-
-#include <date/date.h>
 
 namespace store {
 namespace {
@@ -36,12 +36,13 @@ nanoseconds fraction(std::string digits) {
 // The last moment SQLite's date functions can place, which compare stored texts.
 // They round to the millisecond, so a fraction that rounds up past the last
 // second is out of reach too.
-constexpr sys_seconds kLastPlaceable = sys_days{year{9999} / December / 31} + hours(23) +
-                                       minutes(59) + seconds(59);
+constexpr sys_seconds kLastPlaceable =
+    sys_days{year{9999} / December / 31} + hours(23) + minutes(59) + seconds(59);
 constexpr nanoseconds kRoundsToNextSecond{999'500'000};
 
 bool placeable(const Moment& m) {
-  return m.seconds < kLastPlaceable || (m.seconds == kLastPlaceable && m.fraction < kRoundsToNextSecond);
+  return m.seconds < kLastPlaceable ||
+         (m.seconds == kLastPlaceable && m.fraction < kRoundsToNextSecond);
 }
 
 }  // namespace

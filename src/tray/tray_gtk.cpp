@@ -97,7 +97,8 @@ void makeIndicator(Tray* t) {
 // Hosts list an item as its bus name, or the name followed by its object
 // path: ":1.4" must not be taken for ":1.45/...".
 bool isOurItem(std::string_view item, std::string_view ourName) {
-  return item.starts_with(ourName) && (item.size() == ourName.size() || item[ourName.size()] == '/');
+  return item.starts_with(ourName) &&
+         (item.size() == ourName.size() || item[ourName.size()] == '/');
 }
 
 bool listsOurItem(GVariant* reply, const char* ourName) {
@@ -125,9 +126,10 @@ void onHostItems(GObject* bus, GAsyncResult* result, gpointer data) {
 
 gboolean checkRegistered(gpointer data) {
   auto* t = static_cast<Tray*>(data);
-  g_dbus_connection_call(t->bus, kWatcher, "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get",
-                         g_variant_new("(ss)", kWatcher, "RegisteredStatusNotifierItems"), G_VARIANT_TYPE("(v)"),
-                         G_DBUS_CALL_FLAGS_NONE, -1, nullptr, onHostItems, t);
+  g_dbus_connection_call(
+      t->bus, kWatcher, "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get",
+      g_variant_new("(ss)", kWatcher, "RegisteredStatusNotifierItems"), G_VARIANT_TYPE("(v)"),
+      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, onHostItems, t);
   return G_SOURCE_REMOVE;
 }
 
@@ -155,8 +157,8 @@ void build(GObject*, GAsyncResult* result, gpointer data) {
     }
     if (!t->options.Icon.empty()) t->iconDir = writeIcon(t->options.Icon, t->iconName);
     makeIndicator(t);
-    g_bus_watch_name_on_connection(t->bus, kWatcher, G_BUS_NAME_WATCHER_FLAGS_NONE, onHostAppeared, nullptr, t,
-                                   nullptr);
+    g_bus_watch_name_on_connection(t->bus, kWatcher, G_BUS_NAME_WATCHER_FLAGS_NONE, onHostAppeared,
+                                   nullptr, t, nullptr);
   });
 }
 

@@ -3,12 +3,12 @@
 // An App started on a fresh configuration folder with its store open, and
 // bound calls through the one dispatcher.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
-#include <string>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/app.h"
 #include "app/dispatch.h"

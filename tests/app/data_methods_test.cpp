@@ -1,18 +1,18 @@
 // Notes, reminders, meetings and the unified search through the dispatcher,
 // on a real database file.
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include <limits>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
 #include "app/dispatch.h"
+#include "app_fixture.h"
 #include "hebdate/hebdate.h"
 #include "shell/headless_context.h"
 #include "support/sqlite_file.h"
-#include "app_fixture.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -72,11 +72,15 @@ TEST_F(DataMethods, CreatedReminderIsEnabledAndFiledUnderItsDate) {
   };
   for (const auto& c : std::vector<Case>{
            {"utc date, not local", {{"fireAt", "2025-03-09T22:30:00.000Z"}}, hebrew(2025, 3, 9)},
-           {"date in its own offset", {{"fireAt", "2025-03-10T00:30:00+02:00"}}, hebrew(2025, 3, 10)},
-           {"one part missing", {{"fireAt", "2025-03-09T10:00:00.000Z"}, {"hy", 5700}, {"hm", 1}},
+           {"date in its own offset",
+            {{"fireAt", "2025-03-10T00:30:00+02:00"}},
+            hebrew(2025, 3, 10)},
+           {"one part missing",
+            {{"fireAt", "2025-03-09T10:00:00.000Z"}, {"hy", 5700}, {"hm", 1}},
             hebrew(2025, 3, 9)},
-           {"given date kept", {{"fireAt", "2025-03-09T10:00:00.000Z"}, {"hy", 5786}, {"hm", 7},
-                                {"hd", 1}}, {5786, 7, 1}},
+           {"given date kept",
+            {{"fireAt", "2025-03-09T10:00:00.000Z"}, {"hy", 5786}, {"hm", 7}, {"hd", 1}},
+            {5786, 7, 1}},
        }) {
     json in = c.in;
     in["enabled"] = false;
@@ -108,15 +112,17 @@ TEST_F(DataMethods, ReminderTimeThatIsNotATimestampIsRefused) {
 }
 
 TEST_F(DataMethods, UpdateOfAMissingIdIsNotFoundAndStoresNothing) {
-  EXPECT_EQ(failure("UpsertNote", {{{"id", 42}, {"hy", 5785}, {"hm", 1}, {"hd", 1},
-                                    {"title", "lost edit"}}}),
+  EXPECT_EQ(failure("UpsertNote",
+                    {{{"id", 42}, {"hy", 5785}, {"hm", 1}, {"hd", 1}, {"title", "lost edit"}}}),
             "note not found: 42");
-  EXPECT_EQ(failure("UpsertMeeting", {{{"id", 42}, {"title", "lost edit"},
+  EXPECT_EQ(failure("UpsertMeeting", {{{"id", 42},
+                                       {"title", "lost edit"},
                                        {"startAt", "2025-03-09T10:00:00.000Z"},
                                        {"endAt", "2025-03-09T11:00:00.000Z"}}}),
             "meeting not found: 42");
-  EXPECT_EQ(queryRows(db(), "SELECT (SELECT count(*) FROM notes) + (SELECT count(*) FROM meetings)"),
-            std::vector<std::string>{"0"});
+  EXPECT_EQ(
+      queryRows(db(), "SELECT (SELECT count(*) FROM notes) + (SELECT count(*) FROM meetings)"),
+      std::vector<std::string>{"0"});
   // An update that lands answers the stored record, createdAt included.
   auto n = ok("UpsertNote", {{{"hy", 5785}, {"hm", 1}, {"hd", 1}, {"title", "first"}}});
   auto edit = n;
@@ -138,20 +144,27 @@ TEST_F(DataMethods, MeetingChecksInOrderWithTheirMessages) {
             "invalid start/end time"},
            {{{"title", "m"}, {"startAt", "2025-03-09T12:00:00.000Z"}, {"endAt", "soon"}},
             "invalid start/end time"},
-           {{{"title", "m"}, {"startAt", "2025-03-09T10:00:00.000Z"},
-             {"endAt", "2025-03-09T10:00:00.000Z"}}, "end must be after start"},
-           {{{"title", "m"}, {"startAt", "2025-03-09T10:00:00.000Z"},
-             {"endAt", "2025-03-09T12:00:00+02:00"}}, "end must be after start"},
-           {{{"title", "m"}, {"startAt", "2025-03-09T10:00:00.000Z"},
-             {"endAt", "2025-03-09T09:00:00.000Z"}}, "end must be after start"},
+           {{{"title", "m"},
+             {"startAt", "2025-03-09T10:00:00.000Z"},
+             {"endAt", "2025-03-09T10:00:00.000Z"}},
+            "end must be after start"},
+           {{{"title", "m"},
+             {"startAt", "2025-03-09T10:00:00.000Z"},
+             {"endAt", "2025-03-09T12:00:00+02:00"}},
+            "end must be after start"},
+           {{{"title", "m"},
+             {"startAt", "2025-03-09T10:00:00.000Z"},
+             {"endAt", "2025-03-09T09:00:00.000Z"}},
+            "end must be after start"},
        }) {
     EXPECT_EQ(failure("UpsertMeeting", {c.meeting}), c.message) << c.meeting.dump();
   }
   EXPECT_EQ(queryRows(db(), "SELECT count(*) FROM meetings"), std::vector<std::string>{"0"});
-  auto blank = ok("UpsertMeeting", {{{"title", " "}, {"startAt", "2025-03-09T10:00:00.000Z"},
+  auto blank = ok("UpsertMeeting", {{{"title", " "},
+                                     {"startAt", "2025-03-09T10:00:00.000Z"},
                                      {"endAt", "2025-03-09T12:00:00.001+02:00"}}});
   EXPECT_EQ(blank["endAt"], "2025-03-09T12:00:00.001+02:00");  // stored as received
-  EXPECT_EQ(blank["color"], "#f59e0b");  // the palette entry of " "
+  EXPECT_EQ(blank["color"], "#f59e0b");                        // the palette entry of " "
 }
 
 class MeetingWindows : public DataMethods {
@@ -228,8 +241,10 @@ TEST_F(MeetingWindows, FollowTheChosenCitysZone) {
 }
 
 TEST_F(DataMethods, SearchAllListsNotesThenMeetingsThenHolidays) {
-  ok("UpsertNote", {{{"hy", 5785}, {"hm", 1}, {"hd", 1}, {"title", ""}, {"body", "pesach shopping"}}});
-  ok("UpsertMeeting", {{{"title", "Pesach seder"}, {"startAt", "2025-04-12T17:00:00.000Z"},
+  ok("UpsertNote",
+     {{{"hy", 5785}, {"hm", 1}, {"hd", 1}, {"title", ""}, {"body", "pesach shopping"}}});
+  ok("UpsertMeeting", {{{"title", "Pesach seder"},
+                        {"startAt", "2025-04-12T17:00:00.000Z"},
                         {"endAt", "2025-04-12T21:00:00.000Z"}}});
   auto holidays = hebdate::SearchHolidaysInYear(5785, true, "pesach");
   ASSERT_TRUE(holidays && *holidays);
@@ -270,18 +285,29 @@ TEST(DataMethodsWithoutStore, RefuseEveryDataCallButSearchHolidays) {
   shell::HeadlessContext ctx;
   auto a = app::NewApp();
   a->attachShell(&ctx);
-  for (const auto& [method, args] : std::vector<std::pair<const char*, json>>{
-           {"UpsertNote", json::array({json::object()})}, {"DeleteNote", {1}},
-           {"ListNotesForDay", {5785, 1, 1}}, {"ListNotesForMonth", {5785, 1}},
-           {"ListNotesForYear", {5785}}, {"ListAllNotes", json::array()},
-           {"SearchNotes", {"x"}}, {"CreateReminder", json::array({json::object()})},
-           {"DeleteReminder", {1}}, {"ListReminders", json::array()},
-           {"ListRemindersForDay", {5785, 1, 1}}, {"ListRemindersForMonth", {5785, 1}},
-           {"ListRemindersForYear", {5785}}, {"ListUpcomingReminders", {25}},
-           {"UpsertMeeting", json::array({json::object()})}, {"DeleteMeeting", {1}},
-           {"ListMeetingsForJewishDay", {5785, 1, 1}}, {"ListMeetingsForJewishMonth", {5785, 1}},
-           {"ListMeetingsForJewishYear", {5785}}, {"ListAllMeetings", json::array()},
-           {"SearchMeetings", {"x"}}, {"ListUpcomingMeetings", {25}}}) {
+  for (const auto& [method, args] :
+       std::vector<std::pair<const char*, json>>{{"UpsertNote", json::array({json::object()})},
+                                                 {"DeleteNote", {1}},
+                                                 {"ListNotesForDay", {5785, 1, 1}},
+                                                 {"ListNotesForMonth", {5785, 1}},
+                                                 {"ListNotesForYear", {5785}},
+                                                 {"ListAllNotes", json::array()},
+                                                 {"SearchNotes", {"x"}},
+                                                 {"CreateReminder", json::array({json::object()})},
+                                                 {"DeleteReminder", {1}},
+                                                 {"ListReminders", json::array()},
+                                                 {"ListRemindersForDay", {5785, 1, 1}},
+                                                 {"ListRemindersForMonth", {5785, 1}},
+                                                 {"ListRemindersForYear", {5785}},
+                                                 {"ListUpcomingReminders", {25}},
+                                                 {"UpsertMeeting", json::array({json::object()})},
+                                                 {"DeleteMeeting", {1}},
+                                                 {"ListMeetingsForJewishDay", {5785, 1, 1}},
+                                                 {"ListMeetingsForJewishMonth", {5785, 1}},
+                                                 {"ListMeetingsForJewishYear", {5785}},
+                                                 {"ListAllMeetings", json::array()},
+                                                 {"SearchMeetings", {"x"}},
+                                                 {"ListUpcomingMeetings", {25}}}) {
     auto r = app::Dispatch(*a, method, args);
     ASSERT_FALSE(r) << method;
     EXPECT_EQ(r.error().message, "store not ready") << method;
@@ -305,14 +331,17 @@ TEST_F(DataMethods, ReminderOnADayTheCivilCalendarLacksIsRefused) {
 }
 
 TEST_F(DataMethods, MeetingYearsAtTheEndsOfTheIntegersAreRefused) {
-  for (std::int64_t year : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
-    EXPECT_EQ(failure("ListMeetingsForJewishYear", {year}), "invalid Hebrew year " + std::to_string(year));
+  for (std::int64_t year :
+       {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+    EXPECT_EQ(failure("ListMeetingsForJewishYear", {year}),
+              "invalid Hebrew year " + std::to_string(year));
 }
 
 TEST_F(DataMethods, MeetingsFarFromTodayAreCheckedAndListed) {
-  ok("UpsertMeeting", {{{"title", "long"}, {"startAt", "1000-01-01T00:00:00Z"},
-                        {"endAt", "2025-01-01T00:00:00Z"}}});
-  ok("UpsertMeeting", {{{"title", "future"}, {"startAt", "2300-01-01T10:00:00.000Z"},
+  ok("UpsertMeeting",
+     {{{"title", "long"}, {"startAt", "1000-01-01T00:00:00Z"}, {"endAt", "2025-01-01T00:00:00Z"}}});
+  ok("UpsertMeeting", {{{"title", "future"},
+                        {"startAt", "2300-01-01T10:00:00.000Z"},
                         {"endAt", "2300-01-01T11:00:00.000Z"}}});
   EXPECT_EQ(titles(ok("ListMeetingsForJewishDay", hebrew(2300, 1, 1))),
             std::vector<std::string>{"future"});
@@ -322,11 +351,12 @@ TEST_F(DataMethods, MeetingsFarFromTodayAreCheckedAndListed) {
 
 // 2^32 days after 11 March 2025 a 32-bit day count wraps back onto that day.
 TEST_F(DataMethods, DaysBeyondAnyStorableTimeListNoMeetings) {
-  ok("UpsertMeeting", {{{"title", "m"}, {"startAt", "2025-03-11T10:00:00Z"},
-                        {"endAt", "2025-03-11T11:00:00Z"}}});
+  ok("UpsertMeeting",
+     {{{"title", "m"}, {"startAt", "2025-03-11T10:00:00Z"}, {"endAt", "2025-03-11T11:00:00Z"}}});
   EXPECT_EQ(ok("ListMeetingsForJewishDay", hebrew(11761246, 3, 31)), nullptr);
   EXPECT_EQ(ok("ListMeetingsForJewishYear", {999999999}), nullptr);
-  EXPECT_EQ(titles(ok("ListMeetingsForJewishDay", hebrew(2025, 3, 11))), std::vector<std::string>{"m"});
+  EXPECT_EQ(titles(ok("ListMeetingsForJewishDay", hebrew(2025, 3, 11))),
+            std::vector<std::string>{"m"});
 }
 
 }  // namespace

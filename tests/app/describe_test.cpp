@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "feed/records.h"
 #include "app/dispatch.h"
 #include "app/events.h"
+#include "feed/records.h"
 #include "hebdate/hebdate.h"
 #include "store/meeting.h"
 #include "store/note.h"
@@ -143,7 +143,8 @@ std::map<std::string, Sample> samples() {
                        .endAt = "2025-10-07T11:00:00.000Z",
                        .color = "#3b82f6"};
   feed::Item feedItem{.image = "https://publisher.example/ads/a.png", .link = "", .title = "t"};
-  feed::Update feedUpdate{.hasUpdate = true, .latestVersion = "1.1.0", .url = "https://publisher.example/"};
+  feed::Update feedUpdate{
+      .hasUpdate = true, .latestVersion = "1.1.0", .url = "https://publisher.example/"};
   return {
       {"Settings", sampleOf(store::StoreDefaults())},
       {"JewishDate", sampleOf(hebdate::JewishDate{5786, 7, 1})},
@@ -166,7 +167,8 @@ std::map<std::string, Sample> samples() {
       {"ReminderEvent", sampleOf(app::ReminderEvent{.id = 1, .title = "t", .sound = true})},
       {"Item", sampleOf(feedItem)},
       {"Update", sampleOf(feedUpdate)},
-      {"Config", sampleOf(feed::Config{.intervalMinutes = 5, .items = {feedItem}, .update = feedUpdate})},
+      {"Config",
+       sampleOf(feed::Config{.intervalMinutes = 5, .items = {feedItem}, .update = feedUpdate})},
   };
 }
 

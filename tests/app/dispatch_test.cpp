@@ -1,13 +1,13 @@
 #include "app/dispatch.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "shell/headless_context.h"
 #include "app_fixture.h"
+#include "shell/headless_context.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -44,30 +44,36 @@ INSTANTIATE_TEST_SUITE_P(
     Calls, RejectedCalls,
     testing::Values(
         BadCall{"unknown_method", "DropTables", json::array(), "unknown method: DropTables"},
-        BadCall{"too_many", "GetSettings", json::array({1}), "GetSettings: expected 0 arguments, got 1"},
-        BadCall{"too_few", "SaveSettings", json::array(), "SaveSettings: expected 1 arguments, got 0"},
+        BadCall{"too_many", "GetSettings", json::array({1}),
+                "GetSettings: expected 0 arguments, got 1"},
+        BadCall{"too_few", "SaveSettings", json::array(),
+                "SaveSettings: expected 1 arguments, got 0"},
         BadCall{"number_for_record", "SaveSettings", json::array({5}),
                 "SaveSettings: argument 1: expected object, got number"},
         BadCall{"float_for_integer_field", "SaveSettings",
                 json::array({{{"theme", "x"}, {"candleMin", 2.5}}}),
                 "SaveSettings: argument 1: candleMin: expected integer, got number"},
-        BadCall{"text_for_boolean_field", "SaveSettings",
-                json::array({{{"inIsrael", "yes"}}}),
+        BadCall{"text_for_boolean_field", "SaveSettings", json::array({{{"inIsrael", "yes"}}}),
                 "SaveSettings: argument 1: inIsrael: expected boolean, got string"},
         BadCall{"args_not_a_list", "GetSettings", json::object(),
                 "GetSettings: arguments must be a list"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WithStore, RecordArgumentsTakeZeroValuesAndIgnoreUnknownKeys) {
-  auto r = app::Dispatch(*app, "SaveSettings",
-                         json::array({{{"language", "en"}, {"colour", "red"}}}));
+  auto r =
+      app::Dispatch(*app, "SaveSettings", json::array({{{"language", "en"}, {"colour", "red"}}}));
   ASSERT_TRUE(r) << r.error().message;
   EXPECT_EQ(*r, json(nullptr));
   auto got = app::Dispatch(*app, "GetSettings", json::array());
   ASSERT_TRUE(got);
-  EXPECT_EQ(*got, (json{{"language", "en"}, {"theme", ""}, {"inIsrael", false},
-                        {"cityId", ""}, {"candleMin", 0}, {"soundOn", false},
-                        {"shabbatAlert", false}, {"defaultView", "month"}}));
+  EXPECT_EQ(*got, (json{{"language", "en"},
+                        {"theme", ""},
+                        {"inIsrael", false},
+                        {"cityId", ""},
+                        {"candleMin", 0},
+                        {"soundOn", false},
+                        {"shabbatAlert", false},
+                        {"defaultView", "month"}}));
 }
 
 TEST_F(WithStore, ManyThreadsSaveAndReadAtOnce) {
@@ -76,7 +82,8 @@ TEST_F(WithStore, ManyThreadsSaveAndReadAtOnce) {
   for (int t = 0; t < 8; ++t) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < 40; ++i) {
-        json s = {{"language", t % 2 ? "en" : "he"}, {"candleMin", t * 10 + i % 10},
+        json s = {{"language", t % 2 ? "en" : "he"},
+                  {"candleMin", t * 10 + i % 10},
                   {"defaultView", "week"}};
         if (!app::Dispatch(*app, "SaveSettings", json::array({s}))) ++failures;
         auto got = app::Dispatch(*app, "GetSettings", nullptr);
@@ -144,7 +151,8 @@ TEST(Lifecycle, BeforeCloseHidesUnlessQuitting) {
 
 TEST(Requests, AnswerResultOrError) {
   auto app = app::NewApp();
-  EXPECT_TRUE(json::parse(app::HandleRequest(*app, {{"method", "GetSettings"}})).contains("result"));
+  EXPECT_TRUE(
+      json::parse(app::HandleRequest(*app, {{"method", "GetSettings"}})).contains("result"));
   EXPECT_EQ(app::HandleRequest(*app, {{"method", "X"}, {"args", json::array()}}),
             R"({"error":"unknown method: X"})");
   EXPECT_TRUE(json::parse(app::HandleRequest(*app, json::array())).contains("error"));

@@ -51,7 +51,9 @@ std::string readFile(const fs::path& p) {
   return s.str();
 }
 
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void writeFile(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
 
 std::set<std::string> filesIn(const fs::path& dir) {
   std::set<std::string> names;
@@ -93,7 +95,8 @@ TEST_F(Export, AsksTheDialogWithTitleNameAndFilter) {
 }
 
 TEST_F(Export, CancelWritesAndOpensNothing) {
-  for (std::optional<std::string> answer : {std::optional<std::string>{}, std::optional<std::string>{" \t"}}) {
+  for (std::optional<std::string> answer :
+       {std::optional<std::string>{}, std::optional<std::string>{" \t"}}) {
     shell.answer = answer;
     auto r = exportView("month");
     ASSERT_TRUE(r) << r.error().message;
@@ -120,11 +123,16 @@ TEST_F(Export, SavesUnderTheAnsweredNameAndReplacesOnlyWithConsent) {
   const Case cases[] = {
       {"no extension: .pdf added", "plan", nullptr, true, false, "plan.pdf", false},
       {"any case of .pdf kept", "plan.Pdf", nullptr, true, false, "plan.Pdf", false},
-      {".pdf added names an existing file, user says no", "plan", "plan.pdf", true, false, nullptr, true},
-      {".pdf added names an existing file, user says yes", "plan", "plan.pdf", true, true, "plan.pdf", true},
-      {"the dialog asked about its own answer", "plan.pdf", "plan.pdf", true, false, "plan.pdf", false},
-      {"a dialog that does not ask, user says no", "plan.pdf", "plan.pdf", false, false, nullptr, true},
-      {"a dialog that does not ask, user says yes", "plan.pdf", "plan.pdf", false, true, "plan.pdf", true},
+      {".pdf added names an existing file, user says no", "plan", "plan.pdf", true, false, nullptr,
+       true},
+      {".pdf added names an existing file, user says yes", "plan", "plan.pdf", true, true,
+       "plan.pdf", true},
+      {"the dialog asked about its own answer", "plan.pdf", "plan.pdf", true, false, "plan.pdf",
+       false},
+      {"a dialog that does not ask, user says no", "plan.pdf", "plan.pdf", false, false, nullptr,
+       true},
+      {"a dialog that does not ask, user says yes", "plan.pdf", "plan.pdf", false, true, "plan.pdf",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,7 +245,7 @@ TEST(ReplaceFile, KeepsTheOldFilesPermissionsAndGivesNewOnesTheUsualOnes) {
   ASSERT_TRUE(app::replaceFile(fresh.string(), "fresh"));
   EXPECT_EQ(readFile(old), "new");
   EXPECT_EQ(readFile(fresh), "fresh");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(old.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   const mode_t mask = umask(0);

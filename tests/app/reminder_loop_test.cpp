@@ -1,17 +1,17 @@
 // The reminder loop on a real store, with a short period.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/app.h"
 #include "app/dispatch.h"
-#include "store/sqlite.h"
 #include "shell/headless_context.h"
+#include "store/sqlite.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -52,8 +52,8 @@ class ReminderLoop : public testing::Test {
   void TearDown() override { app->shutdown(); }
 
   void add(const std::string& title, const std::string& fireAt, bool sound = true) {
-    json r{{"title", title}, {"fireAt", fireAt}, {"hy", 5786}, {"hm", 7}, {"hd", 1},
-           {"enabled", true}, {"sound", sound}};
+    json r{{"title", title}, {"fireAt", fireAt}, {"hy", 5786},    {"hm", 7},
+           {"hd", 1},        {"enabled", true},  {"sound", sound}};
     auto created = app::Dispatch(*app, "CreateReminder", json::array({r}));
     ASSERT_TRUE(created) << created.error().message;
   }
@@ -99,8 +99,9 @@ TEST_F(ReminderLoop, SoundSettingSilencesTheEvent) {
 
 TEST_F(ReminderLoop, FailedMarkingIsLoggedAndTheReminderFiresAgain) {
   ASSERT_TRUE(app->store()->withConnection([](sqlite3* db) {
-    return store::sql::exec(db, "CREATE TEMP TRIGGER frozen BEFORE UPDATE ON reminders "
-                                "BEGIN SELECT RAISE(ABORT, 'reminders are frozen'); END");
+    return store::sql::exec(db,
+                            "CREATE TEMP TRIGGER frozen BEFORE UPDATE ON reminders "
+                            "BEGIN SELECT RAISE(ABORT, 'reminders are frozen'); END");
   }));
   add("stuck", "2025-01-01T00:00:00.000Z");
   auto events = waitForEvents(2);

@@ -1,6 +1,9 @@
 // Settings checks, a settings store that cannot be read, concurrent settings
 // writes and the ends of a session, on a real database file.
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdint>
 #include <latch>
@@ -8,14 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
 #include "app/dispatch.h"
+#include "app_fixture.h"
 #include "shell/headless_context.h"
 #include "shell/worker_pool.h"
 #include "support/sqlite_file.h"
-#include "app_fixture.h"
 #include "support/temp_dir.h"
 
 using nlohmann::json;
@@ -56,13 +56,17 @@ TEST_F(StoreMethods, CandleMinutesStoredBeforeTheCheckAreHeldToTwoHours) {
 }
 
 TEST_F(StoreMethods, SettingsThatCannotBeReadFailTheCallsThatNeedThem) {
-  execSql(db(), "ALTER TABLE settings RENAME TO kept;"
-                "CREATE VIEW settings(key, value) AS SELECT 'theme', 'dark' "
-                "UNION ALL SELECT 'language', abs(-9223372036854775807 - 1)");
-  for (const auto& [method, args] : std::vector<std::pair<const char*, json>>{
-           {"GetSettings", json::array()}, {"GetDayInfo", {5786, 1, 6}},
-           {"GetMonthGrid", {5786, 1}}, {"Today", json::array()},
-           {"ListMeetingsForJewishDay", {5786, 1, 6}}, {"SearchAll", {"x", 5786}}}) {
+  execSql(db(),
+          "ALTER TABLE settings RENAME TO kept;"
+          "CREATE VIEW settings(key, value) AS SELECT 'theme', 'dark' "
+          "UNION ALL SELECT 'language', abs(-9223372036854775807 - 1)");
+  for (const auto& [method, args] :
+       std::vector<std::pair<const char*, json>>{{"GetSettings", json::array()},
+                                                 {"GetDayInfo", {5786, 1, 6}},
+                                                 {"GetMonthGrid", {5786, 1}},
+                                                 {"Today", json::array()},
+                                                 {"ListMeetingsForJewishDay", {5786, 1, 6}},
+                                                 {"SearchAll", {"x", 5786}}}) {
     auto r = call(method, args);
     ASSERT_FALSE(r) << method;
     EXPECT_EQ(r.error().message, "integer overflow") << method;

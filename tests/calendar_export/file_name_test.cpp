@@ -1,11 +1,11 @@
 // The proposed file name of an exported PDF, and the ".pdf" that an answer
 // without it gets.
 
+#include "calendar_export/file_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "calendar_export/file_name.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // read back: every word of the page is in the PDF's text, the fonts are
 // embedded and the paper is A4 in the view's orientation.
 
+#include "pdf/render.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
@@ -11,7 +13,6 @@
 #include <set>
 
 #include "calendar_export/render_options.h"
-#include "pdf/render.h"
 #include "sample_sources.h"
 #include "support/pdf_probe.h"
 #include "support/temp_dir.h"
@@ -98,7 +99,8 @@ TEST_P(RenderedPage, EveryWordIsInThePdfWithEmbeddedFonts) {
   for (int i = 0; std::getline(lines, line); ++i) {
     if (i < 2 || line.empty()) continue;
     ++listed;
-    EXPECT_TRUE(std::regex_search(line, std::regex(R"(\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)")))
+    EXPECT_TRUE(
+        std::regex_search(line, std::regex(R"(\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)")))
         << "not embedded: " << line;
   }
   EXPECT_GE(listed, 1) << fonts;
@@ -127,16 +129,19 @@ namespace {
 TEST(HostileItems, PagesStillBuildAndRender) {
   auto s = sample::sources();
   s.notesForDay = [](auto y, auto m, auto d) -> Result<std::vector<store::Note>> {
-    return std::vector<store::Note>{sample::note(1, {y, m, d}, "\xff\xfe<script>alert(1)</script>\xd7"),
-                                    sample::note(2, {y, m, d}, std::string(5000, 'z'))};
+    return std::vector<store::Note>{
+        sample::note(1, {y, m, d}, "\xff\xfe<script>alert(1)</script>\xd7"),
+        sample::note(2, {y, m, d}, std::string(5000, 'z'))};
   };
   s.meetingsForDay = [](auto, auto, auto) -> Result<std::vector<store::Meeting>> {
     return std::vector<store::Meeting>{
-        sample::meeting(-7, "\xe2\x80", "0000-01-01T00:00:00Z", "9999-12-31T23:59:59.999999999+14:00",
-                        "url(javascript:x)"),
-        sample::meeting(1, "</span></li></ul>", "2026-12-18T06:00:00-23:59", "2026-12-18T06:00:00Z", "\"><b>")};
+        sample::meeting(-7, "\xe2\x80", "0000-01-01T00:00:00Z",
+                        "9999-12-31T23:59:59.999999999+14:00", "url(javascript:x)"),
+        sample::meeting(1, "</span></li></ul>", "2026-12-18T06:00:00-23:59", "2026-12-18T06:00:00Z",
+                        "\"><b>")};
   };
-  for (auto [view, date] : {std::pair{View::Week, sample::weekDate()}, std::pair{View::Day, sample::dayDate()}}) {
+  for (auto [view, date] :
+       {std::pair{View::Week, sample::weekDate()}, std::pair{View::Day, sample::dayDate()}}) {
     auto page = BuildExportPage(view, date, s);
     ASSERT_TRUE(page) << page.error().message;
     EXPECT_EQ(page->html.find("<script"), std::string::npos);

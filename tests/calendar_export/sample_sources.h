@@ -4,11 +4,11 @@
 // with a few notes and meetings served as the store would list them. The
 // render tests, the benchmark and the screenshot tool share it.
 
+#include <date/tz.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <date/tz.h>
 
 #include "calendar_export/export_page.h"
 #include "calendar_export/pages.h"
@@ -27,7 +27,8 @@ inline hebdate::JewishDate hebrewOf(std::int64_t y, std::int64_t m, std::int64_t
   return *hebdate::GregorianToJewish(y, m, d);
 }
 
-inline store::Note note(std::int64_t id, const hebdate::JewishDate& d, std::string title, std::string body = {}) {
+inline store::Note note(std::int64_t id, const hebdate::JewishDate& d, std::string title,
+                        std::string body = {}) {
   store::Note n;
   n.id = id;
   n.hy = d.year;
@@ -38,8 +39,8 @@ inline store::Note note(std::int64_t id, const hebdate::JewishDate& d, std::stri
   return n;
 }
 
-inline store::Meeting meeting(std::int64_t id, std::string title, std::string start, std::string end,
-                              std::string color) {
+inline store::Meeting meeting(std::int64_t id, std::string title, std::string start,
+                              std::string end, std::string color) {
   store::Meeting m;
   m.id = id;
   m.title = std::move(title);
@@ -63,14 +64,18 @@ inline const std::string kLongTitle = "פגישת תכנון ארוכה מאוד
 
 inline std::vector<store::Meeting> allMeetings() {
   return {
-      meeting(3, "ישיבת צוות", "2026-12-16T07:00:00.000Z", "2026-12-16T08:00:00.000Z", "#fff;position:absolute"),
+      meeting(3, "ישיבת צוות", "2026-12-16T07:00:00.000Z", "2026-12-16T08:00:00.000Z",
+              "#fff;position:absolute"),
       meeting(8, kLongTitle, "2026-12-17T09:00:00.000Z", "2026-12-17T11:30:00.000Z", "#f59e0b"),
-      meeting(9, "משמרת לילה", "2026-12-17T20:00:00.000Z", "2026-12-18T05:30:00.000Z", "rgb(99, 102, 241)"),
+      meeting(9, "משמרת לילה", "2026-12-17T20:00:00.000Z", "2026-12-18T05:30:00.000Z",
+              "rgb(99, 102, 241)"),
       meeting(12, "Budget review", "2026-12-24T12:00:00.000Z", "2026-12-24T13:00:00.000Z", ""),
   };
 }
 
-inline std::int64_t fixedOf(const hebdate::JewishDate& d) { return *hebdate::fixedFromJewish(d.year, d.month, d.day); }
+inline std::int64_t fixedOf(const hebdate::JewishDate& d) {
+  return *hebdate::fixedFromJewish(d.year, d.month, d.day);
+}
 
 // Meetings overlapping the Hebrew days from `first` to `last`, by their civil days in Jerusalem.
 inline std::vector<store::Meeting> meetingsOverlapping(std::int64_t first, std::int64_t last) {
@@ -86,10 +91,12 @@ inline ExportSources sources() {
   ExportSources s;
   s.monthGrid = [](std::int64_t y, std::int64_t m) -> Result<hebdate::MonthGrid> {
     auto g = hebdate::BuildMonthGrid(y, m, jerusalem());
-    if (g) g->cityName = hebdate::cities::Get("jerusalem")->nameHe;  // as the application hands it over
+    if (g)
+      g->cityName = hebdate::cities::Get("jerusalem")->nameHe;  // as the application hands it over
     return g;
   };
-  s.weekDays = [](std::int64_t y, std::int64_t m, std::int64_t d) -> Result<std::vector<hebdate::DayInfo>> {
+  s.weekDays = [](std::int64_t y, std::int64_t m,
+                  std::int64_t d) -> Result<std::vector<hebdate::DayInfo>> {
     auto dates = hebdate::weekOf(y, m, d);
     if (!dates) return std::unexpected(dates.error());
     std::vector<hebdate::DayInfo> days;
@@ -111,7 +118,8 @@ inline ExportSources sources() {
       if (n.hy == y && n.hm == m) out.push_back(n);
     return out;
   };
-  s.notesForDay = [](std::int64_t y, std::int64_t m, std::int64_t d) -> Result<std::vector<store::Note>> {
+  s.notesForDay = [](std::int64_t y, std::int64_t m,
+                     std::int64_t d) -> Result<std::vector<store::Note>> {
     std::vector<store::Note> out;
     for (const auto& n : allNotes())
       if (n.hy == y && n.hm == m && n.hd == d) out.push_back(n);
@@ -121,7 +129,8 @@ inline ExportSources sources() {
     const auto n = *hebdate::DaysInMonth(y, m);
     return meetingsOverlapping(fixedOf({y, m, 1}), fixedOf({y, m, n}));
   };
-  s.meetingsForDay = [](std::int64_t y, std::int64_t m, std::int64_t d) -> Result<std::vector<store::Meeting>> {
+  s.meetingsForDay = [](std::int64_t y, std::int64_t m,
+                        std::int64_t d) -> Result<std::vector<store::Meeting>> {
     const auto f = fixedOf({y, m, d});
     return meetingsOverlapping(f, f);
   };

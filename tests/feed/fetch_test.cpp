@@ -8,9 +8,8 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "feed/feed.h"
 #include "support/loopback_server.h"
@@ -96,7 +95,11 @@ class Feed : public ::testing::Test {
 };
 
 json noUpdate() {
-  return {{"hasUpdate", false}, {"clientVersion", ""}, {"latestVersion", ""}, {"message", ""}, {"url", ""}};
+  return {{"hasUpdate", false},
+          {"clientVersion", ""},
+          {"latestVersion", ""},
+          {"message", ""},
+          {"url", ""}};
 }
 
 TEST_F(Feed, HebrewFeedBecomesThePageRecord) {
@@ -115,17 +118,20 @@ TEST_F(Feed, HebrewFeedBecomesThePageRecord) {
   auto got = fetchJSON(options());
   ASSERT_TRUE(got) << got.error().message;
   const std::string root = server_.url("");
-  EXPECT_EQ(*got, (json{{"intervalMinutes", 3},
-                        {"items",
-                         {{{"image", base() + "banner.png"}, {"link", base() + "promo.html"}, {"title", "מבצע"}},
-                          {{"image", "https://cdn.example/a.png"}, {"link", ""}, {"title", "absolute"}},
-                          {{"image", root + "/img/root.png"}, {"link", ""}, {"title", ""}}}},
-                        {"update",
-                         {{"hasUpdate", true},
-                          {"clientVersion", "1.0.4"},
-                          {"latestVersion", "1.1.0"},
-                          {"message", "גרסה חדשה"},
-                          {"url", base() + "get/tamrivo.php"}}}}));
+  EXPECT_EQ(
+      *got,
+      (json{
+          {"intervalMinutes", 3},
+          {"items",
+           {{{"image", base() + "banner.png"}, {"link", base() + "promo.html"}, {"title", "מבצע"}},
+            {{"image", "https://cdn.example/a.png"}, {"link", ""}, {"title", "absolute"}},
+            {{"image", root + "/img/root.png"}, {"link", ""}, {"title", ""}}}},
+          {"update",
+           {{"hasUpdate", true},
+            {"clientVersion", "1.0.4"},
+            {"latestVersion", "1.1.0"},
+            {"message", "גרסה חדשה"},
+            {"url", base() + "get/tamrivo.php"}}}}));
 }
 
 TEST_F(Feed, IntervalDefaultsToFiveAndItemsAreNeverNull) {
@@ -133,14 +139,17 @@ TEST_F(Feed, IntervalDefaultsToFiveAndItemsAreNeverNull) {
     const char* body;
     int interval;
   };
-  for (const Case& c : {Case{R"({"מרווח_דקות": 0})", 5}, Case{R"({"מרווח_דקות": 3})", 3},
-                        Case{R"({"מרווח_דקות": -4})", 5}, Case{R"({"מרווח_דקות": null, "פרסומות": null})", 5},
-                        Case{"{}", 5}, Case{"null", 5}}) {
+  for (const Case& c :
+       {Case{R"({"מרווח_דקות": 0})", 5}, Case{R"({"מרווח_דקות": 3})", 3},
+        Case{R"({"מרווח_דקות": -4})", 5}, Case{R"({"מרווח_דקות": null, "פרסומות": null})", 5},
+        Case{"{}", 5}, Case{"null", 5}}) {
     SCOPED_TRACE(c.body);
     serve(c.body);
     auto got = fetchJSON(options());
     ASSERT_TRUE(got) << got.error().message;
-    EXPECT_EQ(*got, (json{{"intervalMinutes", c.interval}, {"items", json::array()}, {"update", noUpdate()}}));
+    EXPECT_EQ(
+        *got,
+        (json{{"intervalMinutes", c.interval}, {"items", json::array()}, {"update", noUpdate()}}));
   }
 }
 
@@ -150,10 +159,11 @@ TEST_F(Feed, UpdateLinkFallsBackToTheDownloadsPage) {
     const char* link;
     std::string want;
   };
-  for (const Case& c : {Case{"https://publisher.example/get", "https://publisher.example/get"},
-                        Case{" new.php ", base() + "new.php"}, Case{"", kDownloads}, Case{"   ", kDownloads},
-                        Case{"javascript:alert(1)", kDownloads}, Case{"ftp://publisher.example/x", kDownloads},
-                        Case{"mailto:a@publisher.example", kDownloads}, Case{"https://", kDownloads}}) {
+  for (const Case& c :
+       {Case{"https://publisher.example/get", "https://publisher.example/get"},
+        Case{" new.php ", base() + "new.php"}, Case{"", kDownloads}, Case{"   ", kDownloads},
+        Case{"javascript:alert(1)", kDownloads}, Case{"ftp://publisher.example/x", kDownloads},
+        Case{"mailto:a@publisher.example", kDownloads}, Case{"https://", kDownloads}}) {
     SCOPED_TRACE(c.link);
     serve(json{{"עדכון", {{"יש_חדש", false}, {"קישור", c.link}}}}.dump());
     auto o = options();
@@ -168,7 +178,9 @@ TEST_F(Feed, UpdateLinkFallsBackToTheDownloadsPage) {
 // check, so hostile values pass through as they came.
 TEST_F(Feed, HostileLinksAndMarkupPassThroughAsText) {
   serve(json{{"פרסומות",
-              {{{"תמונה", "a.png"}, {"קישור", "javascript:alert(1)"}, {"כותרת", "<img src=x onerror=alert(1)>"}},
+              {{{"תמונה", "a.png"},
+                {"קישור", "javascript:alert(1)"},
+                {"כותרת", "<img src=x onerror=alert(1)>"}},
                {{"תמונה", "data:image/svg+xml,<svg onload=alert(1)>"},
                 {"קישור", "data:text/html,<script>alert(1)</script>"},
                 {"כותרת", "<b>bold</b>&amp;"}}}}}
@@ -197,12 +209,16 @@ TEST_F(Feed, BadAnswersFailTheWholeRequest) {
            Case{"Empty", 200, "", "ads json: …"},
            Case{"IntervalAsText", 200, R"({"מרווח_דקות": "5", "פרסומות": [{"תמונה": "a.png"}]})",
                 "ads json: מרווח_דקות: expected integer, got string"},
-           Case{"IntervalFraction", 200, R"({"מרווח_דקות": 2.5})", "ads json: מרווח_דקות: expected integer, got number"},
+           Case{"IntervalFraction", 200, R"({"מרווח_דקות": 2.5})",
+                "ads json: מרווח_דקות: expected integer, got number"},
            Case{"ImageAsNumber", 200, R"({"פרסומות": [{"תמונה": "a.png"}, {"תמונה": 5}]})",
                 "ads json: פרסומות: תמונה: expected text, got number"},
-           Case{"AdsNotAList", 200, R"({"פרסומות": {"תמונה": "a.png"}})", "ads json: פרסומות: expected list, got object"},
-           Case{"UpdateAsText", 200, R"({"עדכון": "yes"})", "ads json: עדכון: expected object, got string"},
-           Case{"FlagAsText", 200, R"({"עדכון": {"יש_חדש": "true"}})", "ads json: עדכון: יש_חדש: expected boolean, got string"},
+           Case{"AdsNotAList", 200, R"({"פרסומות": {"תמונה": "a.png"}})",
+                "ads json: פרסומות: expected list, got object"},
+           Case{"UpdateAsText", 200, R"({"עדכון": "yes"})",
+                "ads json: עדכון: expected object, got string"},
+           Case{"FlagAsText", 200, R"({"עדכון": {"יש_חדש": "true"}})",
+                "ads json: עדכון: יש_חדש: expected boolean, got string"},
            Case{"ListAtTop", 200, "[]", "ads json: expected object, got array"},
        }) {
     SCOPED_TRACE(c.name);
@@ -210,7 +226,8 @@ TEST_F(Feed, BadAnswersFailTheWholeRequest) {
     auto got = feed::Fetch(options());
     ASSERT_FALSE(got);
     if (c.error.ends_with("…")) {
-      EXPECT_THAT(got.error().message, StartsWith(c.error.substr(0, c.error.size() - std::string("…").size())));
+      EXPECT_THAT(got.error().message,
+                  StartsWith(c.error.substr(0, c.error.size() - std::string("…").size())));
       EXPECT_GT(got.error().message.size(), c.error.size());
     } else {
       EXPECT_EQ(got.error().message, c.error);
@@ -311,7 +328,8 @@ TEST_F(Feed, QueryAndHeadersReachTheServer) {
   // The defaults: no version key, the product from the user agent, the
   // identifier from its file.
   testsupport::TempDir tmp;
-  ASSERT_TRUE(feed::Fetch({.folder = tmp.path().string(), .feedURL = server_.url("/ads/feed.php")}));
+  ASSERT_TRUE(
+      feed::Fetch({.folder = tmp.path().string(), .feedURL = server_.url("/ads/feed.php")}));
   std::ifstream file(tmp.path() / "instance.id");
   std::string iid;
   std::getline(file, iid);

@@ -1,10 +1,10 @@
 // The city table: order, derived identifiers and regions, lookup, location.
 
-#include <thread>
-
 #include <date/tz.h>
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "hebdate/hebdate.h"
 
@@ -13,16 +13,14 @@ namespace {
 
 TEST(CityTable, ListsAllCitiesInPickerOrder) {
   const std::vector<std::string> expected = {
-      "eilat",        "ashdod",      "ashkelon",     "beer-sheva",   "bet-shemesh",
-      "bnei-brak",    "dimona",      "herzliya",     "hadera",       "holon",
-      "haifa",        "tiberias",    "jerusalem",    "kfar-saba",    "modiin",
-      "nazareth",     "netanya",     "afula",        "petah-tikva",  "safed",
-      "kiryat-shmona", "rishon-lezion", "raanana",   "tel-aviv",     "johannesburg",
-      "buenos-aires", "toronto",     "los-angeles",  "montreal",     "miami",
-      "mexico-city",  "new-york",    "sao-paulo",    "chicago",      "bangkok",
-      "dubai",        "hong-kong",   "istanbul",     "amsterdam",    "antwerp",
-      "budapest",     "berlin",      "vienna",       "london",       "moscow",
-      "paris",        "melbourne",   "sydney"};
+      "eilat",        "ashdod",       "ashkelon",      "beer-sheva",    "bet-shemesh", "bnei-brak",
+      "dimona",       "herzliya",     "hadera",        "holon",         "haifa",       "tiberias",
+      "jerusalem",    "kfar-saba",    "modiin",        "nazareth",      "netanya",     "afula",
+      "petah-tikva",  "safed",        "kiryat-shmona", "rishon-lezion", "raanana",     "tel-aviv",
+      "johannesburg", "buenos-aires", "toronto",       "los-angeles",   "montreal",    "miami",
+      "mexico-city",  "new-york",     "sao-paulo",     "chicago",       "bangkok",     "dubai",
+      "hong-kong",    "istanbul",     "amsterdam",     "antwerp",       "budapest",    "berlin",
+      "vienna",       "london",       "moscow",        "paris",         "melbourne",   "sydney"};
   std::vector<std::string> ids;
   for (const City& c : All()) ids.push_back(c.id);
   EXPECT_EQ(ids, expected);
@@ -30,11 +28,11 @@ TEST(CityTable, ListsAllCitiesInPickerOrder) {
 }
 
 TEST(CityTable, RowsCarryTheirData) {
-  const City losAngeles{"los-angeles", "לוס אנג׳לס", "Los Angeles", "americas", 34.05223,
-                        -118.24368,    "America/Los_Angeles", "US"};
+  const City losAngeles{"los-angeles", "לוס אנג׳לס", "Los Angeles",         "americas",
+                        34.05223,      -118.24368,   "America/Los_Angeles", "US"};
   EXPECT_EQ(Get("los-angeles"), losAngeles);
-  const City raanana{"raanana", "רעננה", "Ra'anana", "israel", 32.1836, 34.87386,
-                     "Asia/Jerusalem", "IL"};
+  const City raanana{"raanana", "רעננה",  "Ra'anana",       "israel",
+                     32.1836,   34.87386, "Asia/Jerusalem", "IL"};
   EXPECT_EQ(Get("raanana"), raanana);
   EXPECT_EQ(Get("istanbul")->region, "europe");
   EXPECT_EQ(Get("montreal")->timezone, "America/Toronto");
@@ -65,8 +63,8 @@ TEST(RegionFor, TakesTheFirstMatchingRule) {
     const char* region;
   };
   const Case cases[] = {
-      {"IL", "Europe/London", "israel"},    {"US", "America/New_York", "americas"},
-      {"TR", "Europe/Istanbul", "europe"},  {"ZA", "Africa/Johannesburg", "africa"},
+      {"IL", "Europe/London", "israel"},     {"US", "America/New_York", "americas"},
+      {"TR", "Europe/Istanbul", "europe"},   {"ZA", "Africa/Johannesburg", "africa"},
       {"AU", "Australia/Sydney", "oceania"}, {"NZ", "Pacific/Auckland", "oceania"},
       {"AE", "Asia/Dubai", "asia"},          {"XX", "UTC", "asia"},
   };
@@ -86,7 +84,8 @@ TEST(BuildTable, SortsStablyAndKeepsTheFirstOfDuplicateIds) {
   std::vector<std::string> order;
   for (const City& c : buildTable(rows)) order.push_back(c.nameEn);
   // Israel first, then africa < asia < europe; a space sorts before a letter.
-  EXPECT_EQ(order, (std::vector<std::string>{"Tel Aviv", "Kappa", "Alpha", "Beta", "Gamma", "Zeta"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"Tel Aviv", "Kappa", "Alpha", "Beta", "Gamma", "Zeta"}));
 }
 
 TEST(Get, NormalisesTheId) {

@@ -1,11 +1,11 @@
 // Conversions between Hebrew dates, fixed day numbers and the British civil
 // calendar.
 
-#include <cmath>
-
 #include <date/date.h>
 #include <date/julian.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "hebdate/hebdate.h"
@@ -63,9 +63,12 @@ TEST(HebrewYears, PesachAgreesWithGaussFormula) {
     const double fraction = mm - whole;
     const std::int64_t c = (whole + 3 * y + 5 * b + 1) % 7;
     std::int64_t march = whole;
-    if (c == 2 || c == 4 || c == 6) march = whole + 1;
-    else if (c == 1 && a > 6 && fraction >= 1367.0 / 2160) march = whole + 2;
-    else if (c == 0 && a > 11 && fraction >= 23269.0 / 25920) march = whole + 1;
+    if (c == 2 || c == 4 || c == 6)
+      march = whole + 1;
+    else if (c == 1 && a > 6 && fraction >= 1367.0 / 2160)
+      march = whole + 2;
+    else if (c == 0 && a > 11 && fraction >= 23269.0 / 25920)
+      march = whole + 1;
     if (y > 1752) march += y / 100 - y / 400 - 2;
 
     auto expected = fixedFromGregorian(y, 3, march);
@@ -151,8 +154,8 @@ TEST(MonthLengths, FollowTheYearType) {
   };
   // 5785: complete common; 5784: deficient leap; 5786: regular? checked below.
   const Case cases[] = {
-      {5785, 8, 30}, {5785, 9, 30}, {5785, 12, 29}, {5784, 8, 29}, {5784, 9, 29},
-      {5784, 12, 30}, {5784, 13, 29}, {5785, 1, 30}, {5785, 2, 29}, {5785, 6, 29},
+      {5785, 8, 30},  {5785, 9, 30},  {5785, 12, 29}, {5784, 8, 29}, {5784, 9, 29},
+      {5784, 12, 30}, {5784, 13, 29}, {5785, 1, 30},  {5785, 2, 29}, {5785, 6, 29},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(monthLength(c.year, c.month), c.length) << c.year << "/" << c.month;
@@ -240,12 +243,14 @@ TEST(Failures, CarryTheExactMessages) {
   const Case cases[] = {
       {"Year0", messageOf(JewishToGregorian(0, 7, 1)), "invalid Hebrew year 0"},
       {"NegativeYear", messageOf(JewishToGregorian(-5, 7, 1)), "invalid Hebrew year -5"},
-      {"HugeYear", messageOf(JewishToGregorian(kHuge, 7, 1)), "invalid Hebrew year 9000000000000000000"},
+      {"HugeYear", messageOf(JewishToGregorian(kHuge, 7, 1)),
+       "invalid Hebrew year 9000000000000000000"},
       {"Month15", messageOf(JewishToGregorian(5785, 15, 1)), "invalid Hebrew Month %!HMonth(15)"},
       {"Month0", messageOf(JewishToGregorian(5785, 0, 1)), "invalid Hebrew Month %!HMonth(0)"},
       {"Day0", messageOf(JewishToGregorian(5785, 7, 0)), "invalid Hebrew day 0"},
       {"Day30OfShortMonth", messageOf(JewishToGregorian(5785, 6, 30)), "invalid Hebrew day 30"},
-      {"Day30OfAdarInCommonYear", messageOf(JewishToGregorian(5785, 13, 30)), "invalid Hebrew day 30"},
+      {"Day30OfAdarInCommonYear", messageOf(JewishToGregorian(5785, 13, 30)),
+       "invalid Hebrew day 30"},
       {"LeapYearOf0", messageOf(IsLeapYear(0)), "invalid Hebrew year 0"},
       {"DaysInMonth14Ok", messageOf(DaysInMonth(5785, 14)), "ok"},
       {"CivilYear0", messageOf(GregorianToJewish(0, 5, 5)), "Error: There was no year 0"},

@@ -1,6 +1,6 @@
-#include "hebdate/hebdate.h"
-
 #include <gtest/gtest.h>
+
+#include "hebdate/hebdate.h"
 
 namespace {
 
@@ -88,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"1 בבוקר 5785", "unrecognized date: 1 בבוקר 5785"},
                     RefusedCase{"99999999999999999999/1/2025",
                                 "unrecognized date: 99999999999999999999/1/2025"},
-                    RefusedCase{"5/9/1752",
-                                "Error: Date is between GREG_ADJUSTMENT_BEGIN and GREG_ADJUSTMENT_END"},
+                    RefusedCase{
+                        "5/9/1752",
+                        "Error: Date is between GREG_ADJUSTMENT_BEGIN and GREG_ADJUSTMENT_END"},
                     RefusedCase{"0000-01-01", "Error: There was no year 0"}));
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Stepping through Hebrew months.
 
+#include <gtest/gtest.h>
+
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "hebdate/hebdate.h"
 

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "hebdate/holidays/holiday_year.h"
 #include "hebdate/hebdate.h"
+#include "hebdate/holidays/holiday_year.h"
 #include "hebdate/portions/parsha_schedule.h"
 
 namespace hebdate {
@@ -53,8 +52,9 @@ TEST(ParshaFor, MatchesEverySaturdayOfThePublishedSchedule) {
   for (const auto& r : rows) {
     const std::string got = portionOf({r.year, r.month, r.day}, r.inIsrael);
     if (got != r.portion && ++wrong <= 10) {
-      ADD_FAILURE() << r.year << "-" << r.month << "-" << r.day << (r.inIsrael ? " Israel" : " Diaspora")
-                    << ": expected " << r.portion << ", got " << got;
+      ADD_FAILURE() << r.year << "-" << r.month << "-" << r.day
+                    << (r.inIsrael ? " Israel" : " Diaspora") << ": expected " << r.portion
+                    << ", got " << got;
     }
   }
   EXPECT_EQ(wrong, 0);
@@ -155,7 +155,7 @@ TEST(ReadingSchedule, HoldsTheCycleInEveryYear) {
 
       EXPECT_EQ(schedule.readings.back().first, kNitzavim);
       EXPECT_EQ(schedule.saturdayOf(44), saturdayOnOrBefore(cal.fixed(5, 9)));  // Devarim, Chazon
-      EXPECT_LT(*schedule.saturdayOf(34), cal.fixed(3, 6));                      // Bamidbar, Shavuot
+      EXPECT_LT(*schedule.saturdayOf(34), cal.fixed(3, 6));                     // Bamidbar, Shavuot
       // Both schedules agree again from Devarim on.
       for (int p = 44; p <= kNitzavim; ++p) EXPECT_EQ(schedule.saturdayOf(p), israel.saturdayOf(p));
     }

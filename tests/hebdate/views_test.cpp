@@ -1,12 +1,12 @@
 // The day, week, month and year records, built on the real engine.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <tuple>
 #include <utility>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "hebdate/hebdate.h"
 #include "hebdate/hebrew_points.h"
@@ -63,7 +63,8 @@ TEST(DayInfo, FridayAndSaturday) {
   EXPECT_NE(saturday["parsha"], nullptr);
   // The seventh day of Pesach 5785 fell on a Saturday: no weekly portion.
   auto festival = hebrewOf(2025, 4, 19);
-  EXPECT_EQ(dayJson(festival.year, festival.month, festival.day, at("jerusalem"))["parsha"], nullptr);
+  EXPECT_EQ(dayJson(festival.year, festival.month, festival.day, at("jerusalem"))["parsha"],
+            nullptr);
 }
 
 TEST(DayInfo, ChanukahAndOrdinaryDays) {
@@ -79,7 +80,8 @@ TEST(DayInfo, ChanukahAndOrdinaryDays) {
 
 TEST(DayInfo, PaddingAndAdarOfACommonYear) {
   auto march5 = hebrewOf(2026, 3, 5);
-  EXPECT_EQ(dayJson(march5.year, march5.month, march5.day, at("london"))["gregorianIso"], "2026-03-05");
+  EXPECT_EQ(dayJson(march5.year, march5.month, march5.day, at("london"))["gregorianIso"],
+            "2026-03-05");
   auto adar = dayJson(5785, 13, 1, at("jerusalem"));  // 5785 is a common year
   EXPECT_EQ(adar["jewish"]["month"], 13);
   EXPECT_EQ(adar["monthNameHe"], "אַדָר");
@@ -93,15 +95,18 @@ TEST(DayInfo, TodayIsMarkedInTheCitysZone) {
 }
 
 TEST(Week, AlwaysSundayToSaturdayHoldingTheDate) {
-  struct Case { JewishDate date; } cases[] = {
+  struct Case {
+    JewishDate date;
+  } cases[] = {
       {{5786, 6, 29}},  // Elul into Tishrei of the next year
-      {{5786, 7, 1}},   {{5786, 7, 5}}, {{5785, 13, 1}}, {{5512, 6, 1}},  // 1752, Julian side
+      {{5786, 7, 1}},  {{5786, 7, 5}}, {{5785, 13, 1}}, {{5512, 6, 1}},  // 1752, Julian side
   };
   for (const auto& c : cases) {
     auto week = hebdate::weekOf(c.date.year, c.date.month, c.date.day);
     ASSERT_TRUE(week);
     ASSERT_EQ(week->size(), 7u);
-    auto first = *hebdate::fixedFromJewish(week->front().year, week->front().month, week->front().day);
+    auto first =
+        *hebdate::fixedFromJewish(week->front().year, week->front().month, week->front().day);
     EXPECT_EQ(hebdate::weekdayOf(first), 0);
     auto asked = *hebdate::normalizeJewish(c.date.year, c.date.month, c.date.day);
     EXPECT_NE(std::find(week->begin(), week->end(), asked), week->end());
@@ -132,7 +137,8 @@ TEST(MonthGrid, ShapeOfEveryMonthOfElevenYears) {
           } else {
             EXPECT_EQ(cell["holidays"], nullptr);
             EXPECT_EQ(cell["jewish"], (json{{"year", 0}, {"month", 0}, {"day", 0}}));
-            for (auto key : {"dayLetters", "parshaHe", "sunrise", "sunset", "candleLighting", "havdalah45"})
+            for (auto key :
+                 {"dayLetters", "parshaHe", "sunrise", "sunset", "candleLighting", "havdalah45"})
               EXPECT_EQ(cell[key], "");
           }
           ++index;
@@ -147,7 +153,9 @@ TEST(MonthGrid, HeaderListsAreNullWhenEmpty) {
   for (auto m : {9, 6}) EXPECT_EQ(gridJson(5786, m, at("jerusalem"))["holidayNames"], nullptr) << m;
   auto tishrei = gridJson(5786, 7, at("new-york", false));
   auto names = tishrei["holidayNames"];
-  auto has = [&](const std::string& s) { return std::find(names.begin(), names.end(), s) != names.end(); };
+  auto has = [&](const std::string& s) {
+    return std::find(names.begin(), names.end(), s) != names.end();
+  };
   EXPECT_TRUE(has("סֻכּוֹת א׳"));
   EXPECT_TRUE(has("סֻכּוֹת ב׳"));
   EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const json& n) {
@@ -200,18 +208,22 @@ TEST(MonthGrid, FridaysAndSaturdaysCarryTheirTimes) {
 // The grid computes only the times it shows; each must equal the full
 // zmanim's field for the cell's civil day.
 TEST(MonthGrid, TimesEqualTheFullZmanimOfEachDay) {
-  for (auto [city, inIsrael, candleMin] : {std::tuple{"jerusalem", true, 0}, {"new-york", false, 0},
-                                           {"london", false, 25}, {"buenos-aires", false, 0}}) {
+  for (auto [city, inIsrael, candleMin] : {std::tuple{"jerusalem", true, 0},
+                                           {"new-york", false, 0},
+                                           {"london", false, 25},
+                                           {"buenos-aires", false, 0}}) {
     auto view = at(city, inIsrael, candleMin);
     for (auto [y, m] : {std::pair{5785, 1}, {5786, 7}, {5786, 4}, {5800, 13}, {5500, 8}}) {
       auto g = *hebdate::BuildMonthGrid(y, m, view);
       for (const auto& row : g.weeks) {
         for (const auto& cell : row) {
           if (!cell.inMonth) continue;
-          auto z = *hebdate::ComputeZmanim(*view.location, cell.gregorian.year, cell.gregorian.month,
-                                           cell.gregorian.day, candleMin);
-          EXPECT_EQ(cell.sunrise, z.sunrise) << city << " " << y << "/" << m << "/" << cell.jewish.day;
-          EXPECT_EQ(cell.sunset, z.sunset) << city << " " << y << "/" << m << "/" << cell.jewish.day;
+          auto z = *hebdate::ComputeZmanim(*view.location, cell.gregorian.year,
+                                           cell.gregorian.month, cell.gregorian.day, candleMin);
+          EXPECT_EQ(cell.sunrise, z.sunrise)
+              << city << " " << y << "/" << m << "/" << cell.jewish.day;
+          EXPECT_EQ(cell.sunset, z.sunset)
+              << city << " " << y << "/" << m << "/" << cell.jewish.day;
           EXPECT_EQ(cell.candleLighting, cell.isErevShabbat ? z.candleLighting : "");
           EXPECT_EQ(cell.havdalah45, cell.isShabbat ? z.havdalah45 : "");
         }
@@ -275,7 +287,8 @@ TEST(YearSummary, MonthsInCalendarOrderAndOneToday) {
   EXPECT_EQ(marked, 1);
   for (const auto& m : leap) {
     auto lead = hebdate::weekdayOf(*hebdate::fixedFromJewish(5784, m.month, 1));
-    for (std::int64_t i = 0; i < lead; ++i) EXPECT_FALSE(m.weeks[0][static_cast<size_t>(i)].inMonth);
+    for (std::int64_t i = 0; i < lead; ++i)
+      EXPECT_FALSE(m.weeks[0][static_cast<size_t>(i)].inMonth);
     EXPECT_TRUE(m.weeks[0][static_cast<size_t>(lead)].inMonth);
   }
   EXPECT_FALSE(hebdate::YearSummary(0, "Asia/Jerusalem"));
@@ -317,8 +330,9 @@ TEST(HolidaySearch, UnpointedHebrewFindsThePointedNames) {
   ASSERT_FALSE(pesach.empty());
   EXPECT_TRUE(std::all_of(pesach.begin(), pesach.end(),
                           [](const auto& h) { return h.id.find("Pesach") != std::string::npos; }));
-  EXPECT_TRUE(std::any_of(pesach.begin(), pesach.end(),
-                          [](const auto& h) { return h.jewish == JewishDate{5785, 1, 22}; }));
+  EXPECT_TRUE(std::any_of(pesach.begin(), pesach.end(), [](const auto& h) {
+    return h.jewish == JewishDate{5785, 1, 22};
+  }));
   EXPECT_FALSE(search(5786, true, "חוה").empty());
   // A query of points alone is not an empty query: it finds only names holding them.
   auto pointsOnly = hebdate::SearchHolidaysInYear(5786, true, "\u05C7");  // qamats qatan
@@ -358,7 +372,9 @@ TEST(HolidaySearch, BothDaysOfTwoDayNewMoons) {
   auto hits = search(5786, true, "rosh chodesh");
   // Cheshvan follows a 30-day Tishrei: its new moon is kept on 30 Tishrei and 1 Cheshvan.
   auto on = [&](std::int64_t m, std::int64_t d) {
-    return std::any_of(hits.begin(), hits.end(), [&](auto& h) { return h.jewish == JewishDate{5786, m, d}; });
+    return std::any_of(hits.begin(), hits.end(), [&](auto& h) {
+      return h.jewish == JewishDate{5786, m, d};
+    });
   };
   EXPECT_TRUE(on(7, 30));
   EXPECT_TRUE(on(8, 1));

@@ -1,12 +1,11 @@
-#include "hebdate/hebdate.h"
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 
-#include <gtest/gtest.h>
-
+#include "hebdate/hebdate.h"
 #include "hebdate/zmanim/solar.h"
 #include "hebdate/zmanim/zmanim_rules.h"
 
@@ -74,7 +73,9 @@ TEST(Zmanim, CandleMinutesByPlaceAndSetting) {
 
 TEST(Zmanim, SunsetMinuteRules) {
   using namespace std::chrono;
-  auto at = [](int h, int m, int s) { return sys_days{2025y / 1 / 1} + hours{h} + minutes{m} + seconds{s}; };
+  auto at = [](int h, int m, int s) {
+    return sys_days{2025y / 1 / 1} + hours{h} + minutes{m} + seconds{s};
+  };
   struct Case {
     sys_seconds sunset;
     sys_seconds candle, h45, h72;
@@ -94,10 +95,9 @@ TEST(Zmanim, EveryFieldOrderedAndFilled) {
   auto z = zmanim("jerusalem", 2025, 9, 23);
   EXPECT_EQ(z.cityName, "Jerusalem");
   EXPECT_EQ(z.timezone, "Asia/Jerusalem");
-  std::vector<std::string> ordered = {z.alotHaShachar, z.misheyakir,   z.sunrise,
-                                      z.sofZmanShma,   z.sofZmanTfilla, z.chatzot,
-                                      z.minchaGedola,  z.minchaKetana,  z.plagHaMincha,
-                                      z.sunset,        z.beinHashmashos, z.tzeit};
+  std::vector<std::string> ordered = {
+      z.alotHaShachar, z.misheyakir,   z.sunrise,      z.sofZmanShma, z.sofZmanTfilla,  z.chatzot,
+      z.minchaGedola,  z.minchaKetana, z.plagHaMincha, z.sunset,      z.beinHashmashos, z.tzeit};
   for (size_t i = 1; i < ordered.size(); ++i)
     EXPECT_LE(minutesOf(ordered[i - 1]), minutesOf(ordered[i])) << i;
   EXPECT_LT(minutesOf(z.sofZmanShmaMGA), minutesOf(z.sofZmanShma));
@@ -137,11 +137,15 @@ TEST(Zmanim, FarEastAndWestPlaceEventsOnTheRightDay) {
 }
 
 TEST(Zmanim, RadiusTableMeetsTheKnownEntries) {
-  struct Entry { int month, day; double radius; };
+  struct Entry {
+    int month, day;
+    double radius;
+  };
   for (auto e : {Entry{1, 1, 0.27108024}, Entry{1, 4, 0.2710893}, Entry{4, 1, 0.2667838},
                  Entry{7, 6, 0.26220388}, Entry{10, 1, 0.26623314}, Entry{12, 31, 0.27108399}})
     EXPECT_NEAR(hebdate::solar::apparentRadius(hebdate::solar::dayOfCommonYear(e.month, e.day)),
-                e.radius, 0.0001) << e.month << "/" << e.day;
+                e.radius, 0.0001)
+        << e.month << "/" << e.day;
   EXPECT_EQ(hebdate::solar::dayOfCommonYear(2, 29), hebdate::solar::dayOfCommonYear(2, 28));
 }
 
@@ -167,7 +171,8 @@ TEST(Zmanim, DaysTheZoneLibraryCannotPlaceHaveEmptyTimes) {
   // Year 100000 lies past the time-zone library's calendar: the record still
   // answers, with its place and minutes and no times.
   ZmanimInfo far = zmanim("london", 100000, 1, 1);
-  EXPECT_EQ(far, (ZmanimInfo{.candleMinutes = 18, .cityName = "London", .timezone = "Europe/London"}));
+  EXPECT_EQ(far,
+            (ZmanimInfo{.candleMinutes = 18, .cityName = "London", .timezone = "Europe/London"}));
   EXPECT_NE(zmanim("london", 27000, 1, 1).sunrise, "");
 }
 
@@ -179,8 +184,14 @@ TEST(Zmanim, CellTimesEqualTheFullRecord) {
   for (const char* city : {"jerusalem", "new-york", "moscow", "buenos-aires", "london", "eilat"}) {
     for (int candleMin : {0, 22}) {
       auto at = hebdate::placeOf(place(city), candleMin);
-      for (auto [y, m, d] : {std::tuple{2025, 3, 28}, {2025, 3, 30}, {2025, 6, 21}, {2025, 10, 26},
-                             {2026, 11, 1}, {1900, 12, 31}, {2300, 2, 28}, {1000, 7, 4}}) {
+      for (auto [y, m, d] : {std::tuple{2025, 3, 28},
+                             {2025, 3, 30},
+                             {2025, 6, 21},
+                             {2025, 10, 26},
+                             {2026, 11, 1},
+                             {1900, 12, 31},
+                             {2300, 2, 28},
+                             {1000, 7, 4}}) {
         const std::int64_t fixed = *hebdate::fixedFromGregorian(y, m, d);
         const ZmanimInfo full = zmanim(city, y, m, d, candleMin);
         EXPECT_EQ(hebdate::zmanimOn(at, fixed), full);
@@ -190,8 +201,10 @@ TEST(Zmanim, CellTimesEqualTheFullRecord) {
         const std::string where = std::string(city) + " " + std::to_string(y) + "-" +
                                   std::to_string(m) + "-" + std::to_string(d);
         EXPECT_EQ(plain, (hebdate::CellZmanim{full.sunrise, full.sunset, "", ""})) << where;
-        EXPECT_EQ(friday, (hebdate::CellZmanim{full.sunrise, full.sunset, full.candleLighting, ""})) << where;
-        EXPECT_EQ(saturday, (hebdate::CellZmanim{full.sunrise, full.sunset, "", full.havdalah45})) << where;
+        EXPECT_EQ(friday, (hebdate::CellZmanim{full.sunrise, full.sunset, full.candleLighting, ""}))
+            << where;
+        EXPECT_EQ(saturday, (hebdate::CellZmanim{full.sunrise, full.sunset, "", full.havdalah45}))
+            << where;
       }
     }
   }

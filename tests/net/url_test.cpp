@@ -1,11 +1,11 @@
 // URLs: references resolved against a folder, a request's query, and the
 // schemes a request may use.
 
+#include "net/url.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "net/url.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ struct Resolve {
 std::string upperEscapes(std::string s) {
   for (size_t i = 0; i + 2 < s.size(); ++i)
     if (s[i] == '%')
-      for (size_t k = i + 1; k <= i + 2; ++k) s[k] = static_cast<char>(toupper(static_cast<unsigned char>(s[k])));
+      for (size_t k = i + 1; k <= i + 2; ++k)
+        s[k] = static_cast<char>(toupper(static_cast<unsigned char>(s[k])));
   return s;
 }
 
@@ -34,8 +35,10 @@ TEST_P(AbsoluteURL, Resolves) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AbsoluteURL,
     ::testing::Values(
-        Resolve{"FileInBaseFolder", kBase, "banner.png", "https://publisher.example/ads/banner.png"},
-        Resolve{"TrimmedSubfolder", kBase, "  img/a.png \n", "https://publisher.example/ads/img/a.png"},
+        Resolve{"FileInBaseFolder", kBase, "banner.png",
+                "https://publisher.example/ads/banner.png"},
+        Resolve{"TrimmedSubfolder", kBase, "  img/a.png \n",
+                "https://publisher.example/ads/img/a.png"},
         Resolve{"RootPath", kBase, "/img/root.png", "https://publisher.example/img/root.png"},
         Resolve{"DotDot", kBase, "../top.png", "https://publisher.example/top.png"},
         Resolve{"SchemeRelative", kBase, "//cdn.example/a.png", "https://cdn.example/a.png"},
@@ -46,18 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "https://publisher.example/ads/feed.php?b=2#y"},
         Resolve{"HebrewFileName", kBase, "תמונה.png",
                 "https://publisher.example/ads/%D7%AA%D7%9E%D7%95%D7%A0%D7%94.png"},
-        Resolve{"HttpsUnchanged", kBase, "https://cdn.example/a b.png", "https://cdn.example/a b.png"},
+        Resolve{"HttpsUnchanged", kBase, "https://cdn.example/a b.png",
+                "https://cdn.example/a b.png"},
         Resolve{"HttpUnchanged", kBase, "http://cdn.example/x", "http://cdn.example/x"},
         Resolve{"UpperCaseSchemeKept", kBase, "HTTPS://Cdn.Example/A", "HTTPS://Cdn.Example/A"},
-        Resolve{"MailtoUnchanged", kBase, "mailto:someone@publisher.example", "mailto:someone@publisher.example"},
+        Resolve{"MailtoUnchanged", kBase, "mailto:someone@publisher.example",
+                "mailto:someone@publisher.example"},
         Resolve{"JavascriptUnchanged", kBase, "javascript:alert(1)", "javascript:alert(1)"},
         Resolve{"DataUnchanged", kBase, "data:text/html,<b>x</b>", "data:text/html,<b>x</b>"},
-        Resolve{"Empty", kBase, "", ""},
-        Resolve{"Blank", kBase, " \t ", ""},
+        Resolve{"Empty", kBase, "", ""}, Resolve{"Blank", kBase, " \t ", ""},
         Resolve{"UnparsableBase", "not a url", "banner.png", "banner.png"},
         Resolve{"UnparsableReference", kBase, "a b\x01.png", "a b\x01.png"}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 struct Query {
   const char* name;
@@ -100,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FolderOf, DropsFileQueryAndFragment) {
-  EXPECT_EQ(net::folderOf("http://127.0.0.1:8080/ads/feed.php?x=1#y").value(), "http://127.0.0.1:8080/ads/");
+  EXPECT_EQ(net::folderOf("http://127.0.0.1:8080/ads/feed.php?x=1#y").value(),
+            "http://127.0.0.1:8080/ads/");
   EXPECT_EQ(net::folderOf("https://publisher.example").value(), "https://publisher.example/");
   EXPECT_FALSE(net::folderOf("not a url"));
 }
@@ -126,19 +130,20 @@ TEST_P(TransportFor, HttpsOrLoopbackHttp) {
   EXPECT_EQ(t->loopbackHTTP, c.protocols == "http,https");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TransportFor,
-                         ::testing::Values(Scheme{"Https", "https://publisher.example/ads/feed.php", true, "https"},
-                                           Scheme{"HttpsLoopback", "https://127.0.0.1:8443/", true, "https"},
-                                           Scheme{"HttpLoopbackV4", "http://127.0.0.1:8080/ads/feed.php", true,
-                                                  "http,https"},
-                                           Scheme{"HttpLoopbackV6", "http://[::1]:8080/", true, "http,https"},
-                                           Scheme{"HttpLocalhost", "http://LocalHost/", true, "http,https"},
-                                           Scheme{"HttpElsewhere", "http://publisher.example/ads/feed.php", false, ""},
-                                           Scheme{"HttpLookalike", "http://127.0.0.1.publisher.example/", false, ""},
-                                           Scheme{"Ftp", "ftp://127.0.0.1/feed", false, ""},
-                                           Scheme{"File", "file:///etc/passwd", false, ""},
-                                           Scheme{"NotAURL", "feed.php", false, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, TransportFor,
+    ::testing::Values(Scheme{"Https", "https://publisher.example/ads/feed.php", true, "https"},
+                      Scheme{"HttpsLoopback", "https://127.0.0.1:8443/", true, "https"},
+                      Scheme{"HttpLoopbackV4", "http://127.0.0.1:8080/ads/feed.php", true,
+                             "http,https"},
+                      Scheme{"HttpLoopbackV6", "http://[::1]:8080/", true, "http,https"},
+                      Scheme{"HttpLocalhost", "http://LocalHost/", true, "http,https"},
+                      Scheme{"HttpElsewhere", "http://publisher.example/ads/feed.php", false, ""},
+                      Scheme{"HttpLookalike", "http://127.0.0.1.publisher.example/", false, ""},
+                      Scheme{"Ftp", "ftp://127.0.0.1/feed", false, ""},
+                      Scheme{"File", "file:///etc/passwd", false, ""},
+                      Scheme{"NotAURL", "feed.php", false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A redirect stays on https, or on plain http on this machine when it began there.
 TEST(RedirectAllowed, HttpsOrLoopbackHttpFromLoopbackHttp) {
@@ -149,17 +154,16 @@ TEST(RedirectAllowed, HttpsOrLoopbackHttpFromLoopbackHttp) {
     const char* to;
     bool allowed;
   };
-  for (const auto& c : {Case{https, "https://elsewhere.example/feed", true},
-                        Case{https, "http://127.0.0.1:8080/feed", false},
-                        Case{https, "http://publisher.example/feed", false},
-                        Case{loopback, "https://elsewhere.example/feed", true},
-                        Case{loopback, "http://[::1]:9/feed", true},
-                        Case{loopback, "http://LOCALHOST/feed", true},
-                        Case{loopback, "http://example.invalid/", false},
-                        Case{loopback, "http://127.0.0.1.example.invalid/", false},
-                        Case{loopback, "file:///etc/passwd", false},
-                        Case{loopback, "ftp://127.0.0.1/feed", false},
-                        Case{loopback, "not a url", false}}) {
+  for (const auto& c :
+       {Case{https, "https://elsewhere.example/feed", true},
+        Case{https, "http://127.0.0.1:8080/feed", false},
+        Case{https, "http://publisher.example/feed", false},
+        Case{loopback, "https://elsewhere.example/feed", true},
+        Case{loopback, "http://[::1]:9/feed", true}, Case{loopback, "http://LOCALHOST/feed", true},
+        Case{loopback, "http://example.invalid/", false},
+        Case{loopback, "http://127.0.0.1.example.invalid/", false},
+        Case{loopback, "file:///etc/passwd", false}, Case{loopback, "ftp://127.0.0.1/feed", false},
+        Case{loopback, "not a url", false}}) {
     EXPECT_EQ(net::redirectAllowed(c.from, c.to), c.allowed) << c.from.protocols << " -> " << c.to;
   }
 }

@@ -1,6 +1,8 @@
 // The freedesktop delivery against a stand-in notification service on a
 // private session bus: what the desktop is told about the sender and its icon.
 
+#include "notify/delivery.h"
+
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
@@ -10,8 +12,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-
-#include "notify/delivery.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ class StandInService {
       return;
     }
     if (g_strcmp0(method, "GetServerInformation") == 0) {
-      g_dbus_method_invocation_return_value(call, g_variant_new("(ssss)", "stand-in", "test", "1", "1.2"));
+      g_dbus_method_invocation_return_value(
+          call, g_variant_new("(ssss)", "stand-in", "test", "1", "1.2"));
       return;
     }
     Received r;
@@ -96,13 +97,13 @@ class StandInService {
     if (bus) {
       GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
       static const GDBusInterfaceVTable vtable{onCall, nullptr, nullptr, {}};
-      g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", node->interfaces[0], &vtable,
-                                        this, nullptr, nullptr);
+      g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", node->interfaces[0],
+                                        &vtable, this, nullptr, nullptr);
       g_dbus_node_info_unref(node);
       g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
-          bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-          g_variant_new("(su)", "org.freedesktop.Notifications", 4u), G_VARIANT_TYPE("(u)"),
-          G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+          bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+          "RequestName", g_variant_new("(su)", "org.freedesktop.Notifications", 4u),
+          G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
       guint32 code = 0;
       if (reply) g_variant_get(reply, "(u)", &code);
       owned_ = code == 1;  // primary owner
@@ -164,9 +165,14 @@ TEST_F(Delivery, SenderAndIconAsTheDesktopSeesThem) {
   };
   const Case cases[] = {
       // Installed: no icon file beside the program, the launcher's icon by name.
-      {"no icon file", {"Tamrivo", "t", "x", "", "org.example.Tamrivo"}, "org.example.Tamrivo", "org.example.Tamrivo"},
+      {"no icon file",
+       {"Tamrivo", "t", "x", "", "org.example.Tamrivo"},
+       "org.example.Tamrivo",
+       "org.example.Tamrivo"},
       // From the build folder: the file wins, made absolute for the service.
-      {"icon file", {"Tamrivo", "t", "x", "build/appicon.png", "org.example.Tamrivo"}, cwd + "/build/appicon.png",
+      {"icon file",
+       {"Tamrivo", "t", "x", "build/appicon.png", "org.example.Tamrivo"},
+       cwd + "/build/appicon.png",
        "org.example.Tamrivo"},
       // A program with no launcher says nothing of one.
       {"no launcher", {"Tamrivo", "t", "x", "", ""}, "", std::nullopt},

@@ -1,5 +1,8 @@
 #include "paths/paths.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,10 +10,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -36,7 +35,8 @@ TEST_P(WithDefaults, CompletesTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WithDefaults,
     testing::Values(
-        DefaultsCase{"blanks_trimmed_and_defaults", {"  Tamrivo\t", "   ", "", ""},
+        DefaultsCase{"blanks_trimmed_and_defaults",
+                     {"  Tamrivo\t", "   ", "", ""},
                      {"Tamrivo", "app.db", "run-", ".jsonl"}},
         DefaultsCase{"db_name_keeps_its_blank", {"App", " x", "p", "s"}, {"App", " x", "p", "s"}},
         DefaultsCase{"empty_db_name", {"App", "", "", ""}, {"App", "app.db", "run-", ".jsonl"}}),

@@ -1,7 +1,8 @@
+#include "pdf/options.h"
+
 #include <gtest/gtest.h>
 
 #include "pdf/dir.h"
-#include "pdf/options.h"
 
 namespace pdf {
 namespace {
@@ -76,11 +77,12 @@ TEST_P(TOCLevels, Normalise) {
   EXPECT_EQ(NormalizeOptions(o).TOCLevels, GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TOCLevels,
-                         ::testing::Values(LevelsCase{"repeats_and_out_of_range", {3, 3, 9, 1}, {3, 1}},
-                                           LevelsCase{"nothing_valid", {0, 7}, {1, 2, 3}},
-                                           LevelsCase{"empty", {}, {1, 2, 3}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, TOCLevels,
+    ::testing::Values(LevelsCase{"repeats_and_out_of_range", {3, 3, 9, 1}, {3, 1}},
+                      LevelsCase{"nothing_valid", {0, 7}, {1, 2, 3}},
+                      LevelsCase{"empty", {}, {1, 2, 3}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(NormalizeOptions, FillsDefaults) {
   RenderOptions n = NormalizeOptions({});
@@ -124,7 +126,8 @@ TEST(NormalizeOptions, AutoDirectionIsTheCallersOnlyWhenTheyChoseLanguageOrDirec
 }
 
 TEST(NormalizeOptions, IsIdempotent) {
-  for (RenderOptions o : {RenderOptions{}, RenderOptions{.Language = "EN", .Orientation = "landscape"}}) {
+  for (RenderOptions o :
+       {RenderOptions{}, RenderOptions{.Language = "EN", .Orientation = "landscape"}}) {
     RenderOptions once = NormalizeOptions(o);
     RenderOptions twice = NormalizeOptions(once);
     EXPECT_EQ(twice.Language, once.Language);
@@ -161,11 +164,14 @@ TEST_P(AutoDirection, ByLetterMajority) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AutoDirection,
     ::testing::Values(
-        DetectCase{"more_latin", "<p>" + letters("א", 10) + " " + letters("a", 11) + "</p>", "ltr", "en"},
-        DetectCase{"more_hebrew", "<p>" + letters("א", 11) + " " + letters("a", 10) + "</p>", "rtl", "he"},
+        DetectCase{"more_latin", "<p>" + letters("א", 10) + " " + letters("a", 11) + "</p>", "ltr",
+                   "en"},
+        DetectCase{"more_hebrew", "<p>" + letters("א", 11) + " " + letters("a", 10) + "</p>", "rtl",
+                   "he"},
         // Tag names, attributes and entity names are not letters.
         DetectCase{"markup_not_counted",
-                   "<div class=\"abcdefgh\">" + letters("א", 2) + "&amp;&nbsp;&quot;</div>", "rtl", "he"},
+                   "<div class=\"abcdefgh\">" + letters("א", 2) + "&amp;&nbsp;&quot;</div>", "rtl",
+                   "he"},
         DetectCase{"tie_keeps_given", "<b>ab</b>" + letters("ש", 2), "rtl", "he"}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,10 +1,10 @@
+#include "pdf/render.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "pdf/render.h"
 
 namespace pdf {
 namespace {
@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PageSizes,
                                            SizeCase{"b5_is_a4", "B5", "", 595.28, 841.89},
                                            SizeCase{"letter_landscape", "LETTER", "L", 792, 612},
                                            SizeCase{"a5", "A5", "portrait", 419.53, 595.28},
-                                           SizeCase{"a4_landscape", "", "landscape", 841.89, 595.28}),
+                                           SizeCase{"a4_landscape", "", "landscape", 841.89,
+                                                    595.28}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Margins, MillimetresToPoints) {
@@ -47,7 +48,8 @@ TEST(FontFaceRule, BindsHePDFWithoutSpaces) {
   EXPECT_EQ(fontFaceRule("fonts/NotoSansHebrew-Regular.ttf"),
             "@font-face{font-family:\"HePDF\";src:url(\"fonts/NotoSansHebrew-Regular.ttf\");}\n");
   // A quote in a file name cannot end the CSS string.
-  EXPECT_EQ(fontFaceRule("/tmp/a\"b.ttf"), "@font-face{font-family:\"HePDF\";src:url(\"/tmp/a\\\"b.ttf\");}\n");
+  EXPECT_EQ(fontFaceRule("/tmp/a\"b.ttf"),
+            "@font-face{font-family:\"HePDF\";src:url(\"/tmp/a\\\"b.ttf\");}\n");
 }
 
 class RenderFiles : public ::testing::Test {
@@ -55,7 +57,8 @@ class RenderFiles : public ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("tamrivo-pdf-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("tamrivo-pdf-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -173,11 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"height_1e11px", R"(<div style="height:1e11px">x</div>)", kTooLong},
         HostileCase{"height_1e30px", R"(<div style="height:1e30px">x</div>)", kTooLong},
         HostileCase{"height_beyond_double", R"(<div style="height:1e400px">x</div>)", kTooLong},
-        HostileCase{"many_clamped_heights", repeated(R"(<div style="height:1e30px"></div>)", 1000), kTooLong},
+        HostileCase{"many_clamped_heights", repeated(R"(<div style="height:1e30px"></div>)", 1000),
+                    kTooLong},
         HostileCase{"tall_but_within_the_limit", R"(<div style="height:100000px">x</div>)", ""},
-        HostileCase{"huge_font_and_line_height", R"(<p style="font-size:1e30px;line-height:1e30">שלום</p>)", kTooLong},
-        HostileCase{"nested_tables", repeated("<table><tr><td>", 3000) + "x" + repeated("</td></tr></table>", 3000), ""},
-        HostileCase{"nested_lists", repeated("<ul><li>", 20000) + "x" + repeated("</li></ul>", 20000), ""}),
+        HostileCase{"huge_font_and_line_height",
+                    R"(<p style="font-size:1e30px;line-height:1e30">שלום</p>)", kTooLong},
+        HostileCase{"nested_tables",
+                    repeated("<table><tr><td>", 3000) + "x" + repeated("</td></tr></table>", 3000),
+                    ""},
+        HostileCase{"nested_lists",
+                    repeated("<ul><li>", 20000) + "x" + repeated("</li></ul>", 20000), ""}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The window's dialogs on a real GTK main loop (a private Xvfb): asked from a
 // worker thread as the bound calls ask them, answered here as a user would.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -37,8 +37,8 @@ class PrivateDisplay {
       dup2(null, 1);
       dup2(null, 2);
       close(ready[0]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
-             nullptr);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+             "1024x768x24", nullptr);
       _exit(127);
     }
     close(ready[1]);
@@ -104,7 +104,12 @@ void askFromWorker(std::function<void()> ask, GType type, std::function<bool(Gtk
       &poll);
   std::jthread worker([&] {
     ask();
-    g_idle_add([](gpointer) -> gboolean { gtk_main_quit(); return G_SOURCE_REMOVE; }, nullptr);
+    g_idle_add(
+        [](gpointer) -> gboolean {
+          gtk_main_quit();
+          return G_SOURCE_REMOVE;
+        },
+        nullptr);
   });
   gtk_main();
   worker.join();
@@ -118,7 +123,8 @@ class GtkDialogs : public testing::Test {
     // The Documents folder comes from the user's folder settings.
     fs::create_directories(documents);
     fs::create_directories(config.path());
-    std::ofstream(config.path() / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << documents.string() << "\"\n";
+    std::ofstream(config.path() / "user-dirs.dirs")
+        << "XDG_DOCUMENTS_DIR=\"" << documents.string() << "\"\n";
     setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     setenv("GTK_USE_PORTAL", "0", 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
@@ -146,18 +152,20 @@ class GtkDialogs : public testing::Test {
 
 TEST_F(GtkDialogs, ConfirmShowsTheQuestionAndAnswersOnlyAnExplicitYes) {
   const std::string question = "הקובץ a.pdf כבר קיים. להחליף אותו?";
-  for (auto [response, expected] : {std::pair{GTK_RESPONSE_YES, true}, std::pair{GTK_RESPONSE_NO, false},
-                                    std::pair{GTK_RESPONSE_DELETE_EVENT, false}}) {
+  for (auto [response, expected] :
+       {std::pair{GTK_RESPONSE_YES, true}, std::pair{GTK_RESPONSE_NO, false},
+        std::pair{GTK_RESPONSE_DELETE_EVENT, false}}) {
     SCOPED_TRACE(response);
     std::optional<bool> answer;
     std::string shown;
-    askFromWorker([&] { answer = ctx->Confirm(question); }, GTK_TYPE_MESSAGE_DIALOG, [&](GtkWidget* d) {
-      g_autofree char* text = nullptr;
-      g_object_get(d, "text", &text, nullptr);
-      shown = text ? text : "";
-      gtk_dialog_response(GTK_DIALOG(d), response);
-      return true;
-    });
+    askFromWorker([&] { answer = ctx->Confirm(question); }, GTK_TYPE_MESSAGE_DIALOG,
+                  [&](GtkWidget* d) {
+                    g_autofree char* text = nullptr;
+                    g_object_get(d, "text", &text, nullptr);
+                    shown = text ? text : "";
+                    gtk_dialog_response(GTK_DIALOG(d), response);
+                    return true;
+                  });
     EXPECT_EQ(shown, question);
     EXPECT_EQ(answer, expected);
   }
@@ -169,17 +177,21 @@ TEST_F(GtkDialogs, SaveDialogOpensInDocumentsWithTheProposedNameAndFilter) {
   int looks = 0;
   askFromWorker(
       [&] {
-        answer = ctx->SaveFileDialog(
-            {.title = "שמירת לוח PDF", .defaultFilename = "לוח.pdf", .filterName = "PDF", .filterPattern = "*.pdf"});
+        answer = ctx->SaveFileDialog({.title = "שמירת לוח PDF",
+                                      .defaultFilename = "לוח.pdf",
+                                      .filterName = "PDF",
+                                      .filterPattern = "*.pdf"});
       },
-      GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
+      GTK_TYPE_FILE_CHOOSER_DIALOG,
+      [&](GtkWidget* d) {
         title = gtk_window_get_title(GTK_WINDOW(d));
         g_autofree char* n = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(d));
         g_autofree char* f = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
         name = n ? n : "";
         folder = f ? f : "";
         if (folder.empty() && ++looks < 100) return false;
-        if (GtkFileFilter* ff = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(d))) filter = gtk_file_filter_get_name(ff);
+        if (GtkFileFilter* ff = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(d)))
+          filter = gtk_file_filter_get_name(ff);
         gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
         return true;
       });

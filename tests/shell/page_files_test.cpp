@@ -1,14 +1,14 @@
 // The page files carried inside the program, which the window's app:// scheme
 // and the devserver both serve.
 
+#include "shell/page_files.h"
+
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "shell/page_files.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
 }
 
 TEST(PageFiles, ServeTheFontsThePdfEmbeds) {
-  for (const char* name : {"NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf", "NotoSans-Regular.ttf",
-                           "NotoSans-Bold.ttf"}) {
+  for (const char* name : {"NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf",
+                           "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"}) {
     SCOPED_TRACE(name);
     const shell::PageFile* f = shell::FindPageFile(std::string("/fonts/") + name);
     ASSERT_NE(f, nullptr);

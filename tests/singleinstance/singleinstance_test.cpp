@@ -85,9 +85,8 @@ TEST(Guard, AnotherSessionRunsItsOwnCopy) {
   testsupport::TempDir otherRuntime, otherConfig;
   EXPECT_EQ(inOtherProcess([&] {
               ::setenv("XDG_RUNTIME_DIR", otherRuntime.path().c_str(), 1);
-              auto g = singleinstance::Acquire(kGuard, [&]() -> tamrivo::Result<fs::path> {
-                return otherConfig.path();
-              });
+              auto g = singleinstance::Acquire(
+                  kGuard, [&]() -> tamrivo::Result<fs::path> { return otherConfig.path(); });
               return g ? 0 : 1;
             }),
             0);
@@ -131,7 +130,8 @@ TEST(SignalShow, FailuresOfTheFolderAreReturned) {
   auto none = singleinstance::SignalShow(nullptr);
   ASSERT_FALSE(none);
   EXPECT_EQ(none.error().message, "singleinstance: ConfigDirFunc is required");
-  auto failing = singleinstance::SignalShow([]() -> tamrivo::Result<fs::path> { return tamrivo::Fail("no folder"); });
+  auto failing = singleinstance::SignalShow(
+      []() -> tamrivo::Result<fs::path> { return tamrivo::Fail("no folder"); });
   ASSERT_FALSE(failing);
   EXPECT_EQ(failing.error().message, "no folder");
 }
@@ -149,7 +149,8 @@ TEST(Watcher, OnlySignalsNewerThanTheStartShowTheWindow) {
   ASSERT_TRUE(singleinstance::SignalShow(s.configDir()));  // left from an earlier run
   auto stop = std::make_shared<tamrivo::StopSignal>();
   std::atomic<int> shows{0};
-  auto watcher = singleinstance::WatchShowSignals(stop, s.configDir(), [&] { ++shows; }, 20ms);
+  auto watcher = singleinstance::WatchShowSignals(
+      stop, s.configDir(), [&] { ++shows; }, 20ms);
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(shows.load(), 0);
 
@@ -173,7 +174,8 @@ TEST(Watcher, ASignalFromAnotherProcessIsNoticed) {
   Session s;
   auto stop = std::make_shared<tamrivo::StopSignal>();
   std::atomic<int> shows{0};
-  auto watcher = singleinstance::WatchShowSignals(stop, s.configDir(), [&] { ++shows; }, 20ms);
+  auto watcher = singleinstance::WatchShowSignals(
+      stop, s.configDir(), [&] { ++shows; }, 20ms);
   std::this_thread::sleep_for(30ms);
   EXPECT_EQ(inOtherProcess([&] { return singleinstance::SignalShow(s.configDir()) ? 0 : 1; }), 0);
   EXPECT_TRUE(eventually([&] { return shows.load() == 1; }));

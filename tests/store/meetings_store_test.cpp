@@ -1,9 +1,9 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-#include <gtest/gtest.h>
 
 #include "store_file.h"
 #include "support/sqlite_file.h"
@@ -19,8 +19,10 @@ class Meetings : public testsupport::StoreOnFile {
  protected:
   store::Meeting add(std::string title, std::string start, std::string end,
                      std::string color = "") {
-    auto m = store->UpsertMeeting({.title = std::move(title), .startAt = std::move(start),
-                                   .endAt = std::move(end), .color = std::move(color)});
+    auto m = store->UpsertMeeting({.title = std::move(title),
+                                   .startAt = std::move(start),
+                                   .endAt = std::move(end),
+                                   .color = std::move(color)});
     EXPECT_TRUE(m) << m.error().message;
     return m ? *m : store::Meeting{};
   }
@@ -164,10 +166,11 @@ TEST_F(Meetings, SearchAndFullListing) {
 }
 
 TEST_F(Meetings, FullListingStopsAtTwoThousand) {
-  execSql(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2005) "
-                "INSERT INTO meetings(title,start_at,end_at,created_at,updated_at) "
-                "SELECT 'm' || i, strftime('%Y-%m-%dT%H:%M:%SZ', '2025-01-01', '+' || i || "
-                "' seconds'), '2026-01-01T00:00:00Z', 'x', 'x' FROM n");
+  execSql(file,
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2005) "
+          "INSERT INTO meetings(title,start_at,end_at,created_at,updated_at) "
+          "SELECT 'm' || i, strftime('%Y-%m-%dT%H:%M:%SZ', '2025-01-01', '+' || i || "
+          "' seconds'), '2026-01-01T00:00:00Z', 'x', 'x' FROM n");
   auto all = titles(store->ListAllMeetings());
   ASSERT_EQ(all.size(), 2000u);
   EXPECT_EQ(all.front(), "m2005");

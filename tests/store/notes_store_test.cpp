@@ -1,13 +1,12 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include <array>
 #include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 #include "store_file.h"
 #include "support/sqlite_file.h"
@@ -21,8 +20,14 @@ class Notes : public testsupport::StoreOnFile {
  protected:
   store::Note add(std::int64_t hy, std::int64_t hm, std::int64_t hd, std::string title,
                   std::string body = "") {
-    auto n = store->UpsertNote({.hy = hy, .hm = hm, .hd = hd, .gy = 2025, .gm = 1, .gd = 1,
-                                .title = std::move(title), .body = std::move(body)});
+    auto n = store->UpsertNote({.hy = hy,
+                                .hm = hm,
+                                .hd = hd,
+                                .gy = 2025,
+                                .gm = 1,
+                                .gd = 1,
+                                .title = std::move(title),
+                                .body = std::move(body)});
     EXPECT_TRUE(n) << n.error().message;
     return n ? *n : store::Note{};
   }
@@ -60,7 +65,8 @@ TEST_F(Notes, UpdateChangesOnlyTitleBodyAndUpdatedAt) {
   ASSERT_TRUE(r);
   // The row as stored: its first date and createdAt, the new texts.
   EXPECT_EQ(r->createdAt, "2000-01-01T00:00:00Z");
-  EXPECT_EQ((std::array{r->hy, r->hm, r->hd, r->gy}), (std::array<std::int64_t, 4>{5785, 12, 9, 2025}));
+  EXPECT_EQ((std::array{r->hy, r->hm, r->hd, r->gy}),
+            (std::array<std::int64_t, 4>{5785, 12, 9, 2025}));
   EXPECT_EQ(r->title, "second");
   EXPECT_NE(r->updatedAt, "2000-01-01T00:00:00Z");
   EXPECT_EQ(queryRows(file, "SELECT hy,hm,hd,gy,title,body,created_at FROM notes"),
@@ -124,10 +130,10 @@ TEST_F(Notes, SearchUsesLikeWithoutEscaping) {
     std::vector<std::string> titles;
   };
   for (const auto& c : std::vector<Case>{
-           {"doctor", {"", "Doctor visit"}},            // Latin letters without regard to case
-           {"  visit\t", {"Doctor visit"}},             // blanks at the ends removed
-           {"d_ctor", {"", "Doctor visit"}},            // "_" is any one character
-           {"0%o", {"50% off"}},                        // "%" is a wildcard, not a percent sign
+           {"doctor", {"", "Doctor visit"}},  // Latin letters without regard to case
+           {"  visit\t", {"Doctor visit"}},   // blanks at the ends removed
+           {"d_ctor", {"", "Doctor visit"}},  // "_" is any one character
+           {"0%o", {"50% off"}},              // "%" is a wildcard, not a percent sign
            {"שבת", {"שבת שלום"}},
            {"%", {"שבת שלום", "50% off", "", "Doctor visit"}},
        }) {
@@ -136,9 +142,10 @@ TEST_F(Notes, SearchUsesLikeWithoutEscaping) {
 }
 
 TEST_F(Notes, BlankSearchIsTheFullListingAndPercentStopsAtFiveHundred) {
-  execSql(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2100) "
-                "INSERT INTO notes(hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at) "
-                "SELECT 5785, 1 + i % 12, 1 + i % 29, 2025, 1, 1, 'n' || i, '', 'x', 'x' FROM n");
+  execSql(file,
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2100) "
+          "INSERT INTO notes(hy,hm,hd,gy,gm,gd,title,body,created_at,updated_at) "
+          "SELECT 5785, 1 + i % 12, 1 + i % 29, 2025, 1, 1, 'n' || i, '', 'x', 'x' FROM n");
   auto all = titles(store->ListAllNotes());
   EXPECT_EQ(all.size(), 2000u);
   EXPECT_EQ(titles(store->SearchNotes("   ")), all);

@@ -1,11 +1,11 @@
 // The personal records as the page sees them, and timestamp reading.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "common/json_fields.h"
 #include "store/search_hit.h"
@@ -42,8 +42,11 @@ TEST(SearchHitJson, EmptyOptionalKeysAreLeftOut) {
   json bodyOnly = store::hitFromNote({.title = "", .body = "remember"});
   EXPECT_EQ(bodyOnly["title"], "remember");
   EXPECT_EQ(bodyOnly["body"], "remember");
-  json meeting = store::hitFromMeeting({.id = 9, .title = "m", .startAt = "2025-03-09T10:00:00.000Z",
-                                        .endAt = "2025-03-09T11:00:00.000Z", .color = "#fff"});
+  json meeting = store::hitFromMeeting({.id = 9,
+                                        .title = "m",
+                                        .startAt = "2025-03-09T10:00:00.000Z",
+                                        .endAt = "2025-03-09T11:00:00.000Z",
+                                        .color = "#fff"});
   EXPECT_EQ(meeting, json::parse(R"({"kind":"meeting","id":9,"title":"m",
       "subtitle":"2025-03-09T10:00:00.000Z","hy":0,"hm":0,"hd":0,
       "startAt":"2025-03-09T10:00:00.000Z","endAt":"2025-03-09T11:00:00.000Z","color":"#fff"})"));

@@ -1,11 +1,11 @@
-#include <chrono>
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "common/json_fields.h"
 #include "store/store.h"
@@ -45,15 +45,22 @@ sys_seconds march9(int h, int m, int s) {
 }
 
 TEST_F(Reminders, CreateStoresEveryFieldAndAnswersIdAndTimestamp) {
-  store::Reminder in{.noteId = 7, .title = "call", .fireAt = "2025-03-09T14:05:00.000Z",
-                     .hy = 5785, .hm = 12, .hd = 9, .enabled = true, .fired = false,
+  store::Reminder in{.noteId = 7,
+                     .title = "call",
+                     .fireAt = "2025-03-09T14:05:00.000Z",
+                     .hy = 5785,
+                     .hm = 12,
+                     .hd = 9,
+                     .enabled = true,
+                     .fired = false,
                      .sound = false};
   auto out = store->CreateReminder(in);
   ASSERT_TRUE(out);
   EXPECT_GT(out->id, 0);
   EXPECT_EQ(out->createdAt.size(), 20u);
-  EXPECT_EQ(queryRows(file, "SELECT note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,"
-                            "created_at FROM reminders"),
+  EXPECT_EQ(queryRows(file,
+                      "SELECT note_id,title,fire_at,hy,hm,hd,enabled,fired,sound,"
+                      "created_at FROM reminders"),
             std::vector<std::string>{"7|call|2025-03-09T14:05:00.000Z|5785|12|9|1|0|0|" +
                                      out->createdAt});
   auto listed = store->ListRemindersForDay(5785, 12, 9);
@@ -78,28 +85,28 @@ TEST_F(Reminders, DueIncludesThisSecondsMillisecondTextsOnlyWhenEnabledAndNotFir
 std::string atOffset(sys_seconds t, int off) {
   auto text = store::storeTimestamp(t + minutes(off));
   text.pop_back();  // the "Z"
-  return text + fmt::format("{}{:02}:{:02}", off < 0 ? '-' : '+', std::abs(off) / 60,
-                            std::abs(off) % 60);
+  return text +
+         fmt::format("{}{:02}:{:02}", off < 0 ? '-' : '+', std::abs(off) / 60, std::abs(off) % 60);
 }
 
 TEST_F(Reminders, DueAndUpcomingCompareInstantsWhateverTheirOffsets) {
   // Due at 14:05:00 UTC; each text compared by its characters would say otherwise
   // for the last four.
   for (const char* fireAt : {
-           "2025-03-09T17:05:00+03:00",       // 14:05 UTC: due
-           "2025-03-09T09:05:00-05:00",       // 14:05 UTC: due
-           "2025-03-09T16:04:59.999+02:00",   // 14:04:59.999 UTC: due
-           "2025-03-09T17:05:00.001+03:00",   // a millisecond late: not due
-           "2025-03-10T01:00:00+11:00",       // 14:00 UTC: due
-           "2025-03-09T14:30:00+00:30",       // 14:00 UTC: due
-           "2025-03-09T13:00:00-01:10",       // 14:10 UTC: not due
-           "2025-03-09T14:05:00.001Z",        // not due
+           "2025-03-09T17:05:00+03:00",      // 14:05 UTC: due
+           "2025-03-09T09:05:00-05:00",      // 14:05 UTC: due
+           "2025-03-09T16:04:59.999+02:00",  // 14:04:59.999 UTC: due
+           "2025-03-09T17:05:00.001+03:00",  // a millisecond late: not due
+           "2025-03-10T01:00:00+11:00",      // 14:00 UTC: due
+           "2025-03-09T14:30:00+00:30",      // 14:00 UTC: due
+           "2025-03-09T13:00:00-01:10",      // 14:10 UTC: not due
+           "2025-03-09T14:05:00.001Z",       // not due
        })
     add(fireAt, fireAt);
   EXPECT_EQ(titles(store->ListDueReminders(march9(14, 5, 0))),
             (std::vector<std::string>{"2025-03-10T01:00:00+11:00", "2025-03-09T14:30:00+00:30",
-                                      "2025-03-09T16:04:59.999+02:00",
-                                      "2025-03-09T17:05:00+03:00", "2025-03-09T09:05:00-05:00"}));
+                                      "2025-03-09T16:04:59.999+02:00", "2025-03-09T17:05:00+03:00",
+                                      "2025-03-09T09:05:00-05:00"}));
 
   // Upcoming from now: an hour ago written at +03:00 reads later than now as
   // text, an hour ahead written at -05:00 earlier; the instants decide.
@@ -124,7 +131,8 @@ TEST_F(Reminders, MarkFiredTakesItOutOfDueForGood) {
 TEST_F(Reminders, UpcomingIsCappedAtThirtyAndSkipsFiredAndThisSecond) {
   auto future = system_clock::now() + hours(24);
   for (int i = 0; i < 35; ++i)
-    add(fmt::format("r{:02}", i), store::storeTimestamp(future + minutes(i)).replace(19, 1, ".000Z"));
+    add(fmt::format("r{:02}", i),
+        store::storeTimestamp(future + minutes(i)).replace(19, 1, ".000Z"));
   add("fired", store::storeTimestamp(future).replace(19, 1, ".000Z"), true);
   add("now", store::nowText().replace(19, 1, ".000Z"));
   auto list = titles(store->ListUpcomingReminders(0));
@@ -180,8 +188,17 @@ TEST_F(Reminders, ClosedStoreFailsTheListing) {
 }
 
 TEST(ReminderJson, KeysAndStrictReading) {
-  store::Reminder r{.id = 1, .noteId = 2, .title = "t", .fireAt = "f", .hy = 3, .hm = 4,
-                    .hd = 5, .enabled = true, .fired = false, .sound = true, .createdAt = "c"};
+  store::Reminder r{.id = 1,
+                    .noteId = 2,
+                    .title = "t",
+                    .fireAt = "f",
+                    .hy = 3,
+                    .hm = 4,
+                    .hd = 5,
+                    .enabled = true,
+                    .fired = false,
+                    .sound = true,
+                    .createdAt = "c"};
   nlohmann::json j = r;
   EXPECT_EQ(j, nlohmann::json::parse(R"({"id":1,"noteId":2,"title":"t","fireAt":"f","hy":3,
       "hm":4,"hd":5,"enabled":true,"fired":false,"sound":true,"createdAt":"c"})"));

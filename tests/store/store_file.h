@@ -2,10 +2,10 @@
 
 // A store opened on a real database file in a fresh folder.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "store/store.h"
 #include "support/temp_dir.h"

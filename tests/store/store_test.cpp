@@ -1,11 +1,11 @@
 #include "store/store.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
@@ -27,15 +27,17 @@ class StoreFile : public testing::Test {
 };
 
 std::vector<std::string> columns(const std::filesystem::path& f, const std::string& table) {
-  return queryRows(f, "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
-                      "coalesce(dflt_value, '-') || ' ' || pk FROM pragma_table_info('" +
-                          table + "')");
+  return queryRows(f,
+                   "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
+                   "coalesce(dflt_value, '-') || ' ' || pk FROM pragma_table_info('" +
+                       table + "')");
 }
 
 TEST_F(StoreFile, CreatesExactlyTheFourTables) {
   open();
-  EXPECT_EQ(queryRows(file, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT "
-                            "LIKE 'sqlite_%' ORDER BY rowid"),
+  EXPECT_EQ(queryRows(file,
+                      "SELECT name FROM sqlite_master WHERE type='table' AND name NOT "
+                      "LIKE 'sqlite_%' ORDER BY rowid"),
             (std::vector<std::string>{"settings", "notes", "reminders", "meetings"}));
   EXPECT_EQ(columns(file, "settings"),
             (std::vector<std::string>{"key TEXT 0 - 1", "value TEXT 1 - 0"}));
@@ -44,24 +46,25 @@ TEST_F(StoreFile, CreatesExactlyTheFourTables) {
                                       "hd INTEGER 1 - 0", "gy INTEGER 1 - 0", "gm INTEGER 1 - 0",
                                       "gd INTEGER 1 - 0", "title TEXT 1 '' 0", "body TEXT 1 '' 0",
                                       "created_at TEXT 1 - 0", "updated_at TEXT 1 - 0"}));
-  EXPECT_EQ(columns(file, "reminders"),
-            (std::vector<std::string>{
-                "id INTEGER 0 - 1", "note_id INTEGER 1 0 0", "title TEXT 1 '' 0",
-                "fire_at TEXT 1 - 0", "hy INTEGER 1 0 0", "hm INTEGER 1 0 0", "hd INTEGER 1 0 0",
-                "enabled INTEGER 1 1 0", "fired INTEGER 1 0 0", "sound INTEGER 1 1 0",
-                "created_at TEXT 1 - 0"}));
-  EXPECT_EQ(columns(file, "meetings"),
-            (std::vector<std::string>{"id INTEGER 0 - 1", "title TEXT 1 '' 0", "body TEXT 1 '' 0",
-                                      "start_at TEXT 1 - 0", "end_at TEXT 1 - 0",
-                                      "color TEXT 1 '' 0", "created_at TEXT 1 - 0",
-                                      "updated_at TEXT 1 - 0"}));
+  EXPECT_EQ(
+      columns(file, "reminders"),
+      (std::vector<std::string>{"id INTEGER 0 - 1", "note_id INTEGER 1 0 0", "title TEXT 1 '' 0",
+                                "fire_at TEXT 1 - 0", "hy INTEGER 1 0 0", "hm INTEGER 1 0 0",
+                                "hd INTEGER 1 0 0", "enabled INTEGER 1 1 0", "fired INTEGER 1 0 0",
+                                "sound INTEGER 1 1 0", "created_at TEXT 1 - 0"}));
+  EXPECT_EQ(
+      columns(file, "meetings"),
+      (std::vector<std::string>{"id INTEGER 0 - 1", "title TEXT 1 '' 0", "body TEXT 1 '' 0",
+                                "start_at TEXT 1 - 0", "end_at TEXT 1 - 0", "color TEXT 1 '' 0",
+                                "created_at TEXT 1 - 0", "updated_at TEXT 1 - 0"}));
   // Indexes only beside them, and the schema's version.
-  EXPECT_EQ(queryRows(file, "SELECT tbl_name, name FROM sqlite_master WHERE type='index' AND "
-                            "sql IS NOT NULL ORDER BY name"),
-            (std::vector<std::string>{"meetings|meetings_by_length", "meetings|meetings_by_start",
-                                      "notes|notes_by_date", "reminders|reminders_by_date",
-                                      "reminders|reminders_by_time",
-                                      "reminders|reminders_pending"}));
+  EXPECT_EQ(
+      queryRows(file,
+                "SELECT tbl_name, name FROM sqlite_master WHERE type='index' AND "
+                "sql IS NOT NULL ORDER BY name"),
+      (std::vector<std::string>{"meetings|meetings_by_length", "meetings|meetings_by_start",
+                                "notes|notes_by_date", "reminders|reminders_by_date",
+                                "reminders|reminders_by_time", "reminders|reminders_pending"}));
   EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"1"});
 }
 
@@ -98,8 +101,9 @@ TEST_F(StoreFile, FileOfThePreviousSchemaIsUpgradedAndKeepsWorking) {
   auto store = open();
   ASSERT_TRUE(store);
   EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"1"});
-  EXPECT_EQ(queryRows(file, "SELECT count(*) FROM sqlite_master WHERE type='index' AND sql IS "
-                            "NOT NULL"),
+  EXPECT_EQ(queryRows(file,
+                      "SELECT count(*) FROM sqlite_master WHERE type='index' AND sql IS "
+                      "NOT NULL"),
             std::vector<std::string>{"6"});
   auto settings = store->GetSettings();
   ASSERT_TRUE(settings);
@@ -187,8 +191,9 @@ TEST_F(StoreFile, SettingsRoundTripInEightRows) {
   ASSERT_TRUE(store->SaveSettings(s));
   EXPECT_EQ(*store->GetSettings(), s);
   EXPECT_EQ(queryRows(file, "SELECT count(*) FROM settings"), std::vector<std::string>{"8"});
-  EXPECT_EQ(queryRows(file, "SELECT value FROM settings WHERE key IN ('inIsrael','candleMin',"
-                            "'shabbatAlert') ORDER BY key"),
+  EXPECT_EQ(queryRows(file,
+                      "SELECT value FROM settings WHERE key IN ('inIsrael','candleMin',"
+                      "'shabbatAlert') ORDER BY key"),
             (std::vector<std::string>{"-5", "0", "1"}));
 }
 
@@ -225,20 +230,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"bool_capital_word", "soundOn", "TRUE", [](auto& s) { return !s.soundOn; }},
         ReadCase{"bool_one", "shabbatAlert", "1", [](auto& s) { return s.shabbatAlert; }},
         ReadCase{"bool_empty", "inIsrael", "", [](auto& s) { return !s.inIsrael; }},
-        ReadCase{"int_blank_number_word", "candleMin", " 22 abc", [](auto& s) { return s.candleMin == 22; }},
+        ReadCase{"int_blank_number_word", "candleMin", " 22 abc",
+                 [](auto& s) { return s.candleMin == 22; }},
         ReadCase{"int_negative", "candleMin", "-7", [](auto& s) { return s.candleMin == -7; }},
         ReadCase{"int_letters_only", "candleMin", "abc", [](auto& s) { return s.candleMin == 0; }},
-        ReadCase{"int_overflow", "candleMin", "99999999999999999999", [](auto& s) { return s.candleMin == 0; }},
-        ReadCase{"empty_view_reads_month", "defaultView", "", [](auto& s) { return s.defaultView == "month"; }},
+        ReadCase{"int_overflow", "candleMin", "99999999999999999999",
+                 [](auto& s) { return s.candleMin == 0; }},
+        ReadCase{"empty_view_reads_month", "defaultView", "",
+                 [](auto& s) { return s.defaultView == "month"; }},
         ReadCase{"empty_city_stays_empty", "cityId", "", [](auto& s) { return s.cityId.empty(); }},
-        ReadCase{"unknown_key_ignored", "colour", "red", [](auto& s) { return s == store::StoreDefaults(); }}),
+        ReadCase{"unknown_key_ignored", "colour", "red",
+                 [](auto& s) { return s == store::StoreDefaults(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreFile, FailedSaveChangesNothing) {
   auto store = open();
   ASSERT_TRUE(store->SaveSettings(store::StoreDefaults()));
-  execSql(file, "CREATE TRIGGER no_theme BEFORE UPDATE ON settings WHEN NEW.key = 'theme' "
-                "BEGIN SELECT RAISE(ABORT, 'theme is frozen'); END");
+  execSql(file,
+          "CREATE TRIGGER no_theme BEFORE UPDATE ON settings WHEN NEW.key = 'theme' "
+          "BEGIN SELECT RAISE(ABORT, 'theme is frozen'); END");
   store::Settings changed{"en", "light", false, "paris", 30, false, true, "day"};
   auto r = store->SaveSettings(changed);
   ASSERT_FALSE(r);
@@ -282,9 +292,10 @@ TEST_F(StoreFile, FailedSettingsReadIsAFailureNotTheDefaults) {
   auto store = open();
   ASSERT_TRUE(store->SaveSettings({"en", "light", false, "paris", 30, false, true, "day"}));
   // A settings source whose second row cannot be computed.
-  execSql(file, "ALTER TABLE settings RENAME TO kept;"
-                "CREATE VIEW settings(key, value) AS SELECT 'theme', 'dark' "
-                "UNION ALL SELECT 'language', abs(-9223372036854775807 - 1)");
+  execSql(file,
+          "ALTER TABLE settings RENAME TO kept;"
+          "CREATE VIEW settings(key, value) AS SELECT 'theme', 'dark' "
+          "UNION ALL SELECT 'language', abs(-9223372036854775807 - 1)");
   auto s = store->GetSettings();
   ASSERT_FALSE(s);
   EXPECT_EQ(s.error().message, "integer overflow");

@@ -3,6 +3,8 @@
 // Looks at a written PDF through poppler-utils: a command's output as text,
 // and a page as RGB pixels.
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +12,6 @@
 #include <istream>
 #include <sstream>
 #include <string>
-
-#include <fmt/format.h>
 
 namespace testsupport {
 
@@ -39,7 +39,8 @@ struct Image {
   }
   bool near(int x, int y, int rgb, int tolerance = 6) const {
     auto p = at(x, y);
-    return std::abs(p[0] - (rgb >> 16 & 255)) <= tolerance && std::abs(p[1] - (rgb >> 8 & 255)) <= tolerance &&
+    return std::abs(p[0] - (rgb >> 16 & 255)) <= tolerance &&
+           std::abs(p[1] - (rgb >> 8 & 255)) <= tolerance &&
            std::abs(p[2] - (rgb & 255)) <= tolerance;
   }
   bool complete() const { return pixels.size() == static_cast<size_t>(width) * height * 3; }

@@ -11,12 +11,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace testsupport {
 
@@ -35,7 +34,8 @@ struct ProgramLimits {
 // `program` is a path, or a name looked up in PATH. Its standard input is
 // `input` (one line each); its output goes through files in `workDir`.
 inline ProgramRun runProgram(const std::filesystem::path& workDir, const std::string& program,
-                             std::vector<std::string> args, const std::vector<std::string>& input = {},
+                             std::vector<std::string> args,
+                             const std::vector<std::string>& input = {},
                              ProgramLimits limits = {}) {
   const auto in = workDir / "stdin.txt", out = workDir / "stdout.txt", err = workDir / "stderr.txt";
   {
@@ -51,7 +51,8 @@ inline ProgramRun runProgram(const std::filesystem::path& workDir, const std::st
   const pid_t pid = fork();
   if (pid < 0) return r;
   if (pid == 0) {
-    const int i = open(in.c_str(), O_RDONLY), o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+    const int i = open(in.c_str(), O_RDONLY),
+              o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
               e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (i < 0 || o < 0 || e < 0) _exit(126);
     dup2(i, 0);
@@ -78,13 +79,16 @@ inline ProgramRun runProgram(const std::filesystem::path& workDir, const std::st
 
 // A built developer tool, such as "tamrivo-rpc".
 inline ProgramRun runBuiltTool(const std::filesystem::path& workDir, const std::string& tool,
-                               std::vector<std::string> args, const std::vector<std::string>& input = {},
+                               std::vector<std::string> args,
+                               const std::vector<std::string>& input = {},
                                ProgramLimits limits = {}) {
-  return runProgram(workDir, std::string(TAMRIVO_BUILD_DIR) + "/" + tool, std::move(args), input, limits);
+  return runProgram(workDir, std::string(TAMRIVO_BUILD_DIR) + "/" + tool, std::move(args), input,
+                    limits);
 }
 
 // One request line for tamrivo-rpc.
-inline nlohmann::json call(const std::string& method, nlohmann::json args = nlohmann::json::array()) {
+inline nlohmann::json call(const std::string& method,
+                           nlohmann::json args = nlohmann::json::array()) {
   return {{"method", method}, {"args", std::move(args)}};
 }
 

@@ -2,11 +2,11 @@
 
 // Direct access to a database file, to arrange and inspect what the store sees.
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <sqlite3.h>
 
 namespace testsupport {
 
@@ -22,7 +22,8 @@ inline void execSql(const std::filesystem::path& file, const std::string& sql) {
 }
 
 // Every row of a query, each as its columns' texts joined by '|'.
-inline std::vector<std::string> queryRows(const std::filesystem::path& file, const std::string& sql) {
+inline std::vector<std::string> queryRows(const std::filesystem::path& file,
+                                          const std::string& sql) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
   sqlite3_stmt* st = nullptr;

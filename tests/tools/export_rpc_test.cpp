@@ -6,10 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -32,8 +31,8 @@ struct RpcRun {
 };
 
 // One tamrivo-rpc process answering `requests` in order.
-RpcRun rpc(const fs::path& workDir, std::vector<std::string> args, const std::vector<json>& requests,
-           testsupport::ProgramLimits limits = {}) {
+RpcRun rpc(const fs::path& workDir, std::vector<std::string> args,
+           const std::vector<json>& requests, testsupport::ProgramLimits limits = {}) {
   std::vector<std::string> lines;
   for (const auto& r : requests) lines.push_back(r.dump());
   auto run = testsupport::runBuiltTool(workDir, "tamrivo-rpc", std::move(args), lines, limits);
@@ -43,7 +42,8 @@ RpcRun rpc(const fs::path& workDir, std::vector<std::string> args, const std::ve
   for (const auto& l : run.out) out.replies.push_back(json::parse(l, nullptr, false));
   std::istringstream err(run.err);
   for (std::string l; std::getline(err, l);)
-    if (auto j = json::parse(l, nullptr, false); j.is_object() && j.contains("shell")) out.shellLines.push_back(j);
+    if (auto j = json::parse(l, nullptr, false); j.is_object() && j.contains("shell"))
+      out.shellLines.push_back(j);
   out.err = run.err;
   return out;
 }
@@ -68,7 +68,8 @@ std::string readFile(const fs::path& p) {
 }
 
 // A poppler-utils report on `pdf`.
-std::vector<std::string> poppler(const fs::path& workDir, const std::string& program, const fs::path& pdf) {
+std::vector<std::string> poppler(const fs::path& workDir, const std::string& program,
+                                 const fs::path& pdf) {
   auto run = testsupport::runProgram(workDir, program, {pdf.string()});
   EXPECT_EQ(run.exitCode, 0) << program << ": " << run.err;
   return run.out;
@@ -115,7 +116,8 @@ class ExportRpc : public testing::Test {
  protected:
   void SetUp() override { fs::create_directories(save); }
   std::vector<std::string> withSaveDir(std::vector<std::string> more = {}) {
-    std::vector<std::string> args{"--config-dir", (dir.path() / "cfg").string(), "--save-dir", save.string()};
+    std::vector<std::string> args{"--config-dir", (dir.path() / "cfg").string(), "--save-dir",
+                                  save.string()};
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
@@ -125,9 +127,10 @@ class ExportRpc : public testing::Test {
 
 TEST_F(ExportRpc, EachViewSavedUnderItsNameOnA4InItsOrientationAndOpened) {
   auto r = rpc(dir.path(), withSaveDir(),
-               {testsupport::call("GetDayInfo", {5787, 4, 1}), testsupport::call("GetWeekDays", {5787, 4, 1}),
-                exportRequest("month", 5787, 4, 1), exportRequest(" Week ", 5787, 4, 1),
-                exportRequest("DAY", 5787, 4, 1), exportRequest("year", 5787, 0, 0)});
+               {testsupport::call("GetDayInfo", {5787, 4, 1}),
+                testsupport::call("GetWeekDays", {5787, 4, 1}), exportRequest("month", 5787, 4, 1),
+                exportRequest(" Week ", 5787, 4, 1), exportRequest("DAY", 5787, 4, 1),
+                exportRequest("year", 5787, 0, 0)});
   ASSERT_EQ(r.replies.size(), 6u);
   const std::string dayLong = r.replies[0]["result"]["hebrewDateLong"];
   const auto& week = r.replies[1]["result"];
@@ -141,7 +144,8 @@ TEST_F(ExportRpc, EachViewSavedUnderItsNameOnA4InItsOrientationAndOpened) {
   const Case cases[] = {
       {"month", kMonthFile, "לוח תַּמּוּז תשפ״ז", landscape},
       {"week", "שבוע-5787-4-1.pdf",
-       "שבוע " + week[0]["hebrewDateLong"].get<std::string>() + "\u2013" + week[6]["dayLetters"].get<std::string>(),
+       "שבוע " + week[0]["hebrewDateLong"].get<std::string>() + "\u2013" +
+           week[6]["dayLetters"].get<std::string>(),
        landscape},
       {"day", "יום-" + dayLong + ".pdf", dayLong, portrait},
       {"year", "שנה-תשפ״ז.pdf", "שנת תשפ״ז", landscape},
@@ -189,7 +193,8 @@ TEST_F(ExportRpc, ExistingFileReplacedOnlyWithOverwrite) {
   EXPECT_EQ(refused.shellLines[0]["shell"], "confirm");
   EXPECT_EQ(refused.shellLines[0]["answer"], false);
 
-  auto replaced = rpc(dir.path(), withSaveDir({"--overwrite"}), {exportRequest("month", 5787, 4, 1)});
+  auto replaced =
+      rpc(dir.path(), withSaveDir({"--overwrite"}), {exportRequest("month", 5787, 4, 1)});
   ASSERT_EQ(replaced.replies.size(), 1u);
   EXPECT_EQ(replaced.replies[0], (json{{"result", target.string()}}));
   EXPECT_TRUE(readFile(target).starts_with("%PDF-"));
@@ -226,12 +231,14 @@ TEST_F(ExportRpc, ImpossibleDateRefusedBeforeAnyFileIsTouched) {
 }
 
 TEST_F(ExportRpc, ExportsWithoutAStore) {
-  auto r = rpc(dir.path(), {"--no-store", "--save-dir", save.string()},
-               {testsupport::call("ListNotesForMonth", {5787, 4}), exportRequest("month", 5787, 4, 1)});
+  auto r =
+      rpc(dir.path(), {"--no-store", "--save-dir", save.string()},
+          {testsupport::call("ListNotesForMonth", {5787, 4}), exportRequest("month", 5787, 4, 1)});
   ASSERT_EQ(r.replies.size(), 2u);
   EXPECT_EQ(r.replies[0], (json{{"error", "store not ready"}}));
   EXPECT_EQ(r.replies[1], (json{{"result", (save / kMonthFile).string()}}));
-  EXPECT_EQ(pageSize(poppler(dir.path(), "pdfinfo", save / kMonthFile)), (std::pair<long, long>{842, 595}));
+  EXPECT_EQ(pageSize(poppler(dir.path(), "pdfinfo", save / kMonthFile)),
+            (std::pair<long, long>{842, 595}));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST(FeedRpc, FetchAdsAndOpenExternalURL) {
   testsupport::TempDir dir;
   const auto cfg = dir.path() / "cfg";
   auto run = testsupport::runBuiltTool(
-      dir.path(), "tamrivo-rpc", {"--feed-url", server.url("/ads/feed.php"), "--config-dir", cfg.string()},
+      dir.path(), "tamrivo-rpc",
+      {"--feed-url", server.url("/ads/feed.php"), "--config-dir", cfg.string()},
       {call("FetchAds").dump(), call("FetchAds").dump(),
        call("OpenExternalURL", {"https://publisher.example/he/downloads.php"}).dump(),
        call("OpenExternalURL", {"javascript:alert(1)"}).dump()});
@@ -65,7 +66,8 @@ TEST(FeedRpc, FetchAdsAndOpenExternalURL) {
 
   // One identifier, made on the first call, owner-only, in the folder that
   // stands for the configuration folder.
-  const auto idFile = cfg / (std::string(publisher::kInstanceFolderPrefix) + "calendar") / "instance.id";
+  const auto idFile =
+      cfg / (std::string(publisher::kInstanceFolderPrefix) + "calendar") / "instance.id";
   std::string iid;
   std::getline(std::ifstream(idFile), iid);
   ASSERT_FALSE(iid.empty());
@@ -77,14 +79,16 @@ TEST(FeedRpc, FetchAdsAndOpenExternalURL) {
     std::lock_guard lock(seen.mu);
     const std::string target = "/ads/feed.php?app=calendar&iid=" + iid + "&ver=" + version;
     EXPECT_EQ(seen.targets, (std::vector<std::string>{target, target}));
-    EXPECT_EQ(seen.userAgents, (std::vector<std::string>{"tamrivo/" + version, "tamrivo/" + version}));
+    EXPECT_EQ(seen.userAgents,
+              (std::vector<std::string>{"tamrivo/" + version, "tamrivo/" + version}));
   }
 
   // Links go to the shell, which opens web links and only logs the rest.
   EXPECT_EQ(json::parse(run.out[2]), (json{{"result", nullptr}}));
   EXPECT_EQ(json::parse(run.out[3]), (json{{"result", nullptr}}));
-  EXPECT_NE(run.err.find(R"({"shell":"open-url","url":"https://publisher.example/he/downloads.php"})"),
-            std::string::npos)
+  EXPECT_NE(
+      run.err.find(R"({"shell":"open-url","url":"https://publisher.example/he/downloads.php"})"),
+      std::string::npos)
       << run.err;
   EXPECT_EQ(run.err.find(R"("url":"javascript:)"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("scheme javascript not allowed"), std::string::npos) << run.err;

@@ -2,21 +2,20 @@
 // tamrivo-rpc and the real devserver on loopback: each is refused with a clear
 // answer and the tool keeps answering.
 
-#include <chrono>
-#include <csignal>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include <chrono>
+#include <csignal>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "support/child_process.h"
 #include "support/devserver.h"
@@ -34,15 +33,18 @@ constexpr int kDeep = 90000;
 
 // {"method":"GetSettings","args":[[[[...]]]]} nested kDeep levels.
 std::string deeplyNested() {
-  return R"({"method":"GetSettings","args":)" + std::string(kDeep, '[') + std::string(kDeep, ']') + "}";
+  return R"({"method":"GetSettings","args":)" + std::string(kDeep, '[') + std::string(kDeep, ']') +
+         "}";
 }
 
-const std::string kNotUTF8 = "A\xFF" "B";
+const std::string kNotUTF8 =
+    "A\xFF"
+    "B";
 
 TEST(RpcHostile, DeepNestingIsRefusedAndTheNextLineStillAnswers) {
   testsupport::TempDir dir;
   auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--no-store"},
-                                  {deeplyNested(), call("GetSettings").dump()});
+                                       {deeplyNested(), call("GetSettings").dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u);
   EXPECT_EQ(json::parse(run.out[0]), (json{{"error", "invalid request: nested too deeply"}}));
@@ -54,13 +56,16 @@ TEST(RpcHostile, ConfigFolderNameThatIsNotUTF8IsLoggedNotFatal) {
   std::ofstream(dir.path() / "file") << "x";  // no folder can be made under a file
   auto cfg = dir.path() / "file" / kNotUTF8;
   auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--config-dir", cfg.string()},
-                                  {call("GetSettings").dump(), call("ListAllNotes").dump()});
+                                       {call("GetSettings").dump(), call("ListAllNotes").dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u);
   EXPECT_TRUE(json::parse(run.out[0]).contains("result"));
   EXPECT_EQ(json::parse(run.out[1]), (json{{"error", "store not ready"}}));
   // The logged line is JSON with the bad byte replaced.
-  EXPECT_NE(run.err.find("A\xEF\xBF\xBD" "B"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("A\xEF\xBF\xBD"
+                         "B"),
+            std::string::npos)
+      << run.err;
 }
 
 // A devserver on a free loopback port, with a fast reminder loop.
@@ -96,8 +101,9 @@ class DevserverHostile : public testing::Test {
   std::string host() const { return fmt::format("Host: 127.0.0.1:{}\r\n", port); }
 
   testsupport::TempDir dir;
-  ChildProcess server{"tamrivo-devserver",
-                      {"--port", "0", "--config-dir", (dir.path() / "cfg").string(), "--reminder-period-ms", "50"}};
+  ChildProcess server{
+      "tamrivo-devserver",
+      {"--port", "0", "--config-dir", (dir.path() / "cfg").string(), "--reminder-period-ms", "50"}};
   int port = -1;
 };
 
@@ -113,9 +119,10 @@ TEST_F(DevserverHostile, ContentTypeIsJSONWhateverItsCaseAndNothingElse) {
     const char* type;
     int status;
   };
-  for (auto [type, status] : {Case{"application/json", 200}, Case{"Application/JSON; charset=utf-8", 200},
-                              Case{"APPLICATION/JSON ;charset=UTF-8", 200}, Case{"application/jsonx", 415},
-                              Case{"application/json-seq", 415}, Case{"text/plain", 415}}) {
+  for (auto [type, status] :
+       {Case{"application/json", 200}, Case{"Application/JSON; charset=utf-8", 200},
+        Case{"APPLICATION/JSON ;charset=UTF-8", 200}, Case{"application/jsonx", 415},
+        Case{"application/json-seq", 415}, Case{"text/plain", 415}}) {
     auto res = client()->Post("/api/call", call("GetSettings").dump(), type);
     ASSERT_TRUE(res) << type;
     EXPECT_EQ(res->status, status) << type;
@@ -132,8 +139,8 @@ TEST_F(DevserverHostile, OversizedBodyGetsAClear413) {
 }
 
 TEST_F(DevserverHostile, ASecondServerOnAPortInUseIsRefused) {
-  ChildProcess second("tamrivo-devserver",
-                      {"--port", std::to_string(port), "--config-dir", (dir.path() / "other").string()});
+  ChildProcess second("tamrivo-devserver", {"--port", std::to_string(port), "--config-dir",
+                                            (dir.path() / "other").string()});
   ASSERT_TRUE(second.started());
   auto status = second.waitFor(std::chrono::seconds(10));
   ASSERT_TRUE(status) << "a second server runs on the same port";
@@ -144,7 +151,8 @@ TEST_F(DevserverHostile, ASecondServerOnAPortInUseIsRefused) {
 
 TEST_F(DevserverHostile, OpenEventStreamsAndSlowHeadersLeaveRoomForCalls) {
   std::vector<int> held;
-  for (int i = 0; i < 8; ++i) held.push_back(rawConnection("GET /api/events HTTP/1.1\r\n" + host() + "\r\n"));
+  for (int i = 0; i < 8; ++i)
+    held.push_back(rawConnection("GET /api/events HTTP/1.1\r\n" + host() + "\r\n"));
   for (int i = 0; i < 8; ++i) held.push_back(rawConnection("POST /api/call HTTP/1.1\r\n" + host()));
   for (int fd : held) ASSERT_GE(fd, 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the server take them all
@@ -181,16 +189,21 @@ TEST_F(DevserverHostile, AReminderTitleThatIsNotUTF8StillFiresAndTheServerGoesOn
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the stream is open
   // An old file may hold any bytes; the page could never send these.
-  testsupport::execSql(db, "INSERT INTO reminders (title, fire_at, created_at) VALUES "
-                           "(CAST(X'41FF42' AS TEXT), '2020-01-01T00:00:00.000Z', '2020-01-01T00:00:00Z')");
+  testsupport::execSql(
+      db,
+      "INSERT INTO reminders (title, fire_at, created_at) VALUES "
+      "(CAST(X'41FF42' AS TEXT), '2020-01-01T00:00:00.000Z', '2020-01-01T00:00:00Z')");
   stream.join();
   seen = seen.substr(seen.find("event: reminder"));
   auto at = seen.find("data: ");
   ASSERT_NE(at, std::string::npos) << seen;
   auto data = json::parse(seen.substr(at + 6, seen.find('\n', at) - at - 6));
-  EXPECT_EQ(data["title"], "A\xEF\xBF\xBD" "B");
+  EXPECT_EQ(data["title"],
+            "A\xEF\xBF\xBD"
+            "B");
   EXPECT_TRUE(answers());
-  EXPECT_EQ(testsupport::queryRows(db, "SELECT fired FROM reminders"), std::vector<std::string>{"1"});
+  EXPECT_EQ(testsupport::queryRows(db, "SELECT fired FROM reminders"),
+            std::vector<std::string>{"1"});
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
 // Many clients writing at once through the real devserver, and programs killed
 // while they write: nothing is lost, nothing fails, the file stays sound.
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include "support/child_process.h"
 #include "support/devserver.h"
@@ -35,21 +35,28 @@ std::chrono::seconds writeDuration() {
 
 json noteCall(int client, int i) {
   return {{"method", "UpsertNote"},
-          {"args", {{{"hy", 5785}, {"hm", 1 + i % 12}, {"hd", 1 + i % 29},
-                     {"title", fmt::format("c{} n{}", client, i)}, {"body", "b"}}}}};
+          {"args",
+           {{{"hy", 5785},
+             {"hm", 1 + i % 12},
+             {"hd", 1 + i % 29},
+             {"title", fmt::format("c{} n{}", client, i)},
+             {"body", "b"}}}}};
 }
 
 json meetingCall(int client, int i) {
   return {{"method", "UpsertMeeting"},
-          {"args", {{{"title", fmt::format("c{} m{}", client, i)},
-                     {"startAt", "2031-03-09T10:00:00.000Z"},
-                     {"endAt", "2031-03-09T11:00:00.000Z"}}}}};
+          {"args",
+           {{{"title", fmt::format("c{} m{}", client, i)},
+             {"startAt", "2031-03-09T10:00:00.000Z"},
+             {"endAt", "2031-03-09T11:00:00.000Z"}}}}};
 }
 
 json reminderCall(int client, int i) {
   return {{"method", "CreateReminder"},
-          {"args", {{{"title", fmt::format("c{} r{}", client, i)},
-                     {"fireAt", "2031-03-09T10:00:00.000Z"}, {"sound", true}}}}};
+          {"args",
+           {{{"title", fmt::format("c{} r{}", client, i)},
+             {"fireAt", "2031-03-09T10:00:00.000Z"},
+             {"sound", true}}}}};
 }
 
 struct Tally {

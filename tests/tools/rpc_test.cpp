@@ -15,34 +15,39 @@ json reply(const std::string& line) { return json::parse(line); }
 
 TEST(Rpc, AnswersInOrderAndCreatesTheDatabase) {
   testsupport::TempDir dir;
-  json saved = {{"language", "en"}, {"theme", "light"}, {"inIsrael", false},
-                {"cityId", "paris"}, {"candleMin", 22}, {"soundOn", false},
+  json saved = {{"language", "en"},     {"theme", "light"},     {"inIsrael", false},
+                {"cityId", "paris"},    {"candleMin", 22},      {"soundOn", false},
                 {"shabbatAlert", true}, {"defaultView", "week"}};
   auto run = testsupport::runBuiltTool(
       dir.path(), "tamrivo-rpc", {"--config-dir", (dir.path() / "cfg").string()},
-      {call("GetSettings").dump(), call("SaveSettings", {saved}).dump(),
-       call("GetSettings").dump(), "not json", call("Nope").dump()});
+      {call("GetSettings").dump(), call("SaveSettings", {saved}).dump(), call("GetSettings").dump(),
+       "not json", call("Nope").dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 5u);
-  EXPECT_EQ(reply(run.out[0])["result"],
-            (json{{"language", "he"}, {"theme", "dark"}, {"inIsrael", true},
-                  {"cityId", "jerusalem"}, {"candleMin", 0}, {"soundOn", true},
-                  {"shabbatAlert", false}, {"defaultView", "month"}}));
+  EXPECT_EQ(reply(run.out[0])["result"], (json{{"language", "he"},
+                                               {"theme", "dark"},
+                                               {"inIsrael", true},
+                                               {"cityId", "jerusalem"},
+                                               {"candleMin", 0},
+                                               {"soundOn", true},
+                                               {"shabbatAlert", false},
+                                               {"defaultView", "month"}}));
   EXPECT_EQ(reply(run.out[1]), (json{{"result", nullptr}}));
   EXPECT_EQ(reply(run.out[2])["result"], saved);
   EXPECT_TRUE(reply(run.out[3]).contains("error"));
   EXPECT_EQ(reply(run.out[4])["error"], "unknown method: Nope");
   auto db = dir.path() / "cfg" / "Tamrivo" / "tamrivo.db";
-  EXPECT_EQ(testsupport::queryRows(db, "SELECT count(*) FROM sqlite_master WHERE type='table' "
-                                       "AND name IN ('settings','notes','reminders','meetings')"),
+  EXPECT_EQ(testsupport::queryRows(db,
+                                   "SELECT count(*) FROM sqlite_master WHERE type='table' "
+                                   "AND name IN ('settings','notes','reminders','meetings')"),
             std::vector<std::string>{"4"});
 }
 
 TEST(Rpc, WithoutStoreAnswersBuiltinDefaults) {
   testsupport::TempDir dir;
-  auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--no-store"},
-                                  {call("GetSettings").dump(),
-                                   call("SaveSettings", {json::object()}).dump()});
+  auto run = testsupport::runBuiltTool(
+      dir.path(), "tamrivo-rpc", {"--no-store"},
+      {call("GetSettings").dump(), call("SaveSettings", {json::object()}).dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u);
   EXPECT_EQ(reply(run.out[0])["result"]["theme"], "light");
@@ -60,18 +65,22 @@ TEST(Rpc, RejectsUnknownOptions) {
 // A feed address the client would refuse stops the tool before it reads a line.
 TEST(Rpc, ChecksTheFeedURLAtStart) {
   testsupport::TempDir dir;
-  for (const char* url : {"http://publisher.example/ads/feed.php", "ftp://127.0.0.1/feed", "feed.php"}) {
+  for (const char* url :
+       {"http://publisher.example/ads/feed.php", "ftp://127.0.0.1/feed", "feed.php"}) {
     SCOPED_TRACE(url);
-    auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--feed-url", url}, {call("GetSettings").dump()});
+    auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--feed-url", url},
+                                         {call("GetSettings").dump()});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find(std::string("--feed-url: ")), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(url), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
   }
-  for (const char* url : {"http://127.0.0.1:9/ads/feed.php", "https://publisher.example/ads/feed.php", ""}) {
+  for (const char* url :
+       {"http://127.0.0.1:9/ads/feed.php", "https://publisher.example/ads/feed.php", ""}) {
     SCOPED_TRACE(url);
-    auto run = testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--feed-url", url, "--describe"});
+    auto run =
+        testsupport::runBuiltTool(dir.path(), "tamrivo-rpc", {"--feed-url", url, "--describe"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
   }
 }
@@ -114,11 +123,11 @@ TEST(Rpc, NotesMeetingsAndEmptyMonthsAsANewUserSeesThem) {
       dir.path(), "tamrivo-rpc", {"--config-dir", (dir.path() / "cfg").string()},
       {call("UpsertNote", {{{"hy", 5785}, {"hm", 12}, {"hd", 9}, {"title", "t"}, {"body", "b"}}})
            .dump(),
-       call("ListNotesForDay", {5785, 12, 9}).dump(),
-       call("ListNotesForMonth", {5785, 11}).dump(),
+       call("ListNotesForDay", {5785, 12, 9}).dump(), call("ListNotesForMonth", {5785, 11}).dump(),
        call("ListRemindersForMonth", {5785, 11}).dump(),
        call("ListMeetingsForJewishMonth", {5785, 11}).dump(),
-       call("UpsertMeeting", {{{"title", "m"}, {"startAt", "2025-03-09T10:00:00.000Z"},
+       call("UpsertMeeting", {{{"title", "m"},
+                               {"startAt", "2025-03-09T10:00:00.000Z"},
                                {"endAt", "2025-03-09T10:00:00.000Z"}}})
            .dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;

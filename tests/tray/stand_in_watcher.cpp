@@ -34,7 +34,8 @@ void onCall(GDBusConnection* bus, const char* sender, const char*, const char*, 
             GVariant* params, GDBusMethodInvocation* call, gpointer) {
   if (g_strcmp0(method, "RegisterStatusNotifierItem") == 0 && refuseNext) {
     refuseNext = false;
-    g_dbus_method_invocation_return_dbus_error(call, "org.freedesktop.DBus.Error.Failed", "refused");
+    g_dbus_method_invocation_return_dbus_error(call, "org.freedesktop.DBus.Error.Failed",
+                                               "refused");
     return;
   }
   if (g_strcmp0(method, "RegisterStatusNotifierItem") == 0) {
@@ -45,14 +46,15 @@ void onCall(GDBusConnection* bus, const char* sender, const char*, const char*, 
       std::fprintf(f, "%s %s\n", sender, service);
       std::fclose(f);
     }
-    g_dbus_connection_emit_signal(bus, nullptr, "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher",
-                                  "StatusNotifierItemRegistered", g_variant_new("(s)", service), nullptr);
+    g_dbus_connection_emit_signal(bus, nullptr, "/StatusNotifierWatcher",
+                                  "org.kde.StatusNotifierWatcher", "StatusNotifierItemRegistered",
+                                  g_variant_new("(s)", service), nullptr);
   }
   g_dbus_method_invocation_return_value(call, nullptr);
 }
 
-GVariant* onProperty(GDBusConnection*, const char*, const char*, const char*, const char* name, GError**,
-                     gpointer) {
+GVariant* onProperty(GDBusConnection*, const char*, const char*, const char*, const char* name,
+                     GError**, gpointer) {
   if (g_strcmp0(name, "IsStatusNotifierHostRegistered") == 0) return g_variant_new_boolean(TRUE);
   if (g_strcmp0(name, "ProtocolVersion") == 0) return g_variant_new_int32(0);
   std::vector<const char*> names;
@@ -64,8 +66,8 @@ const GDBusInterfaceVTable kVTable{onCall, onProperty, nullptr, {}};
 
 void onBus(GDBusConnection* bus, const char*, gpointer info) {
   auto* node = static_cast<GDBusNodeInfo*>(info);
-  g_dbus_connection_register_object(bus, "/StatusNotifierWatcher", node->interfaces[0], &kVTable, nullptr,
-                                    nullptr, nullptr);
+  g_dbus_connection_register_object(bus, "/StatusNotifierWatcher", node->interfaces[0], &kVTable,
+                                    nullptr, nullptr, nullptr);
 }
 
 void onName(GDBusConnection*, const char*, gpointer) {
@@ -73,7 +75,9 @@ void onName(GDBusConnection*, const char*, gpointer) {
   std::fflush(stdout);
 }
 
-void onLost(GDBusConnection*, const char*, gpointer loop) { g_main_loop_quit(static_cast<GMainLoop*>(loop)); }
+void onLost(GDBusConnection*, const char*, gpointer loop) {
+  g_main_loop_quit(static_cast<GMainLoop*>(loop));
+}
 
 }  // namespace
 
@@ -86,15 +90,16 @@ int main(int argc, char** argv) {
   refuseNext = argc == 3;
   GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-  g_bus_own_name(G_BUS_TYPE_SESSION, "org.kde.StatusNotifierWatcher", G_BUS_NAME_OWNER_FLAGS_NONE,
-                 [](GDBusConnection* bus, const char* name, gpointer data) {
-                   onBus(bus, name, static_cast<void**>(data)[0]);
-                 },
-                 [](GDBusConnection* bus, const char* name, gpointer) { onName(bus, name, nullptr); },
-                 [](GDBusConnection* bus, const char* name, gpointer data) {
-                   onLost(bus, name, static_cast<void**>(data)[1]);
-                 },
-                 new void*[2]{node, loop}, nullptr);
+  g_bus_own_name(
+      G_BUS_TYPE_SESSION, "org.kde.StatusNotifierWatcher", G_BUS_NAME_OWNER_FLAGS_NONE,
+      [](GDBusConnection* bus, const char* name, gpointer data) {
+        onBus(bus, name, static_cast<void**>(data)[0]);
+      },
+      [](GDBusConnection* bus, const char* name, gpointer) { onName(bus, name, nullptr); },
+      [](GDBusConnection* bus, const char* name, gpointer data) {
+        onLost(bus, name, static_cast<void**>(data)[1]);
+      },
+      new void* [2] { node, loop }, nullptr);
   g_main_loop_run(loop);
   return 1;  // the name was lost
 }

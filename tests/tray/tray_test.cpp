@@ -20,7 +20,8 @@ TEST(TrayOptions, EmptyTextsGetDefaultsAndTheTooltipFollowsTheCompletedTitle) {
 }
 
 TEST(TrayOptions, GivenTextsAndIconAreKept) {
-  auto o = tray::withDefaults({.Title = "T", .Tooltip = "tip", .Labels = {"הצג", "יציאה"}, .Icon = {1, 2}});
+  auto o = tray::withDefaults(
+      {.Title = "T", .Tooltip = "tip", .Labels = {"הצג", "יציאה"}, .Icon = {1, 2}});
   EXPECT_EQ(o.Tooltip, "tip");
   EXPECT_EQ(o.Labels.Show, "הצג");
   EXPECT_EQ(o.Labels.Quit, "יציאה");

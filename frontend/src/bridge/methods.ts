@@ -1,8 +1,4 @@
-import {
-  methodNames as boundNames,
-  type Events as BoundEvents,
-  type Methods as BoundMethods,
-} from './generated/api';
+import { methodNames as boundNames, type Events as BoundEvents, type Methods as BoundMethods } from './generated/api';
 
 // Methods the page calls before they join the backend's table. Each entry goes
 // once the generated types carry it (until then the generated one wins).

@@ -17,8 +17,7 @@ export const monthsInYear = (year: number): number => (isLeapYear(year) ? 13 : 1
 
 // A month as the year holds it: Adar II of a common year, a month no week,
 // month or year list contains, is the year's one Adar.
-export const monthInYear = (year: number, month: number): number =>
-  month === 13 && !isLeapYear(year) ? 12 : month;
+export const monthInYear = (year: number, month: number): number => (month === 13 && !isLeapYear(year) ? 12 : month);
 
 // A date from outside (a search hit, a note, the jump) or the same day in
 // another year, held inside its year.

@@ -20,7 +20,17 @@ export interface EditorDialogProps {
 
 // The look both editors share: heading, date label, the form, an alert line
 // for a failed save, and Cancel and Save. Enter in a one-line field saves.
-export function EditorDialog({ title, icon, dateLabel, error, t, initialFocus, onSave, onClose, children }: EditorDialogProps) {
+export function EditorDialog({
+  title,
+  icon,
+  dateLabel,
+  error,
+  t,
+  initialFocus,
+  onSave,
+  onClose,
+  children,
+}: EditorDialogProps) {
   const formId = useId();
   const submit = (e: FormEvent) => {
     e.preventDefault();

@@ -50,14 +50,31 @@ export function MeetingEditor({ draft, dateLabel, error, t, onChange, onSave, on
   );
 }
 
-function TimeField({ id, label, value, onChange }: { id: string; label: string; value: string; onChange(v: string): void }) {
+function TimeField({
+  id,
+  label,
+  value,
+  onChange,
+}: {
+  id: string;
+  label: string;
+  value: string;
+  onChange(v: string): void;
+}) {
   return (
     <div className="min-w-0">
       <label htmlFor={id} className="mb-1 block text-xs text-muted">
         {label}
       </label>
       {/* Digits and the picker read left to right in both languages. */}
-      <input id={id} type="datetime-local" dir="ltr" className={`${fieldLook} px-1.5`} value={value} onChange={(e) => onChange(e.target.value)} />
+      <input
+        id={id}
+        type="datetime-local"
+        dir="ltr"
+        className={`${fieldLook} px-1.5`}
+        value={value}
+        onChange={(e) => onChange(e.target.value)}
+      />
     </div>
   );
 }
@@ -77,7 +94,11 @@ function Swatches({ label, value, onPick }: { label: string; value: string; onPi
             aria-label={c}
             aria-pressed={chosen}
             className="size-[1.2rem] rounded-full border-2"
-            style={{ background: c, borderColor: chosen ? '#fff' : 'transparent', boxShadow: chosen ? `0 0 0 2px ${c}` : undefined }}
+            style={{
+              background: c,
+              borderColor: chosen ? '#fff' : 'transparent',
+              boxShadow: chosen ? `0 0 0 2px ${c}` : undefined,
+            }}
             onClick={() => onPick(c)}
           />
         );

@@ -9,7 +9,11 @@ const MINUTE_MS = 60_000;
 
 // The line under an editor's heading: the day's long Hebrew date and its
 // Gregorian date, else the note's Hebrew date, else the cursor's.
-export function dateLabel(info: DayInfo | null, note: Pick<Note, 'hy' | 'hm' | 'hd'> | null, cursor: JewishDate): string {
+export function dateLabel(
+  info: DayInfo | null,
+  note: Pick<Note, 'hy' | 'hm' | 'hd'> | null,
+  cursor: JewishDate,
+): string {
   if (info?.hebrewDateLong) {
     const g = info.gregorian;
     return g?.year ? `${info.hebrewDateLong} · ${g.day}/${g.month}/${g.year}` : info.hebrewDateLong;
@@ -59,7 +63,14 @@ export function meetingDraftOf(m: Meeting, timeZone: string): MeetingDraft {
 export function rangeDraft(start: Date, end: Date, timeZone: string): MeetingDraft {
   const s = start.getTime();
   const e = end.getTime() > s ? end.getTime() : s + 30 * MINUTE_MS;
-  return { id: 0, title: '', body: '', color: '', startAt: inputValueOfInstant(s, timeZone), endAt: inputValueOfInstant(e, timeZone) };
+  return {
+    id: 0,
+    title: '',
+    body: '',
+    color: '',
+    startAt: inputValueOfInstant(s, timeZone),
+    endAt: inputValueOfInstant(e, timeZone),
+  };
 }
 
 export const meetingIsIncomplete = (d: MeetingDraft) => d.title === '' || d.startAt === '' || d.endAt === '';

@@ -22,12 +22,14 @@ function backend() {
   const meetings = new Map<number, Meeting>();
   let next = 1;
   const calls: [string, unknown[]][] = [];
-  const upsert = <T extends { id?: number }>(map: Map<number, T>, kind: string) => (r: T) => {
-    if (r.id && !map.has(r.id)) throw new Error(`${kind} not found: ${r.id}`);
-    const stored = { ...r, id: r.id || next++ } as T & { id: number };
-    map.set(stored.id, stored);
-    return stored;
-  };
+  const upsert =
+    <T extends { id?: number }>(map: Map<number, T>, kind: string) =>
+    (r: T) => {
+      if (r.id && !map.has(r.id)) throw new Error(`${kind} not found: ${r.id}`);
+      const stored = { ...r, id: r.id || next++ } as T & { id: number };
+      map.set(stored.id, stored);
+      return stored;
+    };
   let reminderId = 100;
   const fns: Record<string, (...a: never[]) => unknown> = {
     Today: () => cursor,
@@ -44,7 +46,11 @@ function backend() {
     },
     CreateReminder: (r: object) => ({ ...r, id: reminderId++ }),
     JewishToGregorian: () => ({ year: 2026, month: 1, day: 31 }),
-    GregorianToJewish: (_y: number, m: number, d: number) => ({ year: 5786, month: 11, day: d + (m === 2 ? 31 : 0) - 19 }),
+    GregorianToJewish: (_y: number, m: number, d: number) => ({
+      year: 5786,
+      month: 11,
+      day: d + (m === 2 ? 31 : 0) - 19,
+    }),
   };
   const api = recordingApi(fns, calls);
   // The next call of `name` waits until the test answers it.
@@ -111,7 +117,11 @@ describe('saving a note', () => {
     notes.delete(note.id);
     store.dispatch({ type: 'noteDraftEdited', draft: { ...state().noteEditor.draft, title: 'b' } });
     await c.saveNote();
-    expect(state().noteEditor).toMatchObject({ open: true, error: `note not found: ${note.id}`, draft: { title: 'b' } });
+    expect(state().noteEditor).toMatchObject({
+      open: true,
+      error: `note not found: ${note.id}`,
+      draft: { title: 'b' },
+    });
   });
 
   it('loads the view again after an edit, so every list shows the new text', async () => {
@@ -134,13 +144,20 @@ describe('the meeting editor', () => {
   ])("at %i:30 on the city's clock proposes %s to %s", async (hour, startAt, endAt) => {
     const { c, state } = await setup(hour);
     await c.openNewMeeting();
-    expect(state().meetingEditor).toMatchObject({ open: true, draft: { id: 0, startAt, endAt }, dateLabel: 'יום שבת י״ב שבט · 31/1/2026' });
+    expect(state().meetingEditor).toMatchObject({
+      open: true,
+      draft: { id: 0, startAt, endAt },
+      dateLabel: 'יום שבת י״ב שבט · 31/1/2026',
+    });
   });
 
   it('sends the wall times of the zone as UTC, and the colour picked', async () => {
     const { c, store, state, called } = await setup();
     await c.openNewMeeting();
-    store.dispatch({ type: 'meetingDraftEdited', draft: { ...state().meetingEditor.draft!, title: 'x', color: '#f43f5e' } });
+    store.dispatch({
+      type: 'meetingDraftEdited',
+      draft: { ...state().meetingEditor.draft!, title: 'x', color: '#f43f5e' },
+    });
     await c.saveMeeting();
     expect(called('UpsertMeeting')[0][0]).toEqual({
       id: 0,
@@ -156,7 +173,10 @@ describe('the meeting editor', () => {
   it('shows an unreadable time in the translated words, saving nothing', async () => {
     const { c, store, state, alert, called } = await setup();
     await c.openNewMeeting();
-    store.dispatch({ type: 'meetingDraftEdited', draft: { ...state().meetingEditor.draft!, title: 'x', startAt: 'soon' } });
+    store.dispatch({
+      type: 'meetingDraftEdited',
+      draft: { ...state().meetingEditor.draft!, title: 'x', startAt: 'soon' },
+    });
     await c.saveMeeting();
     expect(state().meetingEditor).toMatchObject({ open: true, error: '«invalid start/end time»' });
     store.dispatch({ type: 'reminderDraftSet', draft: { title: 'x', fireAt: 'soon' } });
@@ -180,20 +200,23 @@ describe('replies that arrive late', () => {
   it.each([
     ['stored', (a: ReturnType<Setup['hold']>) => a.resolve(), 1],
     ['failed', (a: ReturnType<Setup['hold']>) => a.reject(new Error('disk full')), 0],
-  ])('a note save %s after its editor gave way to another leaves the new one open, clean', async (_n, answer, stored) => {
-    const { c, store, state, hold } = await setup();
-    await c.openNewNote();
-    store.dispatch({ type: 'noteDraftEdited', draft: { ...state().noteEditor.draft, title: 'first' } });
-    const upsert = hold('UpsertNote');
-    const saving = c.saveNote();
-    store.dispatch({ type: 'noteEditorClosed' });
-    await c.openNewNote();
-    store.dispatch({ type: 'noteDraftEdited', draft: { ...state().noteEditor.draft, title: 'second' } });
-    answer(upsert);
-    await saving;
-    expect(state().noteEditor).toMatchObject({ open: true, error: '', draft: { title: 'second' } });
-    expect(state().notes.map((n) => n.title)).toEqual(stored ? ['first'] : []);
-  });
+  ])(
+    'a note save %s after its editor gave way to another leaves the new one open, clean',
+    async (_n, answer, stored) => {
+      const { c, store, state, hold } = await setup();
+      await c.openNewNote();
+      store.dispatch({ type: 'noteDraftEdited', draft: { ...state().noteEditor.draft, title: 'first' } });
+      const upsert = hold('UpsertNote');
+      const saving = c.saveNote();
+      store.dispatch({ type: 'noteEditorClosed' });
+      await c.openNewNote();
+      store.dispatch({ type: 'noteDraftEdited', draft: { ...state().noteEditor.draft, title: 'second' } });
+      answer(upsert);
+      await saving;
+      expect(state().noteEditor).toMatchObject({ open: true, error: '', draft: { title: 'second' } });
+      expect(state().notes.map((n) => n.title)).toEqual(stored ? ['first'] : []);
+    },
+  );
 
   it('a meeting save stored after a drag opened a new meeting leaves that one open', async () => {
     const { c, store, state, hold } = await setup();
@@ -230,7 +253,8 @@ describe('replies that arrive late', () => {
 
   it('adds a reminder once however often Enter is pressed, and keeps text typed while it was stored', async () => {
     const { c, store, state, hold, called } = await setup();
-    const set = (title: string) => store.dispatch({ type: 'reminderDraftSet', draft: { title, fireAt: '2026-01-31T18:00' } });
+    const set = (title: string) =>
+      store.dispatch({ type: 'reminderDraftSet', draft: { title, fireAt: '2026-01-31T18:00' } });
     set('tea');
     const create = hold('CreateReminder');
     const adding = c.addReminder();
@@ -251,11 +275,23 @@ describe('replies that arrive late', () => {
 
 describe('the context menu', () => {
   const menuOn = (c: Setup['c'], kind: 'note' | 'meeting', item: Note | Meeting) =>
-    c.openContextMenu(kind, item, { clientX: 5, clientY: 6, currentTarget: null, preventDefault() {}, stopPropagation() {} });
+    c.openContextMenu(kind, item, {
+      clientX: 5,
+      clientY: 6,
+      currentTarget: null,
+      preventDefault() {},
+      stopPropagation() {},
+    });
 
   it('duplicates a meeting one day later at the same wall clock, with the copy suffix', async () => {
     const { c, state, called, meetings } = await setup();
-    meetings.set(50, { id: 50, title: 'ישיבה', startAt: '2026-01-31T08:00:00.000Z', endAt: '2026-01-31T09:00:00.000Z', color: '' } as Meeting);
+    meetings.set(50, {
+      id: 50,
+      title: 'ישיבה',
+      startAt: '2026-01-31T08:00:00.000Z',
+      endAt: '2026-01-31T09:00:00.000Z',
+      color: '',
+    } as Meeting);
     menuOn(c, 'meeting', meetings.get(50)!);
     await c.runMenuAction('duplicate');
     expect(called('UpsertMeeting')[0][0]).toMatchObject({
@@ -271,7 +307,12 @@ describe('the context menu', () => {
   it("opens a meeting's day, from its start on the city's calendar", async () => {
     const { c, state, meetings } = await setup();
     // 1 February 00:30 in Jerusalem is still 31 January in UTC.
-    meetings.set(51, { id: 51, title: 'x', startAt: '2026-01-31T22:30:00.000Z', endAt: '2026-01-31T23:00:00.000Z' } as Meeting);
+    meetings.set(51, {
+      id: 51,
+      title: 'x',
+      startAt: '2026-01-31T22:30:00.000Z',
+      endAt: '2026-01-31T23:00:00.000Z',
+    } as Meeting);
     menuOn(c, 'meeting', meetings.get(51)!);
     await c.runMenuAction('day');
     expect(state().view).toBe('day');
@@ -293,7 +334,13 @@ describe('the context menu', () => {
   it('opens at the corner of the element when the key, not the pointer, asked', async () => {
     const { c, state } = await setup();
     const el = { getBoundingClientRect: () => ({ left: 40, bottom: 70 }) } as unknown as EventTarget;
-    c.openContextMenu('note', { id: 3 } as Note, { clientX: 0, clientY: 0, currentTarget: el, preventDefault() {}, stopPropagation() {} });
+    c.openContextMenu('note', { id: 3 } as Note, {
+      clientX: 0,
+      clientY: 0,
+      currentTarget: el,
+      preventDefault() {},
+      stopPropagation() {},
+    });
     expect(state().contextMenu).toMatchObject({ open: true, x: 40, y: 70, kind: 'note' });
   });
 

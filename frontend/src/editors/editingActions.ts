@@ -87,7 +87,11 @@ export function createEditing(deps: EditingDeps) {
     const date = { year: note.hy, month: note.hm, day: note.hd };
     const info = await dayInfoFor(date);
     if (!opening.isLatest()) return;
-    store.dispatch({ type: 'noteEditorOpened', draft: noteDraftOf(note), dateLabel: dateLabel(info, note, state().cursor) });
+    store.dispatch({
+      type: 'noteEditorOpened',
+      draft: noteDraftOf(note),
+      dateLabel: dateLabel(info, note, state().cursor),
+    });
   }
 
   // A stored edit may show in lists the page cannot patch (the upcoming

@@ -14,7 +14,17 @@ const t = (k: string) => k;
 
 function NoteFixture({ error = '', onSave }: { error?: string; onSave(d: NoteDraft): void }) {
   const [draft, setDraft] = useState<NoteDraft>({ id: 3, hy: 5786, hm: 5, hd: 1, title: '', body: '' });
-  return <NoteEditor draft={draft} dateLabel="label" error={error} t={t} onChange={setDraft} onSave={() => onSave(draft)} onClose={() => {}} />;
+  return (
+    <NoteEditor
+      draft={draft}
+      dateLabel="label"
+      error={error}
+      t={t}
+      onChange={setDraft}
+      onSave={() => onSave(draft)}
+      onClose={() => {}}
+    />
+  );
 }
 
 describe('the note editor', () => {
@@ -37,8 +47,25 @@ describe('the note editor', () => {
 describe('the meeting editor', () => {
   it('names each swatch by its colour and marks the chosen one; a click picks it', async () => {
     const onChange = vi.fn();
-    const draft: MeetingDraft = { id: 0, title: '', body: '', startAt: '2026-01-31T09:00', endAt: '2026-01-31T10:00', color: '#6366f1' };
-    render(<MeetingEditor draft={draft} dateLabel="" error="" t={t} onChange={onChange} onSave={() => {}} onClose={() => {}} />);
+    const draft: MeetingDraft = {
+      id: 0,
+      title: '',
+      body: '',
+      startAt: '2026-01-31T09:00',
+      endAt: '2026-01-31T10:00',
+      color: '#6366f1',
+    };
+    render(
+      <MeetingEditor
+        draft={draft}
+        dateLabel=""
+        error=""
+        t={t}
+        onChange={onChange}
+        onSave={() => {}}
+        onClose={() => {}}
+      />,
+    );
     const swatches = screen.getAllByRole('button', { pressed: false }).filter((b) => b.title.startsWith('#'));
     expect(swatches).toHaveLength(6);
     expect(screen.getByRole('button', { name: '#6366f1', pressed: true })).toBeTruthy();

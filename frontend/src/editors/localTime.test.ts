@@ -20,7 +20,12 @@ describe("the inputs hold wall times of the city's zone", () => {
     ['Jerusalem in winter', 'Asia/Jerusalem', '2026-01-31T10:00', '2026-01-31T08:00:00.000Z'],
     ['Jerusalem in summer', 'Asia/Jerusalem', '2026-07-01T10:00', '2026-07-01T07:00:00.000Z'],
     ['New York', 'America/New_York', '2026-01-31T10:00', '2026-01-31T15:00:00.000Z'],
-    ['a time skipped by the spring change moves on by the gap', 'Asia/Jerusalem', '2026-03-27T02:30', '2026-03-27T00:30:00.000Z'],
+    [
+      'a time skipped by the spring change moves on by the gap',
+      'Asia/Jerusalem',
+      '2026-03-27T02:30',
+      '2026-03-27T00:30:00.000Z',
+    ],
   ])('%s', (_name, zone, input, stamp) => {
     expect(utcStampOfInput(input, zone)).toBe(stamp);
     if (!_name.includes('skipped')) expect(inputValueOfStamp(stamp, zone)).toBe(input);
@@ -42,7 +47,12 @@ describe('one day later keeps the wall clock', () => {
     // 10:00 before and after the change of 27 March 2026: 23 hours apart.
     ['across the spring change in Jerusalem', 'Asia/Jerusalem', '2026-03-26T08:00:00.000Z', '2026-03-27T07:00:00.000Z'],
     // The city's change, not the computer's: New York changes on 8 March.
-    ['across the spring change in New York', 'America/New_York', '2026-03-07T15:00:00.000Z', '2026-03-08T14:00:00.000Z'],
+    [
+      'across the spring change in New York',
+      'America/New_York',
+      '2026-03-07T15:00:00.000Z',
+      '2026-03-08T14:00:00.000Z',
+    ],
     ['across the autumn change in Jerusalem', 'Asia/Jerusalem', '2026-10-24T07:00:00.000Z', '2026-10-25T08:00:00.000Z'],
   ])('%s', (_name, zone, from, to) => {
     expect(shiftStampDays(from, 1, zone)).toBe(to);

@@ -1,4 +1,11 @@
-import { addDays, instantOfWallTime, parseTimestamp, wallTimeOf, type CalendarDay, type WallTime } from '../views/common/zonedTime';
+import {
+  addDays,
+  instantOfWallTime,
+  parseTimestamp,
+  wallTimeOf,
+  type CalendarDay,
+  type WallTime,
+} from '../views/common/zonedTime';
 
 // The editors' date-and-time inputs hold wall times in the chosen city's zone,
 // the same zone the page draws meetings in, so a meeting typed as 10:00 is

@@ -9,7 +9,13 @@ const t = (key: string) => `t:${key}`;
 const feed = (items: FeedItem[], hasUpdate = false): FeedConfig => ({
   intervalMinutes: 5,
   items,
-  update: { hasUpdate, clientVersion: '1.0.4', latestVersion: '1.0.5', message: 'Faster <b>now</b>', url: 'https://x.example/get' },
+  update: {
+    hasUpdate,
+    clientVersion: '1.0.4',
+    latestVersion: '1.0.5',
+    message: 'Faster <b>now</b>',
+    url: 'https://x.example/get',
+  },
 });
 
 async function mount(config: FeedConfig) {
@@ -28,7 +34,9 @@ afterEach(() => {
 
 describe('AdBanner', () => {
   it('opens the trimmed link of a picture from a click, Enter or Space', async () => {
-    const { openURL } = await mount(feed([{ image: 'https://ads.example/a.png', link: ' https://shop.example/ ', title: 'Shop' }]));
+    const { openURL } = await mount(
+      feed([{ image: 'https://ads.example/a.png', link: ' https://shop.example/ ', title: 'Shop' }]),
+    );
     const button = screen.getByRole('button', { name: 'Shop' });
     expect(button.title).toBe('Shop');
     expect(screen.getByRole('img', { name: 'Shop' }).getAttribute('draggable')).toBe('false');
@@ -38,7 +46,11 @@ describe('AdBanner', () => {
     button.focus();
     await user.keyboard('{Enter}');
     await user.keyboard(' ');
-    expect(openURL.mock.calls).toEqual([['https://shop.example/'], ['https://shop.example/'], ['https://shop.example/']]);
+    expect(openURL.mock.calls).toEqual([
+      ['https://shop.example/'],
+      ['https://shop.example/'],
+      ['https://shop.example/'],
+    ]);
   });
 
   it('names an untitled linked picture "Advertisement"', async () => {
@@ -94,7 +106,13 @@ describe('AdBanner', () => {
     const openURL = vi.fn(async () => {
       throw new Error('refused');
     });
-    render(<AdBanner fetchAds={async () => feed([{ image: 'a.png', link: 'javascript:x', title: 'X' }])} openURL={openURL} t={t} />);
+    render(
+      <AdBanner
+        fetchAds={async () => feed([{ image: 'a.png', link: 'javascript:x', title: 'X' }])}
+        openURL={openURL}
+        t={t}
+      />,
+    );
     await act(() => vi.advanceTimersByTimeAsync(0));
     fireEvent.click(screen.getByRole('button', { name: 'X' }));
     await act(() => vi.advanceTimersByTimeAsync(0));

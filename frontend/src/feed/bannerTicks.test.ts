@@ -25,7 +25,7 @@ function start(fetchAds: () => Promise<FeedConfig>) {
   });
   return {
     fetches,
-    shown: () => (state ? shownItem(state)?.title ?? null : null),
+    shown: () => (state ? (shownItem(state)?.title ?? null) : null),
     state: () => state!,
   };
 }

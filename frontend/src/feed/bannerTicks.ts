@@ -55,7 +55,8 @@ export function withFetchFailed(s: BannerState): BannerState {
 
 /** After the fetch: every tick but the first moves to the next picture. */
 export function advanced(s: BannerState): BannerState {
-  if (s.started && s.items.length > 1) return { ...s, index: (s.index + 1) % s.items.length, imageFailed: false, started: true };
+  if (s.started && s.items.length > 1)
+    return { ...s, index: (s.index + 1) % s.items.length, imageFailed: false, started: true };
   return { ...s, started: true };
 }
 

@@ -72,7 +72,15 @@ describe('publisher info build setting', () => {
 
 describe('the publisher as the page uses it', () => {
   it('drops empty contact values and names a site without a name by its host', () => {
-    expect(publisherFrom({ ...defaultPublisherInfo, siteName: ' ', siteUrl: 'https://our.example/x', phone: ' ', email: '' })).toMatchObject({
+    expect(
+      publisherFrom({
+        ...defaultPublisherInfo,
+        siteName: ' ',
+        siteUrl: 'https://our.example/x',
+        phone: ' ',
+        email: '',
+      }),
+    ).toMatchObject({
       site: { name: 'our.example', url: 'https://our.example/x' },
       phone: null,
       email: null,

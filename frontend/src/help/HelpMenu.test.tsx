@@ -24,7 +24,11 @@ const feed = (update: Partial<FeedConfig['update']>): FeedConfig => ({
   update: { hasUpdate: false, clientVersion: '1.0.4', latestVersion: '', message: '', url: '', ...update },
 });
 
-function setup({ publisher = fullPublisher, fetchAds = vi.fn(async () => feed({ latestVersion: '1.0.4' })), tr = t } = {}) {
+function setup({
+  publisher = fullPublisher,
+  fetchAds = vi.fn(async () => feed({ latestVersion: '1.0.4' })),
+  tr = t,
+} = {}) {
   const openURL = vi.fn(async () => null);
   const user = userEvent.setup();
   render(<HelpMenu t={tr} openURL={openURL} fetchAds={fetchAds} publisher={publisher} />);
@@ -103,14 +107,20 @@ describe('the update check', () => {
     expect(within(dialog).getByRole('status').getAttribute('aria-live')).toBe('polite');
     expect(within(dialog).getByRole('status').textContent).toContain('Now faster');
     const download = within(dialog).getByRole('button', { name: 't:update.download' });
-    const footerClose = within(dialog).getAllByRole('button', { name: 't:Close' }).find((b) => b.textContent === 't:Close');
+    const footerClose = within(dialog)
+      .getAllByRole('button', { name: 't:Close' })
+      .find((b) => b.textContent === 't:Close');
     expect(download.compareDocumentPosition(footerClose!) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
     await user.click(download);
     expect(openURL).toHaveBeenCalledWith('https://publisher.example/he/downloads.php');
   });
 
   it.each([
-    ['up to date when the feed names the latest version', async () => feed({ latestVersion: '1.0.4' }), 't:update.up_to_date'],
+    [
+      'up to date when the feed names the latest version',
+      async () => feed({ latestVersion: '1.0.4' }),
+      't:update.up_to_date',
+    ],
     ['an error when the feed names no version', async () => feed({}), 't:update.error'],
     [
       'an error when the feed cannot be reached',
@@ -162,7 +172,7 @@ describe('the update check', () => {
 });
 
 describe('the publisher in About and the Help guide', () => {
-  it("shows the site, phone and e-mail and opens the site and a mailto: link", async () => {
+  it('shows the site, phone and e-mail and opens the site and a mailto: link', async () => {
     const { user, choose, openURL } = setup();
     await choose('t:About');
     const dialog = screen.getByRole('dialog', { name: 't:About' });
@@ -177,12 +187,20 @@ describe('the publisher in About and the Help guide', () => {
     const { user, choose } = setup({ publisher: bare });
     await choose('t:About');
     const about = screen.getByRole('dialog', { name: 't:About' });
-    expect(within(about).getAllByRole('button').map((b) => b.getAttribute('aria-label'))).toEqual(['t:Close']);
+    expect(
+      within(about)
+        .getAllByRole('button')
+        .map((b) => b.getAttribute('aria-label')),
+    ).toEqual(['t:Close']);
     expect(about.textContent).not.toContain('publisher.example');
     await user.click(within(about).getByRole('button', { name: 't:Close' }));
     await choose('t:Help guide');
     const guide = screen.getByRole('dialog', { name: 't:Help guide' });
-    expect(within(guide).getAllByRole('button').map((b) => b.textContent || b.getAttribute('aria-label'))).toEqual(['t:Close', 't:Close']);
+    expect(
+      within(guide)
+        .getAllByRole('button')
+        .map((b) => b.textContent || b.getAttribute('aria-label')),
+    ).toEqual(['t:Close', 't:Close']);
   });
 });
 

@@ -4,9 +4,10 @@ import { join } from 'node:path';
 import { afterAll, afterEach, describe, expect, it } from 'vitest';
 import { publisherTexts } from '../../vite.config';
 
-const neutral = JSON.parse(
-  readFileSync(new URL('../../publisher/texts.json', import.meta.url), 'utf8'),
-) as Record<'he' | 'en', Record<string, string>>;
+const neutral = JSON.parse(readFileSync(new URL('../../publisher/texts.json', import.meta.url), 'utf8')) as Record<
+  'he' | 'en',
+  Record<string, string>
+>;
 
 const dir = mkdtempSync(join(tmpdir(), 'publisher-texts-'));
 afterAll(() => rmSync(dir, { recursive: true, force: true }));
@@ -40,7 +41,10 @@ describe('publisher texts build setting', () => {
   });
 
   it('serves the file named by TAMRIVO_PUBLISHER_TEXTS', () => {
-    const own = { he: { ...neutral.he, 'about.built_by': 'נבנה אצלנו' }, en: { ...neutral.en, 'about.built_by': 'Built here' } };
+    const own = {
+      he: { ...neutral.he, 'about.built_by': 'נבנה אצלנו' },
+      en: { ...neutral.en, 'about.built_by': 'Built here' },
+    };
     process.env.TAMRIVO_PUBLISHER_TEXTS = writeTexts('own.json', own);
     expect(textsOf(moduleSource(publisherTexts()))).toEqual(own);
   });
@@ -48,9 +52,21 @@ describe('publisher texts build setting', () => {
   const { 'license.p3': _dropped, ...withoutP3 } = neutral.en;
   it.each([
     ['a key is missing', { he: neutral.he, en: withoutP3 }, 'en: "license.p3" missing or empty'],
-    ['a text is blank', { he: { ...neutral.he, 'about.pitch': ' ' }, en: neutral.en }, 'he: "about.pitch" missing or empty'],
-    ['a text is not text', { he: neutral.he, en: { ...neutral.en, 'about.bullet2': ['x'] } }, 'en: "about.bullet2" missing or empty'],
-    ['a key is unknown', { he: { ...neutral.he, 'about.phone': '1' }, en: neutral.en }, 'he: unexpected key "about.phone"'],
+    [
+      'a text is blank',
+      { he: { ...neutral.he, 'about.pitch': ' ' }, en: neutral.en },
+      'he: "about.pitch" missing or empty',
+    ],
+    [
+      'a text is not text',
+      { he: neutral.he, en: { ...neutral.en, 'about.bullet2': ['x'] } },
+      'en: "about.bullet2" missing or empty',
+    ],
+    [
+      'a key is unknown',
+      { he: { ...neutral.he, 'about.phone': '1' }, en: neutral.en },
+      'he: unexpected key "about.phone"',
+    ],
     ['a language is missing', { he: neutral.he }, '"en" missing'],
     ['a language is unknown', { ...neutral, fr: neutral.en }, 'unexpected language "fr"'],
     ['the file is no object', [neutral], 'expected an object'],

@@ -124,7 +124,10 @@ describe('loading a catalogue', () => {
   it.each([
     [
       'under the requested domain first',
-      { domain: 'own', locale_data: { tamrivo: { A: ['requested'] }, own: { A: ['own'] }, messages: { A: ['messages'] } } },
+      {
+        domain: 'own',
+        locale_data: { tamrivo: { A: ['requested'] }, own: { A: ['own'] }, messages: { A: ['messages'] } },
+      },
       { A: 'requested' },
     ],
     [

@@ -59,7 +59,12 @@ export function loadCatalog(catalog: unknown, domain: string): Map<string, strin
   return texts;
 }
 
-export function createTranslator({ domain, catalogs, defaultLang, document: doc = document }: TranslatorOptions): Translator {
+export function createTranslator({
+  domain,
+  catalogs,
+  defaultLang,
+  document: doc = document,
+}: TranslatorOptions): Translator {
   const loaded = new Map<string, Map<string, string>>();
   for (const [code, catalog] of Object.entries(catalogs)) {
     if (catalog != null) loaded.set(code, loadCatalog(catalog, domain));

@@ -4,7 +4,15 @@ import type { ViewName } from '../bridge';
 import { commandFor, type KeyActions, type KeyContext, type KeyInput } from './keymap';
 
 function key(k: string, opts: Partial<KeyInput> = {}): KeyInput {
-  return { key: k, ctrlKey: false, metaKey: false, altKey: false, defaultPrevented: false, target: document.body, ...opts };
+  return {
+    key: k,
+    ctrlKey: false,
+    metaKey: false,
+    altKey: false,
+    defaultPrevented: false,
+    target: document.body,
+    ...opts,
+  };
 }
 
 const nameOf = (input: KeyInput, c: KeyContext) => commandFor(input, c)?.name ?? null;
@@ -70,7 +78,10 @@ describe('what a key runs', () => {
     ['Enter opens the cursor', key('Enter'), 'year', 'openCursor'],
   ])('%s', (_name, input, view, expected) => {
     const ran: string[] = [];
-    const record = (name: string) => async (...args: unknown[]) => void ran.push([name, ...args].join(' '));
+    const record =
+      (name: string) =>
+      async (...args: unknown[]) =>
+        void ran.push([name, ...args].join(' '));
     const actions: KeyActions = {
       openSearch: (keep) => void ran.push(`openSearch ${keep}`),
       exportPdf: record('exportPdf'),

@@ -59,7 +59,15 @@ describe('the search dialog', () => {
   });
 
   it("shows a meeting's start on the city's clocks, and a start it cannot read as sent", () => {
-    const meeting = (subtitle: string): SearchHit => ({ kind: 'meeting', id: 2, title: 'Dentist', subtitle, hy: 0, hm: 0, hd: 0 });
+    const meeting = (subtitle: string): SearchHit => ({
+      kind: 'meeting',
+      id: 2,
+      title: 'Dentist',
+      subtitle,
+      hy: 0,
+      hm: 0,
+      hd: 0,
+    });
     show({ results: [meeting('2026-12-20T16:00:00.000Z'), meeting('soon')], query: 'x', timeZone: 'Asia/Jerusalem' });
     const rows = screen.getAllByRole('listitem').map((li) => li.textContent);
     expect(rows).toEqual(['«Meeting»Dentist20/12/2026 18:00', '«Meeting»Dentistsoon']);

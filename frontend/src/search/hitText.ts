@@ -4,7 +4,8 @@ import { parseTimestamp, wallDateTimeText } from '../views/common/zonedTime';
 const badgeKeys: Record<string, string> = { note: 'Note', meeting: 'Meeting', holiday: 'Holiday' };
 
 // The kind's name on the row's badge; a kind the page does not know shows as sent.
-export const badgeOf = (kind: string, t: (key: string) => string) => (Object.hasOwn(badgeKeys, kind) ? t(badgeKeys[kind]) : kind);
+export const badgeOf = (kind: string, t: (key: string) => string) =>
+  Object.hasOwn(badgeKeys, kind) ? t(badgeKeys[kind]) : kind;
 
 // The second line. A meeting's is its stored start, a UTC stamp, so it is
 // shown on the city's clocks, as every other time on the page; a text that

@@ -15,7 +15,12 @@ const hit = (title: string, extra: Partial<SearchHit> = {}): SearchHit => ({
 });
 
 const dayInfo = (d: JewishDate) =>
-  ({ jewish: d, gregorian: { year: 2026, month: 1, day: 1 }, daysInMonth: 30, zmanim: { timezone: 'UTC' } }) as unknown as DayInfo;
+  ({
+    jewish: d,
+    gregorian: { year: 2026, month: 1, day: 1 },
+    daysInMonth: 30,
+    zmanim: { timezone: 'UTC' },
+  }) as unknown as DayInfo;
 
 // A backend whose SearchAll answers only when the test says so, each call
 // on its own, so answers can arrive in any order.
@@ -94,7 +99,12 @@ describe('answers', () => {
   it.each([
     ['a list', (p: { answer(v: SearchHit[] | null): void }) => p.answer([hit('Pesach')]), ['Pesach'], false],
     ['null, an empty list', (p: { answer(v: SearchHit[] | null): void }) => p.answer(null), [], false],
-    ['a failure, written to the console', (p: { fail(e: unknown): void }) => p.fail(new Error('store not ready')), [], true],
+    [
+      'a failure, written to the console',
+      (p: { fail(e: unknown): void }) => p.fail(new Error('store not ready')),
+      [],
+      true,
+    ],
   ])('%s', async (_name, reply, titles, logged) => {
     const { c, pending, search, settle, log } = await setup();
     c.search('pesach');
@@ -212,13 +222,34 @@ describe('choosing a hit', () => {
   });
 
   it.each([
-    ['from the upcoming list', [{ id: 3, title: 'Dentist', body: 'bring card', startAt: '2026-01-05T08:00:00.000Z', endAt: '2026-01-05T09:00:00.000Z', color: '', createdAt: '', updatedAt: '' }], 'bring card'],
+    [
+      'from the upcoming list',
+      [
+        {
+          id: 3,
+          title: 'Dentist',
+          body: 'bring card',
+          startAt: '2026-01-05T08:00:00.000Z',
+          endAt: '2026-01-05T09:00:00.000Z',
+          color: '',
+          createdAt: '',
+          updatedAt: '',
+        },
+      ],
+      'bring card',
+    ],
     ['built from the hit', [], 'from hit'],
   ])('a meeting opens its editor %s and the view stays', async (_name, upcoming, body) => {
     const { c, store } = await setup({ upcoming: upcoming as Meeting[] });
     const before = { view: store.getState().view, cursor: store.getState().cursor };
     await c.chooseHit(
-      hit('Dentist', { kind: 'meeting', id: 3, body: 'from hit', startAt: '2026-01-05T08:00:00.000Z', endAt: '2026-01-05T09:00:00.000Z' }),
+      hit('Dentist', {
+        kind: 'meeting',
+        id: 3,
+        body: 'from hit',
+        startAt: '2026-01-05T08:00:00.000Z',
+        endAt: '2026-01-05T09:00:00.000Z',
+      }),
     );
     const s = store.getState();
     expect({ view: s.view, cursor: s.cursor }).toEqual(before);
@@ -228,7 +259,11 @@ describe('choosing a hit', () => {
   it.each([
     ['a holiday with a year opens its day', hit('Purim', { hy: 5786, hm: 12, hd: 14 }), 'day'],
     ['a holiday without a year does nothing', hit('Purim'), 'month'],
-    ['an unknown kind does nothing', hit('?', { kind: 'other' as SearchHit['kind'], hy: 5786, hm: 12, hd: 14 }), 'month'],
+    [
+      'an unknown kind does nothing',
+      hit('?', { kind: 'other' as SearchHit['kind'], hy: 5786, hm: 12, hd: 14 }),
+      'month',
+    ],
   ])('%s', async (_name, h, view) => {
     const { c, store } = await setup();
     await c.chooseHit(h);

@@ -18,15 +18,26 @@ export interface SearchDeps {
 // How long typing must pause before the backend is asked.
 export const SEARCH_PAUSE_MS = 220;
 
-const dateOf = (hit: SearchHit): JewishDate | null =>
-  hit.hy ? { year: hit.hy, month: hit.hm, day: hit.hd } : null;
+const dateOf = (hit: SearchHit): JewishDate | null => (hit.hy ? { year: hit.hy, month: hit.hm, day: hit.hd } : null);
 
 // What a hit says of its note when no list holds it. The store shows the
 // body in place of an empty title, so a title equal to the body was empty.
 function noteOf(hit: SearchHit): Note {
   const body = hit.body ?? '';
   const title = body !== '' && hit.title === body ? '' : hit.title;
-  return { id: hit.id, title, body, hy: hit.hy, hm: hit.hm, hd: hit.hd, gy: 0, gm: 0, gd: 0, createdAt: '', updatedAt: '' };
+  return {
+    id: hit.id,
+    title,
+    body,
+    hy: hit.hy,
+    hm: hit.hm,
+    hd: hit.hd,
+    gy: 0,
+    gm: 0,
+    gd: 0,
+    createdAt: '',
+    updatedAt: '',
+  };
 }
 
 function meetingOf(hit: SearchHit): Meeting {
@@ -42,8 +53,7 @@ function meetingOf(hit: SearchHit): Meeting {
   };
 }
 
-const byId = <T extends { id: number }>(id: number, ...lists: T[][]) =>
-  lists.flat().find((x) => x.id === id);
+const byId = <T extends { id: number }>(id: number, ...lists: T[][]) => lists.flat().find((x) => x.id === id);
 
 // The search dialog's actions. Each keystroke restarts the pause and takes a
 // new ticket; an answer is applied only while its ticket is still the

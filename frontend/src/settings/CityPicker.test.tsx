@@ -23,7 +23,15 @@ const t = (k: string) => k;
 function setup(props: { cityId?: string; lang?: string } = {}) {
   const onSelect = vi.fn();
   const user = userEvent.setup();
-  render(<CityPicker cities={cities} cityId={props.cityId ?? 'jerusalem'} lang={props.lang ?? 'he'} onSelect={onSelect} t={t} />);
+  render(
+    <CityPicker
+      cities={cities}
+      cityId={props.cityId ?? 'jerusalem'}
+      lang={props.lang ?? 'he'}
+      onSelect={onSelect}
+      t={t}
+    />,
+  );
   const button = screen.getByRole('button', { expanded: false });
   return { user, onSelect, button };
 }

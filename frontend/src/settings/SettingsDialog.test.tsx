@@ -21,8 +21,26 @@ const settings: Settings = {
 };
 
 const cities: City[] = [
-  { id: 'jerusalem', nameHe: 'ירושלים', nameEn: 'Jerusalem', region: 'israel', country: 'IL', lat: 0, lon: 0, timezone: 'Asia/Jerusalem' },
-  { id: 'paris', nameHe: 'פריז', nameEn: 'Paris', region: 'europe', country: 'FR', lat: 0, lon: 0, timezone: 'Europe/Paris' },
+  {
+    id: 'jerusalem',
+    nameHe: 'ירושלים',
+    nameEn: 'Jerusalem',
+    region: 'israel',
+    country: 'IL',
+    lat: 0,
+    lon: 0,
+    timezone: 'Asia/Jerusalem',
+  },
+  {
+    id: 'paris',
+    nameHe: 'פריז',
+    nameEn: 'Paris',
+    region: 'europe',
+    country: 'FR',
+    lat: 0,
+    lon: 0,
+    timezone: 'Europe/Paris',
+  },
 ];
 
 function setup(overrides: Partial<SettingsDialogProps> = {}) {
@@ -90,7 +108,11 @@ describe('SettingsDialog', () => {
   it.each<[string, (user: ReturnType<typeof userEvent.setup>) => Promise<void>, Partial<Settings>]>([
     ['language', (user) => user.selectOptions(screen.getByLabelText('Language'), 'en'), { language: 'en' }],
     ['theme', (user) => user.selectOptions(screen.getByLabelText('Theme'), 'system'), { theme: 'system' }],
-    ['default view', (user) => user.selectOptions(screen.getByLabelText('Default view'), 'year'), { defaultView: 'year' }],
+    [
+      'default view',
+      (user) => user.selectOptions(screen.getByLabelText('Default view'), 'year'),
+      { defaultView: 'year' },
+    ],
     ['Israel calendar', (user) => user.click(screen.getByLabelText('Israel calendar')), { inIsrael: false }],
     ['sound alerts', (user) => user.click(screen.getByLabelText('Sound alerts')), { soundOn: true }],
     ['city', (user) => pickCity(user, 'ירושלים', 'פריז'), { cityId: 'paris' }],

@@ -87,7 +87,17 @@ function Group({ id, label, children }: { id: string; label: string; children: R
   );
 }
 
-function CheckRow({ id, label, checked, onChange }: { id: string; label: string; checked: boolean; onChange(on: boolean): void }) {
+function CheckRow({
+  id,
+  label,
+  checked,
+  onChange,
+}: {
+  id: string;
+  label: string;
+  checked: boolean;
+  onChange(on: boolean): void;
+}) {
   return (
     <div className="flex items-center gap-2">
       <input

@@ -22,13 +22,24 @@ const ids = (text: string) => filterCities(cities, text).map((g) => [g.region, g
 
 describe('filterCities', () => {
   it.each([
-    ['empty text: every known city, regions in display order', '  ', [
-      ['israel', ['jerusalem', 'telaviv']],
-      ['americas', ['ny']],
-      ['europe', ['castel']],
-      ['asia', ['tokyo', 'mumbai']],
-    ]],
-    ['English fragment, any case, trimmed', ' TEL ', [['israel', ['telaviv']], ['europe', ['castel']]]],
+    [
+      'empty text: every known city, regions in display order',
+      '  ',
+      [
+        ['israel', ['jerusalem', 'telaviv']],
+        ['americas', ['ny']],
+        ['europe', ['castel']],
+        ['asia', ['tokyo', 'mumbai']],
+      ],
+    ],
+    [
+      'English fragment, any case, trimmed',
+      ' TEL ',
+      [
+        ['israel', ['telaviv']],
+        ['europe', ['castel']],
+      ],
+    ],
     ['Hebrew fragment matches Hebrew names', 'יור', [['americas', ['ny']]]],
     ['a region id lists the whole region', 'asia', [['asia', ['tokyo', 'mumbai']]]],
     ['an unknown region is never listed, even by name', 'station', []],

@@ -70,7 +70,9 @@ describe('saving the settings dialog', () => {
     const p = setup({ diskFull: true });
     await p.started();
     const before = p.store.getState();
-    await expect(p.c.saveSettings({ ...saved, theme: 'light', language: 'en' })).rejects.toThrow('database or disk is full');
+    await expect(p.c.saveSettings({ ...saved, theme: 'light', language: 'en' })).rejects.toThrow(
+      'database or disk is full',
+    );
     const s = p.store.getState();
     expect(s.settings).toEqual(before.settings);
     expect(s.langRevision).toBe(before.langRevision);

@@ -25,7 +25,13 @@ export function Header(p: HeaderProps) {
       <div className="flex-1" />
       <CityPicker cities={p.cities} cityId={p.cityId} lang={p.lang} onSelect={p.onCity} t={t} />
       <HelpMenu t={t} openURL={p.openURL} fetchAds={p.fetchAds} />
-      <button type="button" className={button.icon} title={t('Settings')} aria-label={t('Settings')} onClick={p.onSettings}>
+      <button
+        type="button"
+        className={button.icon}
+        title={t('Settings')}
+        aria-label={t('Settings')}
+        onClick={p.onSettings}
+      >
         <Gear size={18} />
       </button>
     </header>

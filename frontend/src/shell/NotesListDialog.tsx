@@ -12,14 +12,21 @@ export interface NotesListDialogProps {
 // The notes of the loaded period, each under its Hebrew date.
 export function NotesListDialog({ notes, t, onClose }: NotesListDialogProps) {
   return (
-    <Dialog title={t('Notes')} icon={<StickyNote size={18} className="text-[#86efac]" />} onClose={onClose} closeLabel={t('Close')}>
+    <Dialog
+      title={t('Notes')}
+      icon={<StickyNote size={18} className="text-[#86efac]" />}
+      onClose={onClose}
+      closeLabel={t('Close')}
+    >
       {notes.length === 0 ? (
         <p className="py-4 text-sm text-muted">{t('No notes this month')}</p>
       ) : (
         <ul className="divide-y divide-border">
           {notes.map((n) => (
             <li key={n.id} className="py-2">
-              <div className="font-medium page-start" dir="auto">{n.title || t('Untitled')}</div>
+              <div className="font-medium page-start" dir="auto">
+                {n.title || t('Untitled')}
+              </div>
               <div className="text-xs text-muted" dir="ltr">
                 {noteDateText(n)}
               </div>

@@ -55,7 +55,11 @@ export function Toolbar(p: ToolbarProps) {
   };
   return (
     <div className="toolbar flex shrink-0 flex-wrap items-center gap-2 border-b border-border bg-panel px-4 py-2">
-      <div role="group" aria-label={t('View')} className="view-switch flex overflow-hidden rounded-lg border border-border">
+      <div
+        role="group"
+        aria-label={t('View')}
+        className="view-switch flex overflow-hidden rounded-lg border border-border"
+      >
         {views.map((v) => (
           <button
             key={v.id}
@@ -90,7 +94,12 @@ export function Toolbar(p: ToolbarProps) {
           <StickyNote size={16} aria-hidden />
           {t('Note')}
         </button>
-        <button type="button" className={`${button.ghost} quick-meeting`} title={t('Add meeting')} onClick={p.onAddMeeting}>
+        <button
+          type="button"
+          className={`${button.ghost} quick-meeting`}
+          title={t('Add meeting')}
+          onClick={p.onAddMeeting}
+        >
           <CalendarClock size={16} aria-hidden />
           {t('Meeting')}
         </button>

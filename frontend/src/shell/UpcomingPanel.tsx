@@ -27,8 +27,19 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
     >
       <div className="flex items-center gap-2 px-1.5 py-2">
         {p.open && <h2 className="flex-1 px-1.5 text-sm font-semibold">{t('Upcoming')}</h2>}
-        <button type="button" className={button.icon} title={toggleLabel} aria-label={toggleLabel} aria-expanded={p.open} onClick={p.onToggle}>
-          {p.open ? <PanelLeftClose size={16} className="rtl-flip" /> : <PanelLeftOpen size={16} className="rtl-flip" />}
+        <button
+          type="button"
+          className={button.icon}
+          title={toggleLabel}
+          aria-label={toggleLabel}
+          aria-expanded={p.open}
+          onClick={p.onToggle}
+        >
+          {p.open ? (
+            <PanelLeftClose size={16} className="rtl-flip" />
+          ) : (
+            <PanelLeftOpen size={16} className="rtl-flip" />
+          )}
         </button>
       </div>
       {p.open && (
@@ -44,7 +55,9 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
                     className={rowClass}
                     onClick={() => r.hy && r.hm && r.hd && p.onGoDay({ year: r.hy, month: r.hm, day: r.hd })}
                   >
-                    <span className="min-w-0 flex-1 truncate page-start" dir="auto">{r.title || t('Reminder')}</span>
+                    <span className="min-w-0 flex-1 truncate page-start" dir="auto">
+                      {r.title || t('Reminder')}
+                    </span>
                     <time className="shrink-0 text-xs text-muted" dir="ltr">
                       {upcomingTimeText(r.fireAt, t, p.timeZone)}
                     </time>
@@ -60,8 +73,13 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
               p.meetings.map((m) => (
                 <li key={m.id}>
                   <button type="button" className={rowClass} onClick={() => p.onOpenMeeting(m)}>
-                    <span className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ background: m.color || MEETING_PALETTE[0] }} />
-                    <span className="min-w-0 flex-1 truncate page-start" dir="auto">{m.title}</span>
+                    <span
+                      className="h-2.5 w-2.5 shrink-0 rounded-full"
+                      style={{ background: m.color || MEETING_PALETTE[0] }}
+                    />
+                    <span className="min-w-0 flex-1 truncate page-start" dir="auto">
+                      {m.title}
+                    </span>
                     <time className="shrink-0 text-xs text-muted" dir="ltr">
                       {upcomingTimeText(m.startAt, t, p.timeZone)}
                     </time>

@@ -106,7 +106,13 @@ export function createController(deps: ControllerDeps) {
     openMeetingEditor: editing.openMeetingEditor,
   });
   const settingsActions = createSettingsActions({ api, store, alert: deps.alert, applySettings, load: () => load() });
-  const jumping = createJump({ api, store, alert: deps.alert, placeInTurn: navigation.placeInTurn, load: () => load() });
+  const jumping = createJump({
+    api,
+    store,
+    alert: deps.alert,
+    placeInTurn: navigation.placeInTurn,
+    load: () => load(),
+  });
 
   return {
     start,

@@ -50,8 +50,7 @@ export function createNavigation(deps: NavigationDeps) {
 
   async function daysInMonth(year: number, month: number): Promise<number> {
     const info = state().dayInfo;
-    if (info && info.jewish.year === year && info.jewish.month === month && info.daysInMonth)
-      return info.daysInMonth;
+    if (info && info.jewish.year === year && info.jewish.month === month && info.daysInMonth) return info.daysInMonth;
     return (await api.GetDayInfo(year, month, 1)).daysInMonth;
   }
 

@@ -35,7 +35,13 @@ describe('toolbar title', () => {
     ['week view', 'week', info, grid, 'יום רביעי ו׳ טבת תשפ״ז · 2026'],
     ['item list', 'items', null, null, 'רשימה'],
     ['nothing loaded yet', 'month', null, grid, ''],
-    ['no Gregorian year, no suffix', 'day', { ...info, gregorian: undefined } as unknown as DayInfo, null, 'יום רביעי ו׳ טבת תשפ״ז'],
+    [
+      'no Gregorian year, no suffix',
+      'day',
+      { ...info, gregorian: undefined } as unknown as DayInfo,
+      null,
+      'יום רביעי ו׳ טבת תשפ״ז',
+    ],
   ] as const)('%s', (_name, view, dayInfo, monthGrid, expected) => {
     expect(toolbarTitle(view, dayInfo, monthGrid, 5787, t)).toBe(expected);
   });

@@ -46,7 +46,12 @@ describe('a deleted item leaves every list', () => {
     const open: AppState = {
       ...full,
       noteEditor: { open: true, draft: { ...note(7), title: 'draft' }, dateLabel: 'x', error: '' },
-      meetingEditor: { open: true, draft: { id: 3, title: '', body: '', startAt: '', endAt: '', color: '' }, dateLabel: '', error: '' },
+      meetingEditor: {
+        open: true,
+        draft: { id: 3, title: '', body: '', startAt: '', endAt: '', color: '' },
+        dateLabel: '',
+        error: '',
+      },
       contextMenu: { open: true, x: 1, y: 1, kind: 'note', item: note(7) },
     };
     const s = reducer(open, { type: 'itemDeleted', kind: 'note', id: 7 });

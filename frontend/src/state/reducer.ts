@@ -52,10 +52,28 @@ function withPeriod(state: AppState, data: PeriodData): AppState {
     case 'day':
       return { ...state, notes: data.notes, reminders: data.reminders, meetings: data.meetings };
     case 'week':
-      return { ...state, weekDays: data.weekDays, notes: data.notes, reminders: data.reminders, meetings: data.meetings };
+      return {
+        ...state,
+        weekDays: data.weekDays,
+        notes: data.notes,
+        reminders: data.reminders,
+        meetings: data.meetings,
+      };
     case 'month':
-      return { ...state, monthGrid: data.monthGrid, notes: data.notes, reminders: data.reminders, meetings: data.meetings };
+      return {
+        ...state,
+        monthGrid: data.monthGrid,
+        notes: data.notes,
+        reminders: data.reminders,
+        meetings: data.meetings,
+      };
     case 'year':
-      return { ...state, yearMonths: data.yearMonths, notes: data.notes, reminders: data.reminders, meetings: data.meetings };
+      return {
+        ...state,
+        yearMonths: data.yearMonths,
+        notes: data.notes,
+        reminders: data.reminders,
+        meetings: data.meetings,
+      };
   }
 }

@@ -8,7 +8,8 @@ export type RecordedCall = [method: string, args: unknown[]];
 // `calls` and answered by the function given for its method, or with null.
 export function recordingApi(methods: Record<string, unknown>, calls: RecordedCall[] = []): Api {
   return new Proxy({} as Api, {
-    get: (_t, name: string) =>
+    get:
+      (_t, name: string) =>
       async (...args: unknown[]) => {
         calls.push([name, args]);
         const fn = methods[name] as ((...a: unknown[]) => unknown) | undefined;

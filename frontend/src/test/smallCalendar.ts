@@ -22,7 +22,13 @@ function stepMonth(year: number, month: number, n: number) {
 }
 
 export const day = (d: JewishDate): DayInfo =>
-  ({ jewish: d, daysInMonth: monthLength(d.month), gregorian: { year: 2026, month: 1, day: 1 }, isLeapYear: false, zmanim: {} }) as unknown as DayInfo;
+  ({
+    jewish: d,
+    daysInMonth: monthLength(d.month),
+    gregorian: { year: 2026, month: 1, day: 1 },
+    isLeapYear: false,
+    zmanim: {},
+  }) as unknown as DayInfo;
 
 type Calls = [string, unknown[]][];
 

@@ -16,10 +16,14 @@ namespace {
 std::string normalizeId(std::string_view id) { return tamrivo::asciiLower(tamrivo::trimSpace(id)); }
 
 City cityFrom(const CityRow& row) {
-  return City{slug(row.nameEn),     std::string(row.nameHe),
-              std::string(row.nameEn), regionFor(row.country, row.timezone),
-              row.lat,                row.lon,
-              std::string(row.timezone), std::string(row.country)};
+  return City{slug(row.nameEn),
+              std::string(row.nameHe),
+              std::string(row.nameEn),
+              regionFor(row.country, row.timezone),
+              row.lat,
+              row.lon,
+              std::string(row.timezone),
+              std::string(row.country)};
 }
 
 // Israel first; other regions by name; within a region by the bytes of the

@@ -3,14 +3,13 @@
 // The built-in table of 48 cities: lookup by identifier, the order in which
 // the city picker lists them, and the location record the zmanim take.
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 #include "common/result.h"
@@ -37,11 +36,10 @@ inline constexpr tamrivo::fields::Literals kRegion{"Region", kRegions};
 
 constexpr auto fieldsOf(std::type_identity<City>) {
   using tamrivo::fields::key;
-  return tamrivo::fields::record("City", key("id", &City::id), key("nameHe", &City::nameHe),
-                                 key("nameEn", &City::nameEn),
-                                 key("region", &City::region, kRegion), key("lat", &City::lat),
-                                 key("lon", &City::lon), key("timezone", &City::timezone),
-                                 key("country", &City::country));
+  return tamrivo::fields::record(
+      "City", key("id", &City::id), key("nameHe", &City::nameHe), key("nameEn", &City::nameEn),
+      key("region", &City::region, kRegion), key("lat", &City::lat), key("lon", &City::lon),
+      key("timezone", &City::timezone), key("country", &City::country));
 }
 
 void to_json(nlohmann::json& j, const City& c);

@@ -38,7 +38,8 @@ std::string_view dropCandles(std::string_view s) {
   std::string_view stem = dropSuffix(s, "s");
   if (!stem.ends_with(" Candle")) return s;
   stem.remove_suffix(7);  // now ends in ": " and one digit
-  if (stem.size() < 3 || !isDigit(stem.back()) || !stem.substr(0, stem.size() - 1).ends_with(": ")) {
+  if (stem.size() < 3 || !isDigit(stem.back()) ||
+      !stem.substr(0, stem.size() - 1).ends_with(": ")) {
     return s;
   }
   return stem.substr(0, stem.size() - 3);

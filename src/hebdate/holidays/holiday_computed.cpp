@@ -47,13 +47,12 @@ void addChanukah(const YearCalendar& cal, Adder& add) {
   // The first candle (24 Kislev) is in the fixed-date table; the days run on
   // into Tevet whatever Kislev's length.
   static constexpr std::string_view kCandles[] = {
-      "חֲנוּכָּה: ב׳ נֵרוֹת", "חֲנוּכָּה: ג׳ נֵרוֹת", "חֲנוּכָּה: ד׳ נֵרוֹת",
-      "חֲנוּכָּה: ה׳ נֵרוֹת", "חֲנוּכָּה: ו׳ נֵרוֹת", "חֲנוּכָּה: ז׳ נֵרוֹת",
-      "חֲנוּכָּה: ח׳ נֵרוֹת"};
+      "חֲנוּכָּה: ב׳ נֵרוֹת", "חֲנוּכָּה: ג׳ נֵרוֹת", "חֲנוּכָּה: ד׳ נֵרוֹת", "חֲנוּכָּה: ה׳ נֵרוֹת",
+      "חֲנוּכָּה: ו׳ נֵרוֹת", "חֲנוּכָּה: ז׳ נֵרוֹת", "חֲנוּכָּה: ח׳ נֵרוֹת"};
   const std::int64_t firstDay = cal.fixed(kKislev, 25);
   for (std::int64_t day = 1; day <= 7; ++day) {
-    add(firstDay + day - 1, "Chanukah: " + std::to_string(day + 1) + " Candles",
-        kCandles[day - 1], kMinorHoliday, day);
+    add(firstDay + day - 1, "Chanukah: " + std::to_string(day + 1) + " Candles", kCandles[day - 1],
+        kMinorHoliday, day);
   }
   add(firstDay + 7, "Chanukah: 8th Day", "חֲנוּכָּה: יוֹם ח׳", kMinorHoliday, 8);
   add(firstDay + 5, "Chag HaBanot", "חַג הַבָּנוֹת", kMinorHoliday);
@@ -73,8 +72,8 @@ void addBeforePesach(const YearCalendar& cal, Adder& add) {
   add(haChodesh, "Shabbat HaChodesh", "שַׁבַּת הַחֹדֶשׁ", kSpecialShabbat);
   add(saturdayOnOrBefore(pesach - 1), "Shabbat HaGadol", "שַׁבַּת הַגָּדוֹל", kSpecialShabbat);
   const std::int64_t erevPesach = pesach - 1;
-  add(isSaturday(erevPesach) ? erevPesach - 2 : erevPesach, "Ta'anit Bechorot",
-      "תַּעֲנִית בְּכוֹרוֹת", kMinorFast);
+  add(isSaturday(erevPesach) ? erevPesach - 2 : erevPesach, "Ta'anit Bechorot", "תַּעֲנִית בְּכוֹרוֹת",
+      kMinorFast);
   if (weekdayOf(pesach) == kSunday) {
     add(cal.fixed(kAdarII, 16), "Purim Meshulash", "פּוּרִים מְשׁוּלָּשׁ", kMinorHoliday);
   }
@@ -107,17 +106,22 @@ void addNationalDays(const YearCalendar& cal, Adder& add) {
   const std::int64_t pesachDay = weekdayOf(cal.fixed(kNisan, 15));
   if (year >= 5708) {
     std::int64_t k = 4;
-    if (pesachDay == kSunday) k = 2;
-    else if (pesachDay == kSaturday) k = 3;
-    else if (pesachDay == kTuesday && year >= 5764) k = 5;
+    if (pesachDay == kSunday)
+      k = 2;
+    else if (pesachDay == kSaturday)
+      k = 3;
+    else if (pesachDay == kTuesday && year >= 5764)
+      k = 5;
     const std::int64_t zikaron = cal.fixed(kIyyar, k);
     add(zikaron, "Yom HaZikaron", "יוֹם הַזִּכָּרוֹן", kModernIsraeli);
     add(zikaron + 1, "Yom HaAtzma'ut", "יוֹם הָעַצְמָאוּת", kModernIsraeli);
   }
   if (year >= 5711) {
     std::int64_t shoah = cal.fixed(kNisan, 27);
-    if (weekdayOf(shoah) == kFriday) shoah -= 1;
-    else if (weekdayOf(shoah) == kSunday) shoah += 1;
+    if (weekdayOf(shoah) == kFriday)
+      shoah -= 1;
+    else if (weekdayOf(shoah) == kSunday)
+      shoah += 1;
     add(shoah, "Yom HaShoah", "יוֹם הַשּׁוֹאָה", kModernIsraeli);
   }
   if (year >= 5727) {
@@ -129,8 +133,7 @@ void addLateEvents(const YearCalendar& cal, const ReadingSchedule& diaspora, Add
   if (auto shirah = diaspora.saturdayOf(kBeshalach)) {
     add(*shirah, "Shabbat Shirah", "שַׁבַּת שִׁירָה", kSpecialShabbat);
   }
-  add(saturdayOnOrBefore(cal.nextNewYear() - 4), "Leil Selichot", "סְלִיחוֹת",
-      kMinorHoliday);
+  add(saturdayOnOrBefore(cal.nextNewYear() - 4), "Leil Selichot", "סְלִיחוֹת", kMinorHoliday);
   // The sun returns to its place at creation once in 28 years (10227 days),
   // in the spring weeks around Nisan.
   const std::int64_t from = cal.leap() ? cal.fixed(kAdarII, 20) : cal.fixed(kNisan, 1);

@@ -36,8 +36,8 @@ struct HolidayEvent {
   unsigned classes = 0;
   std::int64_t chanukahDay = 0;  // 0 when not a Chanukah event
   NameForm nameForm = NameForm::Catalogue;
-  std::int64_t namedMonth = 0;   // the month of a monthly family's name
-  std::string_view hebrew;       // catalogue name, static storage
+  std::int64_t namedMonth = 0;  // the month of a monthly family's name
+  std::string_view hebrew;      // catalogue name, static storage
 
   bool has(unsigned cls) const { return (classes & cls) != 0; }
 };

@@ -39,25 +39,28 @@ HolidayEvent monthlyEvent(std::int64_t fixed, std::string description, unsigned 
 
 void addRoshChodesh(const YearCalendar& cal, std::int64_t month, std::vector<HolidayEvent>& out) {
   if (month == kTishrei) return;
-  const std::string description = "Rosh Chodesh " + std::string(englishMonthWord(month, cal.leap()));
+  const std::string description =
+      "Rosh Chodesh " + std::string(englishMonthWord(month, cal.leap()));
   out.push_back(monthlyEvent(cal.fixed(month, 1), description, kNewMoon, NameForm::NewMoon, month));
   // After a 30-day month, its last day is the first day of Rosh Chodesh.
   const std::int64_t previous = monthBefore(month, cal.leap());
   if (cal.monthLength(previous) == 30) {
-    out.push_back(monthlyEvent(cal.fixed(previous, 30), description, kNewMoon, NameForm::NewMoon, month));
+    out.push_back(
+        monthlyEvent(cal.fixed(previous, 30), description, kNewMoon, NameForm::NewMoon, month));
   }
 }
 
 void addMevarchim(const YearCalendar& cal, std::int64_t month, std::vector<HolidayEvent>& out) {
   if (month == kElul) return;
   const std::int64_t next = monthAfter(month, cal.leap());
-  out.push_back(monthlyEvent(
-      saturdayOnOrBefore(cal.fixed(month, 29)),
-      "Shabbat Mevarchim Chodesh " + std::string(englishMonthWord(next, cal.leap())),
-      kShabbatMevarchim, NameForm::Mevarchim, next));
+  out.push_back(
+      monthlyEvent(saturdayOnOrBefore(cal.fixed(month, 29)),
+                   "Shabbat Mevarchim Chodesh " + std::string(englishMonthWord(next, cal.leap())),
+                   kShabbatMevarchim, NameForm::Mevarchim, next));
 }
 
-void addYomKippurKatan(const YearCalendar& cal, std::int64_t month, std::vector<HolidayEvent>& out) {
+void addYomKippurKatan(const YearCalendar& cal, std::int64_t month,
+                       std::vector<HolidayEvent>& out) {
   if (month < 2 || month > (cal.leap() ? 13 : 12)) return;
   const std::int64_t next = monthAfter(month, cal.leap());
   if (next == kTishrei || next == kCheshvan || next == kTevet) return;

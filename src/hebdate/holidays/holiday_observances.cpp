@@ -13,7 +13,8 @@ YearObservances buildYearObservances(std::int64_t year, bool inIsrael) {
   out.shown.reserve(out.events.size());
   for (const HolidayEvent& e : out.events) {
     if (!keepHoliday(e)) continue;
-    out.shown.push_back({e.fixed, Holiday{baseNameOf(e.description), hebrewNameOf(e, cal), kindOf(e)}});
+    out.shown.push_back(
+        {e.fixed, Holiday{baseNameOf(e.description), hebrewNameOf(e, cal), kindOf(e)}});
   }
   return out;
 }

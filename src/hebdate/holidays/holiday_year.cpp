@@ -28,7 +28,9 @@ std::int64_t YearCalendar::monthLength(std::int64_t month) const {
   return length_[normalMonth(month)];
 }
 
-std::int64_t saturdayOnOrBefore(std::int64_t fixed) { return fixed - detail::floorMod(fixed - kSaturday, 7); }
+std::int64_t saturdayOnOrBefore(std::int64_t fixed) {
+  return fixed - detail::floorMod(fixed - kSaturday, 7);
+}
 
 std::int64_t saturdayOnOrAfter(std::int64_t fixed) { return saturdayOnOrBefore(fixed + 6); }
 

@@ -29,7 +29,7 @@ class YearCalendar {
   std::int64_t year_ = 0;
   bool leap_ = false;
   std::int64_t nextNewYear_ = 0;
-  std::array<std::int64_t, 14> start_{};   // by month number 1..13
+  std::array<std::int64_t, 14> start_{};  // by month number 1..13
   std::array<std::int64_t, 14> length_{};
 };
 

@@ -20,8 +20,12 @@ bool isNationalDay(std::string_view name) {
 }
 
 struct ByDay {
-  bool operator()(const observance::DatedHoliday& h, std::int64_t day) const { return h.fixed < day; }
-  bool operator()(std::int64_t day, const observance::DatedHoliday& h) const { return day < h.fixed; }
+  bool operator()(const observance::DatedHoliday& h, std::int64_t day) const {
+    return h.fixed < day;
+  }
+  bool operator()(std::int64_t day, const observance::DatedHoliday& h) const {
+    return day < h.fixed;
+  }
   bool operator()(const HolidayEvent& e, std::int64_t day) const { return e.fixed < day; }
   bool operator()(std::int64_t day, const HolidayEvent& e) const { return day < e.fixed; }
 };
@@ -30,7 +34,8 @@ struct ByDay {
 
 bool keepHoliday(const HolidayEvent& event) {
   if (!event.has(kModernIsraeli)) return true;
-  return isNationalDay(event.description) || isNationalDay(observance::baseNameOf(event.description));
+  return isNationalDay(event.description) ||
+         isNationalDay(observance::baseNameOf(event.description));
 }
 
 std::string kindOf(const HolidayEvent& event) {

@@ -4,12 +4,11 @@
 // Diaspora, and the Chanukah candle day.
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 #include "hebdate/dates.h"
@@ -25,7 +24,7 @@ struct Holiday {
 };
 
 // Every kind kindOf answers.
-inline constexpr std::string_view kHolidayKinds[] = {"chag",  "tzom", "rosh_chodesh", "erev",
+inline constexpr std::string_view kHolidayKinds[] = {"chag",     "tzom", "rosh_chodesh", "erev",
                                                      "national", "chol", "other"};
 inline constexpr tamrivo::fields::Literals kHolidayKind{"HolidayKind", kHolidayKinds};
 

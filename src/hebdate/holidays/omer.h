@@ -3,11 +3,10 @@
 // The omer count, from 16 Nisan to 5 Sivan, the same in Israel and abroad.
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 #include "hebdate/dates.h"

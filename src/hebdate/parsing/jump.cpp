@@ -1,14 +1,14 @@
 #include "hebdate/parsing/jump.h"
 
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
 #include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <unicode/regex.h>
-#include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
 #include "common/integer_text.h"
 #include "common/white_space.h"
@@ -35,7 +35,8 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
   std::vector<std::string_view> parts;
   for (size_t start = 0;;) {
     size_t at = s.find(sep, start);
-    parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    parts.push_back(
+        s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
     if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
@@ -81,7 +82,8 @@ class NamePattern {
   bool foundIn(std::string_view name) const {
     if (!pattern_) return false;
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> m(pattern_->matcher(icu::UnicodeString::fromUTF8(name), status));
+    std::unique_ptr<icu::RegexMatcher> m(
+        pattern_->matcher(icu::UnicodeString::fromUTF8(name), status));
     return U_SUCCESS(status) && m->find();
   }
 
@@ -107,22 +109,38 @@ int adarRule(std::string_view name) {
 int monthFromSpelling(std::string_view name) {
   auto [a, b] = firstTwo(name);
   switch (a) {
-    case 'a': return b == 'd' ? adarRule(name) : b == 'v' ? 5 : 0;
-    case 'c': case U'ח': return 8;
-    case 'e': return 6;
-    case 'k': case U'כ': return 9;
-    case 'n': return b != 'o' ? 1 : 0;
-    case U'נ': return 1;
-    case 's': return b == 'h' ? 11 : b == 'i' ? 3 : 0;
-    case U'ש': return 11;
-    case 't': return b == 'a' ? 4 : b == 'e' ? 10 : b == 'i' ? 7 : 0;
-    case U'ט': return 10;
-    case 'i': return 2;
+    case 'a':
+      return b == 'd' ? adarRule(name) : b == 'v' ? 5 : 0;
+    case 'c':
+    case U'ח':
+      return 8;
+    case 'e':
+      return 6;
+    case 'k':
+    case U'כ':
+      return 9;
+    case 'n':
+      return b != 'o' ? 1 : 0;
+    case U'נ':
+      return 1;
+    case 's':
+      return b == 'h' ? 11 : b == 'i' ? 3 : 0;
+    case U'ש':
+      return 11;
+    case 't':
+      return b == 'a' ? 4 : b == 'e' ? 10 : b == 'i' ? 7 : 0;
+    case U'ט':
+      return 10;
+    case 'i':
+      return 2;
     case U'א':
       return b == U'ב' ? 5 : b == U'ד' ? adarRule(name) : b == U'י' ? 2 : b == U'ל' ? 6 : 0;
-    case U'ס': return 3;
-    case U'ת': return b == U'מ' ? 4 : b == U'ש' ? 7 : 0;
-    default: return 0;
+    case U'ס':
+      return 3;
+    case U'ת':
+      return b == U'מ' ? 4 : b == U'ש' ? 7 : 0;
+    default:
+      return 0;
   }
 }
 
@@ -136,7 +154,8 @@ int monthFromName(std::string_view name) {
   if (int m = monthFromSpelling(bare)) return m;
   // "בניסן": the month with the prefix "in", as a date is written in Hebrew.
   // No month's name starts with that letter, so nothing else is read anew.
-  if (bare.starts_with(kInPrefix)) return monthFromSpelling(std::string_view(bare).substr(kInPrefix.size()));
+  if (bare.starts_with(kInPrefix))
+    return monthFromSpelling(std::string_view(bare).substr(kInPrefix.size()));
   return 0;
 }
 

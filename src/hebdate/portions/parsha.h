@@ -2,11 +2,10 @@
 
 // The weekly Torah portion of a date's week.
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 #include "hebdate/dates.h"

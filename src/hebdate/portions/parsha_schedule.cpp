@@ -19,9 +19,8 @@ bool isFestivalDay(const YearCalendar& cal, std::int64_t day, bool inIsrael) {
   auto within = [&](std::int64_t month, std::int64_t from, std::int64_t to) {
     return day >= cal.fixed(month, from) && day <= cal.fixed(month, to);
   };
-  return within(kTishrei, 1, 2) || within(kTishrei, 10, 10) ||
-         within(kTishrei, 15, 22 + extra) || within(kNisan, 15, 21 + extra) ||
-         within(kSivan, 6, 6 + extra);
+  return within(kTishrei, 1, 2) || within(kTishrei, 10, 10) || within(kTishrei, 15, 22 + extra) ||
+         within(kNisan, 15, 21 + extra) || within(kSivan, 6, 6 + extra);
 }
 
 // A run of portions that must be finished on the Saturdays before a fixed
@@ -45,8 +44,7 @@ struct Stretch {
 std::vector<Stretch> stretchesOf(const YearCalendar& cal) {
   const std::int64_t beforeAv10 = cal.fixed(kAv, 10);
   if (cal.leap()) {
-    return {{1, 44, beforeAv10, {42, 39, 32, 29, 27, 22}},
-            {45, kNitzavim, cal.nextNewYear(), {}}};
+    return {{1, 44, beforeAv10, {42, 39, 32, 29, 27, 22}}, {45, kNitzavim, cal.nextNewYear(), {}}};
   }
   return {{1, 25, cal.fixed(kNisan, 15), {22}},
           {26, 34, cal.fixed(kSivan, 6), {27, 29, 32}},

@@ -1,8 +1,8 @@
 #include "hebdate/views/day_info.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 #include "common/record_json.h"
 
@@ -23,7 +23,8 @@ Result<std::string> formatLong(const JewishDate& date) {
 
 ViewSettings viewSettingsFor(std::string_view cityId, bool inIsrael, std::int64_t candleMin) {
   auto location = cities::Location(cityId);
-  ViewSettings v{.inIsrael = inIsrael, .candleMinutes = candleMin, .zoneName = cities::zoneOf(location)};
+  ViewSettings v{
+      .inIsrael = inIsrael, .candleMinutes = candleMin, .zoneName = cities::zoneOf(location)};
   if (location) v.location = std::move(*location);
   return v;
 }

@@ -3,13 +3,12 @@
 // Everything the program knows about one Hebrew date.
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "hebdate/cities/cities.h"
 #include "hebdate/dates.h"

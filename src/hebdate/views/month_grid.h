@@ -3,12 +3,11 @@
 // The record behind the month view and the month page.
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "hebdate/views/day_info.h"
 
@@ -53,9 +52,8 @@ constexpr auto fieldsOf(std::type_identity<MonthCell>) {
       "MonthCell", key("jewish", &C::jewish), key("gregorian", &C::gregorian),
       key("inMonth", &C::inMonth), key("isToday", &C::isToday), key("isShabbat", &C::isShabbat),
       key("isErevShabbat", &C::isErevShabbat), key("holidays", &C::holidays),
-      key("dayLetters", &C::dayLetters), key("parshaHe", &C::parshaHe),
-      key("omerDay", &C::omerDay), key("chanukahDay", &C::chanukahDay),
-      key("sunrise", &C::sunrise), key("sunset", &C::sunset),
+      key("dayLetters", &C::dayLetters), key("parshaHe", &C::parshaHe), key("omerDay", &C::omerDay),
+      key("chanukahDay", &C::chanukahDay), key("sunrise", &C::sunrise), key("sunset", &C::sunset),
       key("candleLighting", &C::candleLighting), key("havdalah45", &C::havdalah45));
 }
 

@@ -85,8 +85,8 @@ Result<std::vector<HolidayHit>> holidayHits(std::int64_t year, bool inIsrael, co
       auto holidays = holidaysFor({year, m, d}, inIsrael);
       if (!holidays) return std::unexpected(holidays.error());
       for (const auto& h : *holidays) {
-        std::string key = h.id + "-" + std::to_string(year) + "-" + std::to_string(m) + "-" +
-                          std::to_string(d);
+        std::string key =
+            h.id + "-" + std::to_string(year) + "-" + std::to_string(m) + "-" + std::to_string(d);
         if (keys.contains(key)) continue;
         if (!match(h)) continue;
         keys.insert(std::move(key));

@@ -4,13 +4,12 @@
 // the year view, and the search of the year's holidays.
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "hebdate/dates.h"
 #include "hebdate/holidays/holidays.h"

@@ -1,10 +1,10 @@
 #include "hebdate/zmanim/zmanim.h"
 
+#include <date/tz.h>
+
 #include <chrono>
 #include <cmath>
 #include <optional>
-
-#include <date/tz.h>
 
 #include "common/record_json.h"
 #include "hebdate/dates.h"
@@ -198,8 +198,8 @@ CellZmanim cellZmanimOn(const ZmanimPlace& place, std::int64_t fixed, CellEvenin
 }
 
 tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc, std::int64_t year,
-                                         std::int64_t month, std::int64_t day,
-                                         std::int64_t candleMin) {
+                                          std::int64_t month, std::int64_t day,
+                                          std::int64_t candleMin) {
   auto fixed = fixedFromGregorian(year, month, day);
   if (!fixed) return std::unexpected(fixed.error());
   return zmanimOn(placeOf(loc, candleMin), *fixed);

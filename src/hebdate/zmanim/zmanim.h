@@ -3,10 +3,9 @@
 // The halachic times of one civil day at one place.
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "common/record_fields.h"
 #include "common/result.h"
@@ -70,8 +69,8 @@ std::int64_t candleMinutesFor(const cities::GeoLocation& loc, std::int64_t candl
 // the time-zone library cannot place (beyond about the year 27,000) has every
 // time empty.
 [[nodiscard]] tamrivo::Result<ZmanimInfo> ComputeZmanim(const cities::GeoLocation& loc,
-                                                       std::int64_t year, std::int64_t month,
-                                                       std::int64_t day, std::int64_t candleMin);
+                                                        std::int64_t year, std::int64_t month,
+                                                        std::int64_t day, std::int64_t candleMin);
 
 // A location with its zone resolved and its candle-lighting minutes chosen,
 // for computing many days at one place.

@@ -9,8 +9,8 @@
 namespace hebdate {
 
 template <class Duration>
-std::chrono::sys_time<std::chrono::minutes> candleLightingAt(
-    std::chrono::sys_time<Duration> sunset, std::int64_t candleMinutes) {
+std::chrono::sys_time<std::chrono::minutes> candleLightingAt(std::chrono::sys_time<Duration> sunset,
+                                                             std::int64_t candleMinutes) {
   return std::chrono::floor<std::chrono::minutes>(sunset) - std::chrono::minutes{candleMinutes};
 }
 

@@ -7,7 +7,7 @@ namespace pdf::fonts {
 // The font files linked into the program, read-only.
 std::string_view HebrewRegular();  // "fonts/NotoSansHebrew-Regular.ttf"
 std::string_view HebrewBold();
-std::string_view LatinRegular();   // Noto Sans: digits, Latin and punctuation
+std::string_view LatinRegular();  // Noto Sans: digits, Latin and punctuation
 std::string_view LatinBold();
 
 // The embedded file set: the one file that relative font URLs resolve to.

@@ -26,8 +26,8 @@ void dump(const LaidOut& l, int box, int depth, std::string& out) {
   const flow::Used& u = l.layout.state.boxes[box];
   if (b.kind == box::Kind::Text) return;
   if (u.laidOut) {
-    out += fmt::format("{:{}}{} {:.1f},{:.1f} {:.1f}x{:.1f}\n", "", depth * 2, name(l, box), u.x, u.y, u.width,
-                       u.height);
+    out += fmt::format("{:{}}{} {:.1f},{:.1f} {:.1f}x{:.1f}\n", "", depth * 2, name(l, box), u.x,
+                       u.y, u.width, u.height);
     for (const auto& line : u.lines) {
       out += fmt::format("{:{}}line {:.1f} h{:.1f}", "", depth * 2 + 2, line.y, line.height);
       for (const auto& run : line.runs) out += fmt::format(" [{:.1f}+{}]", run.x, runText(run, l));

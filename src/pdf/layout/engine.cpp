@@ -1,9 +1,9 @@
 #include "pdf/layout/engine.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "pdf/fonts/embedded_fonts.h"
 #include "pdf/layout/css/stylesheet.h"
@@ -47,7 +47,8 @@ std::optional<LoadedFont> loadFont(const std::string& src, const HTMLSetup& setu
 
 // The family bound by @font-face to "HePDF" (or the first face rule), else
 // the fallback font file; the Latin faces are always the embedded Noto Sans.
-tamrivo::Result<std::unique_ptr<text::FontSet>> loadFonts(const style::StyledDocument& styled, const HTMLSetup& setup) {
+tamrivo::Result<std::unique_ptr<text::FontSet>> loadFonts(const style::StyledDocument& styled,
+                                                          const HTMLSetup& setup) {
   std::optional<LoadedFont> primary;
   for (const auto& face : styled.fontFaces) {
     if (face.family == kDocumentFamily && face.weight < 600) primary = loadFont(face.src, setup);
@@ -74,7 +75,8 @@ tamrivo::Result<std::unique_ptr<text::FontSet>> loadFonts(const style::StyledDoc
 }  // namespace
 
 tamrivo::Result<LaidOut> LayOut(std::string_view html, const HTMLSetup& setup) {
-  if (!(setup.contentWidth > 0) || !(setup.contentHeight > 0)) return tamrivo::Fail("empty content area");
+  if (!(setup.contentWidth > 0) || !(setup.contentHeight > 0))
+    return tamrivo::Fail("empty content area");
   LaidOut out;
   out.contentWidth = setup.contentWidth;
   out.contentHeight = setup.contentHeight;
@@ -110,8 +112,8 @@ tamrivo::Status Document::AddHTML(std::string_view html, const HTMLSetup& setup)
   if (!laidOut) return tamrivo::Fail(laidOut.error().message);
   auto part = std::make_unique<Part>();
   part->laidOut = std::move(*laidOut);
-  part->list = paint::BuildDisplayList(part->laidOut.boxes, part->laidOut.dom, part->laidOut.layout.state,
-                                       {.bookmarks = setup_.outline});
+  part->list = paint::BuildDisplayList(part->laidOut.boxes, part->laidOut.dom,
+                                       part->laidOut.layout.state, {.bookmarks = setup_.outline});
   parts_.push_back(std::move(part));
   return {};
 }
@@ -120,8 +122,8 @@ tamrivo::Result<std::string> Document::Write() const {
   paint::PdfSetup pdf{setup_.page, setup_.title, setup_.outline, setup_.outlineText};
   std::vector<paint::Chunk> chunks;
   for (const auto& p : parts_) {
-    chunks.push_back({&p->list, p->laidOut.fonts.get(), p->laidOut.layout.pages, p->laidOut.contentWidth,
-                      p->laidOut.contentHeight});
+    chunks.push_back({&p->list, p->laidOut.fonts.get(), p->laidOut.layout.pages,
+                      p->laidOut.contentWidth, p->laidOut.contentHeight});
   }
   return paint::PaintPDF(pdf, chunks);
 }

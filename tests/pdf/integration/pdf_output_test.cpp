@@ -2,6 +2,7 @@
 // page size and title, embedded fonts, pixels where a background, a border
 // or a glyph must be, pages of a long table, bookmarks and links.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,8 +11,6 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "support/pdf_probe.h"
 
@@ -29,7 +28,8 @@ class PdfOutput : public ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("tamrivo-pdf-it-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("tamrivo-pdf-it-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -42,8 +42,8 @@ class PdfOutput : public ::testing::Test {
   }
   fs::path html2pdfFile(const fs::path& in, const std::string& flags) {
     const fs::path out = dir / (in.filename().string() + ".pdf");
-    const std::string cmd =
-        fmt::format("{}/tamrivo-html2pdf {} {} {} 2>&1", TAMRIVO_BUILD_DIR, quote(in), quote(out), flags);
+    const std::string cmd = fmt::format("{}/tamrivo-html2pdf {} {} {} 2>&1", TAMRIVO_BUILD_DIR,
+                                        quote(in), quote(out), flags);
     EXPECT_EQ(run(cmd), "");
     EXPECT_TRUE(fs::exists(out)) << cmd;
     return out;
@@ -133,13 +133,15 @@ TEST_F(PdfOutput, LongTableBreaksWithTheHeaderOnEveryPage) {
   ASSERT_GE(pages, 3);
   std::string all;
   for (int p = 1; p <= pages; ++p) {
-    const std::string text = run(fmt::format("pdftotext -f {} -l {} -layout {} -", p, p, quote(pdf)));
+    const std::string text =
+        run(fmt::format("pdftotext -f {} -l {} -layout {} -", p, p, quote(pdf)));
     EXPECT_NE(text.find("תיאור"), std::string::npos) << "no header on page " << p;
     all += text;
   }
   for (int row = 1; row <= 60; ++row) {
     const std::regex number(fmt::format(R"(\b16:{:02d}\b)", row % 60));
-    const auto count = std::distance(std::sregex_iterator(all.begin(), all.end(), number), std::sregex_iterator());
+    const auto count =
+        std::distance(std::sregex_iterator(all.begin(), all.end(), number), std::sregex_iterator());
     EXPECT_EQ(count, 2) << "rows " << row % 60 << " and " << row % 60 + 60 << " each once";
   }
 }
@@ -160,7 +162,8 @@ TEST_F(PdfOutput, OutlineOpensOnBookmarksAndContentsLinkToHeadings) {
   // The contents title, two chapters and one section, in logical order.
   EXPECT_NE(outline.find("\"title\": \"פרק ראשון\""), std::string::npos) << outline;
   EXPECT_NE(outline.find("\"title\": \"סעיף א\""), std::string::npos);
-  EXPECT_NE(outline.find("\"destpageposfrom1\": 3"), std::string::npos) << "second chapter starts page 3";
+  EXPECT_NE(outline.find("\"destpageposfrom1\": 3"), std::string::npos)
+      << "second chapter starts page 3";
 }
 
 TEST_F(PdfOutput, HeadingNeverEndsAPageAlone) {
@@ -181,8 +184,8 @@ TEST_F(PdfOutput, RoundedBoxPaintsEachSideInItsOwnColour) {
     double x = 0, y = 0;
     int count = 0;
   };
-  std::array<Side, 4> sides = {Side{"top", 0xff0000}, Side{"right", 0xff8000}, Side{"bottom", 0x0000ff},
-                               Side{"left", 0x00ff00}};
+  std::array<Side, 4> sides = {Side{"top", 0xff0000}, Side{"right", 0xff8000},
+                               Side{"bottom", 0x0000ff}, Side{"left", 0x00ff00}};
   for (int y = 0; y < img.height; ++y) {
     for (int x = 0; x < img.width; ++x) {
       for (auto& side : sides) {

@@ -8,8 +8,6 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "support/pdf_probe.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -18,6 +16,8 @@
 #include <map>
 #include <regex>
 #include <sstream>
+
+#include "support/pdf_probe.h"
 
 namespace {
 
@@ -110,9 +110,10 @@ class TextCompleteness : public ::testing::TestWithParam<Sample> {
 
   fs::path render(const Sample& s) {
     const fs::path out = dir / (std::string(s.fixture) + ".pdf");
-    const std::string cmd = fmt::format("{}/tamrivo-html2pdf {}/{} '{}' {} --css '{}' 2>&1", TAMRIVO_BUILD_DIR,
-                                        TAMRIVO_PDF_FIXTURES, s.fixture, out.string(),
-                                        s.landscape ? "--landscape" : "", TAMRIVO_PRINT_CSS);
+    const std::string cmd =
+        fmt::format("{}/tamrivo-html2pdf {}/{} '{}' {} --css '{}' 2>&1", TAMRIVO_BUILD_DIR,
+                    TAMRIVO_PDF_FIXTURES, s.fixture, out.string(), s.landscape ? "--landscape" : "",
+                    TAMRIVO_PRINT_CSS);
     EXPECT_EQ(run(cmd), "") << cmd;
     return out;
   }

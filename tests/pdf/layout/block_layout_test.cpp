@@ -25,9 +25,9 @@ TEST_P(BlockGeometry, Dump) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BlockGeometry,
     ::testing::Values(
-        GeometryCase{"sibling_margins_collapse",
-                     "<div class=a></div><div class=b></div>",
-                     ".a{height:20pt;margin:10pt 0}.b{height:10pt;margin:15pt 5pt 0;padding:2pt;border:1pt solid}",
+        GeometryCase{"sibling_margins_collapse", "<div class=a></div><div class=b></div>",
+                     ".a{height:20pt;margin:10pt 0}.b{height:10pt;margin:15pt 5pt "
+                     "0;padding:2pt;border:1pt solid}",
                      // body's margin (none) joins its first child's.
                      "html 0.0,0.0 400.0x61.0\n"
                      "  body 0.0,10.0 400.0x51.0\n"
@@ -64,15 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "    div.w 300.0,0.0 100.0x10.0\n"
                      "    div.w 290.0,10.0 100.0x10.0\n"},
         GeometryCase{"auto_margins_share_the_room",
-                     "<div class=w style=\"margin:0 auto\"></div><div class=w style=\"margin-left:auto\"></div>",
+                     "<div class=w style=\"margin:0 auto\"></div><div class=w "
+                     "style=\"margin-left:auto\"></div>",
                      ".w{width:100pt;height:10pt}",
                      "html 0.0,0.0 400.0x20.0\n"
                      "  body 0.0,0.0 400.0x20.0\n"
                      "    div.w 150.0,0.0 100.0x10.0\n"
                      "    div.w 300.0,10.0 100.0x10.0\n"},
-        GeometryCase{"percent_width_and_border_box",
-                     "<div class=a></div><div class=b></div>",
-                     ".a{width:50%;height:10pt;padding:0 10pt}.b{box-sizing:border-box;width:100pt;padding:5pt;height:30pt}",
+        GeometryCase{"percent_width_and_border_box", "<div class=a></div><div class=b></div>",
+                     ".a{width:50%;height:10pt;padding:0 "
+                     "10pt}.b{box-sizing:border-box;width:100pt;padding:5pt;height:30pt}",
                      "html 0.0,0.0 400.0x40.0\n"
                      "  body 0.0,0.0 400.0x40.0\n"
                      "    div.a 0.0,0.0 220.0x10.0\n"
@@ -107,23 +108,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The heading fits at 80-95, the paragraph's first line would start page 2.
         BreakCase{"heading_left_alone_without_avoid", "<h2 id=k>פתקים</h2><p>a</p>", "", 80},
-        BreakCase{"heading_goes_with_what_follows", "<h2 id=k>פתקים</h2><p>a</p>", "h2{page-break-after:avoid}", 100},
-        BreakCase{"follower_after_the_moved_heading", "<h2>פתקים</h2><p id=k>a</p>", "h2{page-break-after:avoid}", 115},
+        BreakCase{"heading_goes_with_what_follows", "<h2 id=k>פתקים</h2><p>a</p>",
+                  "h2{page-break-after:avoid}", 100},
+        BreakCase{"follower_after_the_moved_heading", "<h2>פתקים</h2><p id=k>a</p>",
+                  "h2{page-break-after:avoid}", 115},
         BreakCase{"heading_and_list_in_a_section",
                   "<div><h2 id=k>פתקים</h2><ul style=\"margin:0\"><li>a</li></ul></div>",
                   "h2{page-break-after:avoid}li{line-height:15pt}", 100},
-        BreakCase{"avoid_before_the_follower_counts_too", "<h2 id=k>פתקים</h2><p>a</p>", "p{page-break-before:avoid}", 100},
+        BreakCase{"avoid_before_the_follower_counts_too", "<h2 id=k>פתקים</h2><p>a</p>",
+                  "p{page-break-before:avoid}", 100},
         BreakCase{"forced_break_before_the_follower_wins", "<h2 id=k>פתקים</h2><p>a</p>",
                   "h2{page-break-after:avoid}p{page-break-before:always}", 80},
         BreakCase{"heading_whose_follower_fits_stays", "<h2 id=k>פתקים</h2><p>a</p>",
                   "h2{page-break-after:avoid;line-height:10pt}p{line-height:10pt}", 80},
         BreakCase{"block_cut_without_avoid", "<p id=k>a<br>b<br>c</p>", "", 80},
-        BreakCase{"block_moves_whole", "<p id=k>a<br>b<br>c</p>", "p{page-break-inside:avoid}", 100},
-        BreakCase{"block_taller_than_a_page_stays", "<p id=k>a<br>b<br>c<br>d<br>e<br>f<br>g<br>h</p>",
-                  "p{page-break-inside:avoid}", 80},
-        BreakCase{"break_inside_avoid_on_a_table",
-                  "<table id=k style=\"border-collapse:collapse\"><tr><td>a</td></tr><tr><td>b</td></tr></table>",
-                  "table{page-break-inside:avoid}td{padding:0;height:15pt}", 100}),
+        BreakCase{"block_moves_whole", "<p id=k>a<br>b<br>c</p>", "p{page-break-inside:avoid}",
+                  100},
+        BreakCase{"block_taller_than_a_page_stays",
+                  "<p id=k>a<br>b<br>c<br>d<br>e<br>f<br>g<br>h</p>", "p{page-break-inside:avoid}",
+                  80},
+        BreakCase{
+            "break_inside_avoid_on_a_table",
+            "<table id=k "
+            "style=\"border-collapse:collapse\"><tr><td>a</td></tr><tr><td>b</td></tr></table>",
+            "table{page-break-inside:avoid}td{padding:0;height:15pt}", 100}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BlockLayout, AutoWidthTableKeepsToTheStartSide) {
@@ -136,7 +144,8 @@ TEST(BlockLayout, AutoWidthTableKeepsToTheStartSide) {
 }
 
 TEST(InlineLayout, LinesBreakAtSpacesAndStackByLineHeight) {
-  auto l = layOut("<p id=p>aaaa bbbb cccc dddd eeee ffff gggg</p>", 60, 600, "p{margin:0;font-size:10pt;line-height:12pt}");
+  auto l = layOut("<p id=p>aaaa bbbb cccc dddd eeee ffff gggg</p>", 60, 600,
+                  "p{margin:0;font-size:10pt;line-height:12pt}");
   const auto& p = byId(l, "p");
   ASSERT_GE(p.lines.size(), 3u);
   for (size_t i = 0; i < p.lines.size(); ++i) {
@@ -150,7 +159,8 @@ TEST(InlineLayout, LinesBreakAtSpacesAndStackByLineHeight) {
 TEST(InlineLayout, RightToLeftParagraphOrdersWordsFromTheRight) {
   // Stored text as the visual step leaves it: each Hebrew word already
   // reversed, joined by a no-break space, a time in digits.
-  auto l = layOut("<p id=p>הקלדה 16:42 abc</p>", 300, 600, "p{direction:rtl;text-align:right;margin:0}");
+  auto l =
+      layOut("<p id=p>הקלדה 16:42 abc</p>", 300, 600, "p{direction:rtl;text-align:right;margin:0}");
   const auto& line = byId(l, "p").lines.at(0);
   ASSERT_EQ(line.runs.size(), 5u);  // word, space, time, space, word
   // Visual order from the left: abc, space, 16:42, space, the Hebrew word.
@@ -170,7 +180,8 @@ TEST(InlineLayout, NoBreakSpaceKeepsHebrewWordsOnOneLine) {
 }
 
 TEST(InlineLayout, OverflowWrapAnywhereSplitsALongWord) {
-  auto l = layOut("<p id=p>aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa</p>", 40, 600, "p{margin:0;overflow-wrap:anywhere}");
+  auto l = layOut("<p id=p>aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa</p>", 40, 600,
+                  "p{margin:0;overflow-wrap:anywhere}");
   const auto& lines = byId(l, "p").lines;
   ASSERT_GT(lines.size(), 1u);
   for (const auto& line : lines) EXPECT_LE(line.runs.back().x + line.runs.back().width, 40.01);
@@ -179,15 +190,17 @@ TEST(InlineLayout, OverflowWrapAnywhereSplitsALongWord) {
 TEST(InlineLayout, FloatLeftBesideRightAlignedText) {
   // The month cell's head: a Gregorian date floated left, the day letters
   // aligned to the start (right) side.
-  auto l = layOut(R"(<div id=head><span id=greg class=g>3/10</span><span>בא</span></div>)", 110, 600,
-                  "#head{direction:rtl;text-align:right;overflow:hidden;padding:2pt}.g{float:left;padding-top:2pt}");
+  auto l =
+      layOut(R"(<div id=head><span id=greg class=g>3/10</span><span>בא</span></div>)", 110, 600,
+             "#head{direction:rtl;text-align:right;overflow:hidden;padding:2pt}.g{float:left;"
+             "padding-top:2pt}");
   const auto& head = byId(l, "head");
   const auto& greg = byId(l, "greg");
   EXPECT_NEAR(greg.x, head.x + 2, 0.01);
   ASSERT_EQ(head.lines.size(), 1u);
   EXPECT_NEAR(head.lines[0].runs.back().x + head.lines[0].runs.back().width, 106, 0.01);
   EXPECT_GE(head.height, greg.height + 4 - 0.01);  // the float is contained
-  EXPECT_LT(greg.width, 30);                      // shrink-to-fit
+  EXPECT_LT(greg.width, 30);                       // shrink-to-fit
 }
 
 TEST(InlineLayout, InlineBlockShrinksToItsContent) {

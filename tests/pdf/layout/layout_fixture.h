@@ -3,18 +3,21 @@
 // Lays out a small HTML document the way Render does, on a page of the
 // given content size, and dumps its box geometry.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "pdf/fonts/embedded_fonts.h"
 #include "pdf/layout/engine.h"
 
 namespace pdf::layout::testing {
 
-inline LaidOut layOut(std::string_view body, double width = 400, double height = 600, std::string_view css = "") {
-  std::string html = "<!doctype html><html><head><style>html,body{margin:0;padding:0}body{font-size:10pt;line-height:1.5}";
+inline LaidOut layOut(std::string_view body, double width = 400, double height = 600,
+                      std::string_view css = "") {
+  std::string html =
+      "<!doctype "
+      "html><html><head><style>html,body{margin:0;padding:0}body{font-size:10pt;line-height:1.5}";
   html += css;
   html += "</style></head><body>";
   html += body;

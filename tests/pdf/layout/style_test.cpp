@@ -42,8 +42,9 @@ TEST(Cascade, SpecificityThenOrderThenImportance) {
 }
 
 TEST(Cascade, InlineStyleWinsAndUnitsResolve) {
-  auto s = style(".x{margin:0 0 10px 0;padding:1em 2mm;font-size:8pt}",
-                 R"(<div class="x" id="d" style="font-size:200%;border:0.35pt solid #9aa3ad">t</div>)");
+  auto s =
+      style(".x{margin:0 0 10px 0;padding:1em 2mm;font-size:8pt}",
+            R"(<div class="x" id="d" style="font-size:200%;border:0.35pt solid #9aa3ad">t</div>)");
   const auto& d = s.of("d");
   EXPECT_DOUBLE_EQ(d.fontSize, 24);  // 200% of the default 12pt
   EXPECT_DOUBLE_EQ(d.margin[Bottom].value, 7.5);
@@ -90,11 +91,16 @@ std::string nested(int depth, std::string_view inner) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Selectors,
     ::testing::Values(
-        SelectorCase{"descendant_skips_levels", ".a .b", R"(<div class=a><p><span class=b id=t>x</span></p></div>)", true},
-        SelectorCase{"child_needs_the_parent", ".a > .b", R"(<div class=a><p><span class=b id=t>x</span></p></div>)", false},
-        SelectorCase{"child_then_descendant", ".a > p .b", R"(<div class=a><p><i><span class=b id=t>x</span></i></p></div>)", true},
-        SelectorCase{"answer_of_a_sibling_subtree_not_reused", ".a .b",
-                     R"(<div><div class=a><i>y</i></div><div><span class=b id=t>x</span></div></div>)", false},
+        SelectorCase{"descendant_skips_levels", ".a .b",
+                     R"(<div class=a><p><span class=b id=t>x</span></p></div>)", true},
+        SelectorCase{"child_needs_the_parent", ".a > .b",
+                     R"(<div class=a><p><span class=b id=t>x</span></p></div>)", false},
+        SelectorCase{"child_then_descendant", ".a > p .b",
+                     R"(<div class=a><p><i><span class=b id=t>x</span></i></p></div>)", true},
+        SelectorCase{
+            "answer_of_a_sibling_subtree_not_reused", ".a .b",
+            R"(<div><div class=a><i>y</i></div><div><span class=b id=t>x</span></div></div>)",
+            false},
         SelectorCase{"same_ancestor_for_two_compounds_not_enough", ".a .a .b",
                      R"(<div class=a><span class=b id=t>x</span></div>)", false},
         // Plain backtracking tries every way to place five compounds on 200
@@ -106,8 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Cascade, HugeLengthsAreClampedBeforeUse) {
-  auto s = style("", R"(<div id=a style="height:1e30px;width:-1e400px;font-size:1e30pt;line-height:1e30"></div>)"
-                     R"(<div id=b style="height:nanpx;margin-top:infpx"></div>)");
+  auto s = style(
+      "",
+      R"(<div id=a style="height:1e30px;width:-1e400px;font-size:1e30pt;line-height:1e30"></div>)"
+      R"(<div id=b style="height:nanpx;margin-top:infpx"></div>)");
   const auto& a = s.of("a");
   EXPECT_DOUBLE_EQ(a.height.value, css::kMaxLength);
   EXPECT_DOUBLE_EQ(a.width.value, -css::kMaxLength);
@@ -172,10 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Cascade, HeaderCellsCentreUnlessTheirRowOrTableAligns) {
-  auto s = style("", R"(<table><tr><th id=plain>a</th></tr></table>)"
-                     R"(<table><tr style="text-align:left"><th id=row>a</th></tr></table>)"
-                     R"(<table style="text-align:right"><tr><th id=table>a</th></tr></table>)"
-                     R"(<table style="text-align:right"><tr><th id=own style="text-align:start">a</th></tr></table>)");
+  auto s = style(
+      "",
+      R"(<table><tr><th id=plain>a</th></tr></table>)"
+      R"(<table><tr style="text-align:left"><th id=row>a</th></tr></table>)"
+      R"(<table style="text-align:right"><tr><th id=table>a</th></tr></table>)"
+      R"(<table style="text-align:right"><tr><th id=own style="text-align:start">a</th></tr></table>)");
   EXPECT_EQ(s.of("plain").textAlign, TextAlign::Center);
   EXPECT_EQ(s.of("row").textAlign, TextAlign::Left);
   EXPECT_EQ(s.of("table").textAlign, TextAlign::Right);
@@ -183,8 +193,10 @@ TEST(Cascade, HeaderCellsCentreUnlessTheirRowOrTableAligns) {
 }
 
 TEST(Cascade, InheritsTextPropertiesOnly) {
-  auto s = style("body{direction:rtl;text-align:right;color:#1e1e1e;line-height:1.45;background:#eeeeee;padding:3pt}",
-                 R"(<div id="d"><span id="s">x</span></div>)");
+  auto s = style(
+      "body{direction:rtl;text-align:right;color:#1e1e1e;line-height:1.45;background:#eeeeee;"
+      "padding:3pt}",
+      R"(<div id="d"><span id="s">x</span></div>)");
   const auto& span = s.of("s");
   EXPECT_TRUE(span.isRTL());
   EXPECT_EQ(span.textAlign, TextAlign::Right);
@@ -194,14 +206,16 @@ TEST(Cascade, InheritsTextPropertiesOnly) {
 }
 
 TEST(Cascade, DirAttributeIsAHintThatRulesOverride) {
-  auto s = style(".ltr{direction:ltr}", R"(<p id=a dir="RTL">x</p><p id=b dir="rtl" class="ltr">x</p>)");
+  auto s =
+      style(".ltr{direction:ltr}", R"(<p id=a dir="RTL">x</p><p id=b dir="rtl" class="ltr">x</p>)");
   EXPECT_TRUE(s.of("a").isRTL());
   EXPECT_FALSE(s.of("b").isRTL());
 }
 
 TEST(Cascade, ShorthandsOfThePrintStylesheet) {
   auto s = style(
-      ".a{box-shadow:inset 0 0 0 1.6pt #28a745;border-radius:4px;padding:3px 5px 2px;list-style:none}"
+      ".a{box-shadow:inset 0 0 0 1.6pt #28a745;border-radius:4px;padding:3px 5px "
+      "2px;list-style:none}"
       ".b{border-spacing:8px;border-collapse:separate;margin-inline-start:2em;float:left}",
       R"(<div class="a" id="a"></div><div class="b" id="b" style="direction:rtl"></div>)");
   const auto& a = s.of("a");

@@ -125,10 +125,12 @@ describe('layoutBars on daylight-saving days in Jerusalem', () => {
   });
 
   it('maps a wall time in the spring gap forward and a repeated one to its first occurrence', () => {
-    expect(new Date(instantOfWallTime({ year: 2026, month: 3, day: 27, hour: 2, minute: 30 }, JERUSALEM)).toISOString())
-      .toBe('2026-03-27T00:30:00.000Z');
-    expect(new Date(instantOfWallTime({ year: 2026, month: 10, day: 25, hour: 1, minute: 30 }, JERUSALEM)).toISOString())
-      .toBe('2026-10-24T22:30:00.000Z');
+    expect(
+      new Date(instantOfWallTime({ year: 2026, month: 3, day: 27, hour: 2, minute: 30 }, JERUSALEM)).toISOString(),
+    ).toBe('2026-03-27T00:30:00.000Z');
+    expect(
+      new Date(instantOfWallTime({ year: 2026, month: 10, day: 25, hour: 1, minute: 30 }, JERUSALEM)).toISOString(),
+    ).toBe('2026-10-24T22:30:00.000Z');
   });
 });
 
@@ -149,7 +151,8 @@ describe('layoutBars reads the city zone, not the computer zone', () => {
     const here = Intl.DateTimeFormat().resolvedOptions().timeZone;
     const instant = Date.parse('2026-03-10T22:30:00Z');
     expect(wallClockText(instant, 'Not/AZone')).toBe(wallClockText(instant, here));
-    expect(layoutBars(m, day(2026, 3, 10), { timeZone: 'Not/AZone' }))
-      .toEqual(layoutBars(m, day(2026, 3, 10), { timeZone: here }));
+    expect(layoutBars(m, day(2026, 3, 10), { timeZone: 'Not/AZone' })).toEqual(
+      layoutBars(m, day(2026, 3, 10), { timeZone: here }),
+    );
   });
 });

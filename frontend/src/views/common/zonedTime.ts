@@ -65,12 +65,24 @@ export function wallTimeOf(instant: number, timeZone: string): WallTime {
   let bc = false;
   for (const p of parts) {
     switch (p.type) {
-      case 'year': w.year = Number(p.value); break;
-      case 'month': w.month = Number(p.value); break;
-      case 'day': w.day = Number(p.value); break;
-      case 'hour': w.hour = Number(p.value) % 24; break;
-      case 'minute': w.minute = Number(p.value); break;
-      case 'era': bc = p.value.startsWith('B'); break;
+      case 'year':
+        w.year = Number(p.value);
+        break;
+      case 'month':
+        w.month = Number(p.value);
+        break;
+      case 'day':
+        w.day = Number(p.value);
+        break;
+      case 'hour':
+        w.hour = Number(p.value) % 24;
+        break;
+      case 'minute':
+        w.minute = Number(p.value);
+        break;
+      case 'era':
+        bc = p.value.startsWith('B');
+        break;
     }
   }
   if (bc) w.year = 1 - w.year;

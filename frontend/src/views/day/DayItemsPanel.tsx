@@ -24,11 +24,28 @@ export interface DayItemsPanelProps {
 
 // The row carries the right click; its focusable body and the delete button
 // sit side by side, so neither control is nested in the other.
-function NoteRow({ note, t, onRemove, onEdit }: { note: Note; t: Translate; onRemove(id: number): void; onEdit: DayItemsPanelProps['onEditNote'] }) {
+function NoteRow({
+  note,
+  t,
+  onRemove,
+  onEdit,
+}: {
+  note: Note;
+  t: Translate;
+  onRemove(id: number): void;
+  onEdit: DayItemsPanelProps['onEditNote'];
+}) {
   const title = note.title || t('Untitled');
   return (
     <li className="day-row day-row--note" onContextMenu={onRightClick(note, onEdit)}>
-      <div className="day-row__main" role="button" tabIndex={0} aria-haspopup="menu" aria-label={title} onKeyDown={openMenuOnKey}>
+      <div
+        className="day-row__main"
+        role="button"
+        tabIndex={0}
+        aria-haspopup="menu"
+        aria-label={title}
+        onKeyDown={openMenuOnKey}
+      >
         <p className="day-row__title page-start" dir="auto">
           {title}
         </p>
@@ -43,7 +60,17 @@ function NoteRow({ note, t, onRemove, onEdit }: { note: Note; t: Translate; onRe
   );
 }
 
-function ReminderRow({ reminder, timeZone, t, onRemove }: { reminder: Reminder; timeZone: string; t: Translate; onRemove(id: number): void }) {
+function ReminderRow({
+  reminder,
+  timeZone,
+  t,
+  onRemove,
+}: {
+  reminder: Reminder;
+  timeZone: string;
+  t: Translate;
+  onRemove(id: number): void;
+}) {
   return (
     <li className="day-row day-row--reminder">
       <div className="day-row__main">
@@ -60,7 +87,12 @@ function ReminderRow({ reminder, timeZone, t, onRemove }: { reminder: Reminder; 
   );
 }
 
-function ReminderForm({ remDraft, t, onReminderDraft, onAddReminder }: Pick<DayItemsPanelProps, 'remDraft' | 't' | 'onReminderDraft' | 'onAddReminder'>) {
+function ReminderForm({
+  remDraft,
+  t,
+  onReminderDraft,
+  onAddReminder,
+}: Pick<DayItemsPanelProps, 'remDraft' | 't' | 'onReminderDraft' | 'onAddReminder'>) {
   const submit = (event: FormEvent) => {
     event.preventDefault();
     onAddReminder();

@@ -18,20 +18,40 @@ const TRACK_TOP = 100;
 const TRACK_HEIGHT = 17 * 48; // 1 px is 1.25 minutes
 
 const utc = (hh: number, mm: number, day = 24) => new Date(Date.UTC(2026, 11, day, hh - 2, mm)).toISOString();
-const meeting = (id: number, title: string, from: [number, number], to: [number, number, number?]): Meeting =>
-  ({ id, title, body: '', startAt: utc(...from), endAt: utc(...to), color: '', createdAt: '', updatedAt: '' });
+const meeting = (id: number, title: string, from: [number, number], to: [number, number, number?]): Meeting => ({
+  id,
+  title,
+  body: '',
+  startAt: utc(...from),
+  endAt: utc(...to),
+  color: '',
+  createdAt: '',
+  updatedAt: '',
+});
 
 function renderTimeline(over: Partial<DayTimelineProps> = {}) {
   const props: DayTimelineProps = {
-    meetings: [], gregorian: DAY, timeZone: ZONE, t: (key) => key,
-    onRemove: vi.fn(), onEdit: vi.fn(), onCreateRange: vi.fn(),
+    meetings: [],
+    gregorian: DAY,
+    timeZone: ZONE,
+    t: (key) => key,
+    onRemove: vi.fn(),
+    onEdit: vi.fn(),
+    onCreateRange: vi.fn(),
     ...over,
   };
   const view = render(<DayTimeline {...props} />);
   const track = screen.getByTestId('day-track');
-  vi.spyOn(track, 'getBoundingClientRect').mockReturnValue(
-    { top: TRACK_TOP, height: TRACK_HEIGHT, bottom: TRACK_TOP + TRACK_HEIGHT, left: 0, right: 600, width: 600, x: 0, y: TRACK_TOP } as DOMRect,
-  );
+  vi.spyOn(track, 'getBoundingClientRect').mockReturnValue({
+    top: TRACK_TOP,
+    height: TRACK_HEIGHT,
+    bottom: TRACK_TOP + TRACK_HEIGHT,
+    left: 0,
+    right: 600,
+    width: 600,
+    x: 0,
+    y: TRACK_TOP,
+  } as DOMRect);
   return { ...view, props, track };
 }
 
@@ -59,17 +79,24 @@ describe('DayTimeline drawing', () => {
 
   it('lists meetings outside the hours over and under the track, each with its menu and delete', async () => {
     const late = meeting(2, 'Late', [23, 30], [23, 45]);
-    const { props } = renderTimeline({ meetings: [late, meeting(3, 'Dawn', [4, 0], [5, 30]), meeting(4, 'Overnight', [22, 30], [1, 0, 25])] });
+    const { props } = renderTimeline({
+      meetings: [late, meeting(3, 'Dawn', [4, 0], [5, 30]), meeting(4, 'Overnight', [22, 30], [1, 0, 25])],
+    });
     const later = screen.getByRole('region', { name: 'Later' });
     expect(within(later).getByRole('button', { name: 'Late · 23:30–23:45' })).toBeTruthy();
-    expect(within(screen.getByRole('region', { name: 'Earlier' })).getByRole('button', { name: 'Dawn · 04:00–05:30' })).toBeTruthy();
+    expect(
+      within(screen.getByRole('region', { name: 'Earlier' })).getByRole('button', { name: 'Dawn · 04:00–05:30' }),
+    ).toBeTruthy();
     // A meeting that reaches into the window is a bar, not a row.
     expect(bar('Overnight').textContent).toBe('Overnight22:30–23:59 →');
     expect(screen.queryByText('Drag to create meeting')).toBeNull();
 
     within(later).getByRole('button', { name: /^Late/ }).focus();
     await userEvent.keyboard('{Enter}');
-    expect(props.onEdit).toHaveBeenCalledWith(expect.objectContaining({ id: 2, labelStart: '23:30' }), expect.objectContaining({ type: 'contextmenu' }));
+    expect(props.onEdit).toHaveBeenCalledWith(
+      expect.objectContaining({ id: 2, labelStart: '23:30' }),
+      expect.objectContaining({ type: 'contextmenu' }),
+    );
     await userEvent.click(within(later).getByRole('button', { name: 'Delete' }));
     expect(props.onRemove).toHaveBeenCalledWith(2);
   });
@@ -84,7 +111,11 @@ describe('DayTimeline drawing', () => {
 
   it('puts overlapping meetings side by side and the others across the whole width', () => {
     renderTimeline({
-      meetings: [meeting(1, 'A', [9, 0], [11, 0]), meeting(2, 'B', [10, 0], [12, 0]), meeting(3, 'C', [12, 0], [13, 0])],
+      meetings: [
+        meeting(1, 'A', [9, 0], [11, 0]),
+        meeting(2, 'B', [10, 0], [12, 0]),
+        meeting(3, 'C', [12, 0], [13, 0]),
+      ],
     });
     const place = (t: string) => [barBox(t).style.insetInlineStart, barBox(t).style.width];
     expect(place('A')).toEqual(['calc(0% + 3px)', 'calc(50% - 6px)']);
@@ -96,8 +127,16 @@ describe('DayTimeline drawing', () => {
 describe('DayTimeline interaction', () => {
   it.each([
     { name: 'a click at 10:20', ys: [208], want: ['2026-12-24T08:15:00.000Z 2026-12-24T09:15:00.000Z'] },
-    { name: 'a 6 px drag within 10:15', ys: [200, 203, 206], want: ['2026-12-24T08:15:00.000Z 2026-12-24T08:45:00.000Z'] },
-    { name: 'a drag upwards from 14:00 to 12:00', ys: [384, 330, 288], want: ['2026-12-24T10:00:00.000Z 2026-12-24T12:00:00.000Z'] },
+    {
+      name: 'a 6 px drag within 10:15',
+      ys: [200, 203, 206],
+      want: ['2026-12-24T08:15:00.000Z 2026-12-24T08:45:00.000Z'],
+    },
+    {
+      name: 'a drag upwards from 14:00 to 12:00',
+      ys: [384, 330, 288],
+      want: ['2026-12-24T10:00:00.000Z 2026-12-24T12:00:00.000Z'],
+    },
   ])('creates a range in the city zone from $name', ({ ys, want }) => {
     const { props, track } = renderTimeline();
     drag(track, ...ys);

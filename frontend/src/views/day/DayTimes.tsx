@@ -51,7 +51,11 @@ export function ZmanimColumns({ dayInfo }: { dayInfo: DayInfo }) {
         {sections.map((s) => {
           const Icon = SECTION_ICONS[s.icon];
           return (
-            <section key={s.key} className={`day-panel day-zmanim__part--${s.key}`} aria-labelledby={`day-zmanim-${s.key}`}>
+            <section
+              key={s.key}
+              className={`day-panel day-zmanim__part--${s.key}`}
+              aria-labelledby={`day-zmanim-${s.key}`}
+            >
               <h3 id={`day-zmanim-${s.key}`} className="day-heading">
                 <Icon size={16} aria-hidden="true" />
                 <span dir="rtl">{s.heading}</span>

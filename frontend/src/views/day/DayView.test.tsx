@@ -14,39 +14,113 @@ const ZONE = 'Asia/Jerusalem';
 
 function zmanim(over: Partial<ZmanimInfo> = {}): ZmanimInfo {
   return {
-    alotHaShachar: '05:05', misheyakir: '05:30', sunrise: '06:35', sofZmanShma: '09:05', sofZmanShmaMGA: '08:29',
-    sofZmanTfilla: '09:55', sofZmanTfillaMGA: '09:31', chatzot: '11:35', minchaGedola: '12:05', minchaKetana: '14:35',
-    plagHaMincha: '15:37', sunset: '16:40', candleLighting: '', candleMinutes: 0, beinHashmashos: '16:55',
-    havdalah45: '', havdalah72: '', tzeit: '17:05', chatzotNight: '23:35', cityName: 'ירושלים', timezone: ZONE,
+    alotHaShachar: '05:05',
+    misheyakir: '05:30',
+    sunrise: '06:35',
+    sofZmanShma: '09:05',
+    sofZmanShmaMGA: '08:29',
+    sofZmanTfilla: '09:55',
+    sofZmanTfillaMGA: '09:31',
+    chatzot: '11:35',
+    minchaGedola: '12:05',
+    minchaKetana: '14:35',
+    plagHaMincha: '15:37',
+    sunset: '16:40',
+    candleLighting: '',
+    candleMinutes: 0,
+    beinHashmashos: '16:55',
+    havdalah45: '',
+    havdalah72: '',
+    tzeit: '17:05',
+    chatzotNight: '23:35',
+    cityName: 'ירושלים',
+    timezone: ZONE,
     ...over,
   };
 }
 
 function dayInfo(over: Partial<DayInfo> = {}): DayInfo {
   return {
-    jewish: { year: 5787, month: 10, day: 14 }, gregorian: { year: 2026, month: 12, day: 24 }, gregorianIso: '2026-12-24',
-    weekdayIndex: 4, weekdayNameHe: 'חמישי', monthNameHe: 'טֵבֵת', hebrewDateLong: '', dayLetters: 'י״ד', yearLetters: 'תשפ״ז',
-    isLeapYear: false, daysInMonth: 29, isShabbat: false, isErevShabbat: false, isToday: false, holidays: [],
-    omer: null, parsha: null, zmanim: zmanim(), chanukahDay: 0,
+    jewish: { year: 5787, month: 10, day: 14 },
+    gregorian: { year: 2026, month: 12, day: 24 },
+    gregorianIso: '2026-12-24',
+    weekdayIndex: 4,
+    weekdayNameHe: 'חמישי',
+    monthNameHe: 'טֵבֵת',
+    hebrewDateLong: '',
+    dayLetters: 'י״ד',
+    yearLetters: 'תשפ״ז',
+    isLeapYear: false,
+    daysInMonth: 29,
+    isShabbat: false,
+    isErevShabbat: false,
+    isToday: false,
+    holidays: [],
+    omer: null,
+    parsha: null,
+    zmanim: zmanim(),
+    chanukahDay: 0,
     ...over,
   };
 }
 
-const note = (id: number, title: string, body = ''): Note =>
-  ({ id, hy: 5787, hm: 10, hd: 14, gy: 0, gm: 0, gd: 0, title, body, createdAt: '', updatedAt: '' });
-const reminder = (id: number, title: string, fireAt: string, fired = false): Reminder =>
-  ({ id, noteId: 0, hy: 5787, hm: 10, hd: 14, title, fireAt, enabled: true, fired, sound: false, createdAt: '' });
+const note = (id: number, title: string, body = ''): Note => ({
+  id,
+  hy: 5787,
+  hm: 10,
+  hd: 14,
+  gy: 0,
+  gm: 0,
+  gd: 0,
+  title,
+  body,
+  createdAt: '',
+  updatedAt: '',
+});
+const reminder = (id: number, title: string, fireAt: string, fired = false): Reminder => ({
+  id,
+  noteId: 0,
+  hy: 5787,
+  hm: 10,
+  hd: 14,
+  title,
+  fireAt,
+  enabled: true,
+  fired,
+  sound: false,
+  createdAt: '',
+});
 // Local Jerusalem wall times on the 24th, as the store keeps them (UTC).
 const utc = (hh: number, mm: number) => new Date(Date.UTC(2026, 11, 24, hh - 2, mm)).toISOString();
-const meeting = (id: number, title: string, from: [number, number], to: [number, number]): Meeting =>
-  ({ id, title, body: '', startAt: utc(...from), endAt: utc(...to), color: '', createdAt: '', updatedAt: '' });
+const meeting = (id: number, title: string, from: [number, number], to: [number, number]): Meeting => ({
+  id,
+  title,
+  body: '',
+  startAt: utc(...from),
+  endAt: utc(...to),
+  color: '',
+  createdAt: '',
+  updatedAt: '',
+});
 
 function renderDay(over: Partial<DayViewProps> = {}) {
   const props: DayViewProps = {
-    dayInfo: dayInfo(), notes: [], reminders: [], meetings: [], remDraft: { title: '', fireAt: '' },
-    cityLabel: '', timeZone: ZONE, t: (key) => key,
-    onReminderDraft: vi.fn(), onRemoveNote: vi.fn(), onAddReminder: vi.fn(), onRemoveReminder: vi.fn(),
-    onRemoveMeeting: vi.fn(), onEditNote: vi.fn(), onEditMeeting: vi.fn(), onCreateMeeting: vi.fn(),
+    dayInfo: dayInfo(),
+    notes: [],
+    reminders: [],
+    meetings: [],
+    remDraft: { title: '', fireAt: '' },
+    cityLabel: '',
+    timeZone: ZONE,
+    t: (key) => key,
+    onReminderDraft: vi.fn(),
+    onRemoveNote: vi.fn(),
+    onAddReminder: vi.fn(),
+    onRemoveReminder: vi.fn(),
+    onRemoveMeeting: vi.fn(),
+    onEditNote: vi.fn(),
+    onEditMeeting: vi.fn(),
+    onCreateMeeting: vi.fn(),
     ...over,
   };
   return { ...render(<DayView {...props} />), props };
@@ -61,7 +135,10 @@ describe('DayView sections', () => {
   it('shows a day without zmanim as hero, chips, notes and timeline only', () => {
     const info = dayInfo({
       zmanim: null,
-      holidays: [{ id: 'f', name: 'צום', kind: 'tzom' }, { id: 'x', name: 'אחר', kind: '' as DayInfo['holidays'][0]['kind'] }],
+      holidays: [
+        { id: 'f', name: 'צום', kind: 'tzom' },
+        { id: 'x', name: 'אחר', kind: '' as DayInfo['holidays'][0]['kind'] },
+      ],
       parsha: { he: 'וַיְחִי', en: '', double: false, chag: false },
       omer: { day: 12, weeks: 1, days: 5, text: '' },
       chanukahDay: 3,
@@ -91,7 +168,11 @@ describe('DayView sections', () => {
       info: { isErevShabbat: true, zmanim: zmanim({ candleLighting: '16:22' }) },
       want: 'כניסת שבת16:22',
     },
-    { name: 'Shabbat shows havdalah', info: { isShabbat: true, zmanim: zmanim({ havdalah45: '17:25' }) }, want: 'יציאת שבת17:25' },
+    {
+      name: 'Shabbat shows havdalah',
+      info: { isShabbat: true, zmanim: zmanim({ havdalah45: '17:25' }) },
+      want: 'יציאת שבת17:25',
+    },
   ])('badge: $name', ({ info, want }) => {
     const { container } = renderDay({ dayInfo: dayInfo(info) });
     expect(badge(container)).toBe(want);
@@ -101,19 +182,31 @@ describe('DayView sections', () => {
     { minutes: 0, label: 'כניסת שבת (הדלקת נרות, 18 דק׳)' },
     { minutes: 40, label: 'כניסת שבת (הדלקת נרות, 40 דק׳)' },
   ])('names $minutes candle minutes as in "$label"', ({ minutes, label }) => {
-    renderDay({ dayInfo: dayInfo({ isErevShabbat: true, zmanim: zmanim({ candleLighting: '16:22', candleMinutes: minutes }) }) });
+    renderDay({
+      dayInfo: dayInfo({ isErevShabbat: true, zmanim: zmanim({ candleLighting: '16:22', candleMinutes: minutes }) }),
+    });
     const strip = screen.getByRole('region', { name: 'זמני שבת' });
-    expect(within(strip).getAllByRole('listitem').map((li) => li.textContent)).toEqual([`${label}16:22`]);
+    expect(
+      within(strip)
+        .getAllByRole('listitem')
+        .map((li) => li.textContent),
+    ).toEqual([`${label}16:22`]);
   });
 
   it('shows both havdalah cards on Shabbat and leaves out one without a time', () => {
     renderDay({ dayInfo: dayInfo({ isShabbat: true, zmanim: zmanim({ havdalah45: '17:25', havdalah72: '' }) }) });
     const strip = screen.getByRole('region', { name: 'זמני שבת' });
-    expect(within(strip).getAllByRole('listitem').map((li) => li.textContent)).toEqual(['יציאת שבת (רגיל, 45 דק׳)17:25']);
+    expect(
+      within(strip)
+        .getAllByRole('listitem')
+        .map((li) => li.textContent),
+    ).toEqual(['יציאת שבת (רגיל, 45 דק׳)17:25']);
   });
 
   it('leaves out a part of the zmanim with no time at all, heading included', () => {
-    renderDay({ dayInfo: dayInfo({ zmanim: zmanim({ chatzot: '', minchaGedola: '', minchaKetana: '', plagHaMincha: '' }) }) });
+    renderDay({
+      dayInfo: dayInfo({ zmanim: zmanim({ chatzot: '', minchaGedola: '', minchaKetana: '', plagHaMincha: '' }) }),
+    });
     expect(screen.queryByText('צהריים / מנחה')).toBeNull();
     expect(screen.getByRole('region', { name: 'ערב' })).toBeTruthy();
   });
@@ -122,13 +215,19 @@ describe('DayView sections', () => {
     renderDay({ dayInfo: dayInfo({ zmanim: zmanim({ misheyakir: '' }) }) });
     const part = (name: string) => within(screen.getByRole('region', { name })).getAllByRole('listitem');
     expect(part('בוקר').map((li) => li.textContent)).toEqual([
-      'עלות השחר05:05', 'הנץ החמה06:35', 'סוף זמן שמע (גר״א)09:05', 'סוף זמן שמע (מג״א)08:29',
-      'סוף זמן תפילה (גר״א)09:55', 'סוף זמן תפילה (מג״א)09:31',
+      'עלות השחר05:05',
+      'הנץ החמה06:35',
+      'סוף זמן שמע (גר״א)09:05',
+      'סוף זמן שמע (מג״א)08:29',
+      'סוף זמן תפילה (גר״א)09:55',
+      'סוף זמן תפילה (מג״א)09:31',
     ]);
     expect(part('צהריים / מנחה')).toHaveLength(4);
-    expect(part('ערב').filter((li) => li.classList.contains('is-emphasized')).map((li) => li.textContent)).toEqual([
-      'שקיעת החמה16:40',
-    ]);
+    expect(
+      part('ערב')
+        .filter((li) => li.classList.contains('is-emphasized'))
+        .map((li) => li.textContent),
+    ).toEqual(['שקיעת החמה16:40']);
   });
 
   it.each([
@@ -196,7 +295,10 @@ describe('DayView timeline', () => {
   it("hands the day's meetings and callbacks to the timeline: a meeting at 23:30 is listed under the track", async () => {
     const { props } = renderDay({ meetings: [meeting(8, 'Night call', [23, 30], [23, 50])] });
     const later = within(screen.getByRole('region', { name: 'Meetings' })).getByRole('region', { name: 'Later' });
-    await userEvent.pointer({ keys: '[MouseRight]', target: within(later).getByRole('button', { name: 'Night call · 23:30–23:50' }) });
+    await userEvent.pointer({
+      keys: '[MouseRight]',
+      target: within(later).getByRole('button', { name: 'Night call · 23:30–23:50' }),
+    });
     expect(props.onEditMeeting).toHaveBeenCalledWith(expect.objectContaining({ id: 8 }), expect.anything());
     await userEvent.click(within(later).getByRole('button', { name: 'Delete' }));
     expect(props.onRemoveMeeting).toHaveBeenCalledWith(8);

@@ -51,8 +51,21 @@ export function TimelineBar({ bar, place, heightPx, t, onRemove, onEdit }: Timel
   } as CSSProperties;
 
   return (
-    <div className={classes.join(' ')} style={style} data-bar="" title={barTooltip(bar)} onContextMenu={onRightClick(bar, onEdit)}>
-      <div className="day-bar__body" role="button" tabIndex={0} aria-haspopup="menu" aria-label={barTooltip(bar)} onKeyDown={openMenuOnKey}>
+    <div
+      className={classes.join(' ')}
+      style={style}
+      data-bar=""
+      title={barTooltip(bar)}
+      onContextMenu={onRightClick(bar, onEdit)}
+    >
+      <div
+        className="day-bar__body"
+        role="button"
+        tabIndex={0}
+        aria-haspopup="menu"
+        aria-label={barTooltip(bar)}
+        onKeyDown={openMenuOnKey}
+      >
         <span className="day-bar__title" dir="auto">
           {bar.title}
         </span>
@@ -88,7 +101,14 @@ export function OutsideList({ kind, bars, t, onRemove, onEdit }: OutsideListProp
             title={barTooltip(bar)}
             onContextMenu={onRightClick(bar, onEdit)}
           >
-            <div className="day-outside__body" role="button" tabIndex={0} aria-haspopup="menu" aria-label={barTooltip(bar)} onKeyDown={openMenuOnKey}>
+            <div
+              className="day-outside__body"
+              role="button"
+              tabIndex={0}
+              aria-haspopup="menu"
+              aria-label={barTooltip(bar)}
+              onKeyDown={openMenuOnKey}
+            >
               <span className="day-outside__dot" aria-hidden="true" />
               <TimeRange bar={bar} />
               <span className="day-outside__title" dir="auto">

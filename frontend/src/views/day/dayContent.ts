@@ -38,12 +38,17 @@ export function dayChips(info: DayInfo, t: Translate): Chip[] {
     text: h.name,
     className: `kind-${h.kind || 'other'}`,
   }));
-  if (info.parsha?.he) chips.push({ key: 'parsha', text: `${t('Parasha')}: ${info.parsha.he}`, className: 'day-chip--parsha' });
+  if (info.parsha?.he)
+    chips.push({ key: 'parsha', text: `${t('Parasha')}: ${info.parsha.he}`, className: 'day-chip--parsha' });
   if (info.omer) {
     chips.push({ key: 'omer', text: `${t('Omer')}: ${info.omer.text || info.omer.day}`, className: 'day-chip--omer' });
   }
   if (info.chanukahDay) {
-    chips.push({ key: 'chanukah', text: `${t('Chanukah candle')} ${info.chanukahDay}`, className: 'day-chip--chanukah' });
+    chips.push({
+      key: 'chanukah',
+      text: `${t('Chanukah candle')} ${info.chanukahDay}`,
+      className: 'day-chip--chanukah',
+    });
   }
   return chips;
 }
@@ -65,7 +70,12 @@ export function shabbatCards(info: DayInfo): TimeRow[] {
   const cards: TimeRow[] = [];
   if (info.isErevShabbat) {
     const minutes = z.candleMinutes || DEFAULT_CANDLE_MINUTES;
-    cards.push({ label: `כניסת שבת (הדלקת נרות, ${minutes} דק׳)`, value: z.candleLighting, emphasize: true, accent: 'shabbat' });
+    cards.push({
+      label: `כניסת שבת (הדלקת נרות, ${minutes} דק׳)`,
+      value: z.candleLighting,
+      emphasize: true,
+      accent: 'shabbat',
+    });
   }
   if (info.isShabbat) {
     cards.push(

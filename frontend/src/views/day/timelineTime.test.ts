@@ -18,7 +18,12 @@ describe('the position on the track as a time', () => {
     { name: 'a drag ending 15 minutes later keeps its end', from: y(9, 0), to: y(9, 15), want: '09:00–09:15' },
     { name: 'a press above the track clamps to its top', from: -40, to: -40, want: '06:00–07:00' },
     { name: 'a drag past the bottom clamps to the last pixel', from: y(21, 0), to: 5000, want: '21:00–23:00' },
-    { name: 'a click on the last pixel ends at midnight', from: track.height - 1, to: track.height - 1, want: '23:00–24:00' },
+    {
+      name: 'a click on the last pixel ends at midnight',
+      from: track.height - 1,
+      to: track.height - 1,
+      want: '23:00–24:00',
+    },
   ])('$name', ({ from, to, want }) => {
     expect(range(from, to)).toBe(want);
   });

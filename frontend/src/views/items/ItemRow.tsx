@@ -34,7 +34,14 @@ export function ItemRow({ kind, label, color, onOpen, onMenu, aside, children }:
       style={color ? ({ '--row-color': color } as CSSProperties) : undefined}
       onContextMenu={onContextMenu}
     >
-      <div className="items-row__main" role="button" tabIndex={0} aria-label={label} onClick={onOpen} onKeyDown={onKeyDown}>
+      <div
+        className="items-row__main"
+        role="button"
+        tabIndex={0}
+        aria-label={label}
+        onClick={onOpen}
+        onKeyDown={onKeyDown}
+      >
         {children}
       </div>
       {aside}

@@ -8,10 +8,28 @@ import type { ItemsViewProps } from './types';
 
 afterEach(cleanup);
 
-const note = (id: number, title: string, body = ''): Note =>
-  ({ id, hy: 5786, hm: 5, hd: 9, gy: 0, gm: 0, gd: 0, title, body, createdAt: '', updatedAt: '' });
+const note = (id: number, title: string, body = ''): Note => ({
+  id,
+  hy: 5786,
+  hm: 5,
+  hd: 9,
+  gy: 0,
+  gm: 0,
+  gd: 0,
+  title,
+  body,
+  createdAt: '',
+  updatedAt: '',
+});
 const meeting = (id: number, title: string): Meeting =>
-  ({ id, title, body: '', startAt: '2026-12-24T07:00:00.000Z', endAt: '2026-12-24T08:00:00.000Z', color: '' }) as Meeting;
+  ({
+    id,
+    title,
+    body: '',
+    startAt: '2026-12-24T07:00:00.000Z',
+    endAt: '2026-12-24T08:00:00.000Z',
+    color: '',
+  }) as Meeting;
 
 function show(over: Partial<ItemsViewProps> = {}) {
   const props: ItemsViewProps = {
@@ -57,7 +75,11 @@ describe('the item list', () => {
   it('filters by the shell query and reports typing to it', async () => {
     const { props } = show({ query: 'SHOP' });
     const notes = region('Notes')!;
-    expect(within(notes).getAllByRole('listitem').map((li) => li.textContent)).toEqual(['Shoppingmilk9/5/5786']);
+    expect(
+      within(notes)
+        .getAllByRole('listitem')
+        .map((li) => li.textContent),
+    ).toEqual(['Shoppingmilk9/5/5786']);
     screen.getByText('No meetings');
     fireEvent.change(screen.getByRole('searchbox', { name: 'Search notes and meetings' }), { target: { value: 'x' } });
     expect(props.onQuery).toHaveBeenCalledWith('x');

@@ -36,7 +36,9 @@ describe("a meeting's time", () => {
 
   it('joins start and end, and leaves no dash when one is missing', () => {
     const zone = 'Asia/Jerusalem';
-    expect(meetingSpanText('2026-12-24T07:00:00.000Z', '2026-12-24T08:30:00.000Z', zone)).toBe('24/12/2026 09:00 – 24/12/2026 10:30');
+    expect(meetingSpanText('2026-12-24T07:00:00.000Z', '2026-12-24T08:30:00.000Z', zone)).toBe(
+      '24/12/2026 09:00 – 24/12/2026 10:30',
+    );
     expect(meetingSpanText('2026-12-24T07:00:00.000Z', '', zone)).toBe('24/12/2026 09:00');
   });
 });

@@ -52,7 +52,15 @@ export function MeetingStrip({ bar, onEdit }: { bar: Bar; onEdit: (bar: Bar, eve
   );
 }
 
-export function NoteLine({ note, t, onEdit }: { note: Note; t: Translate; onEdit: (note: Note, event: MouseEvent) => void }) {
+export function NoteLine({
+  note,
+  t,
+  onEdit,
+}: {
+  note: Note;
+  t: Translate;
+  onEdit: (note: Note, event: MouseEvent) => void;
+}) {
   return (
     <span
       className="month-line month-item month-item--note"

@@ -22,7 +22,18 @@ export interface DayCellProps {
   onEditMeeting(bar: Bar, event: MouseEvent): void;
 }
 
-export function DayCell({ cell, label, selected, bars, notes, reminders, t, onClick, onEditNote, onEditMeeting }: DayCellProps) {
+export function DayCell({
+  cell,
+  label,
+  selected,
+  bars,
+  notes,
+  reminders,
+  t,
+  onClick,
+  onEditNote,
+  onEditMeeting,
+}: DayCellProps) {
   const className = cellClassName({ cell, selected });
 
   // Days of the neighbouring months only keep the grid's shape.

@@ -16,9 +16,7 @@ export interface MonthBannerProps {
 export function MonthBanner({ monthGrid, reminderCount, noteCount, t }: MonthBannerProps) {
   const span = gregorianSpan(monthGrid.gregorianFrom, monthGrid.gregorianTo);
 
-  const meta: { key: string; node: ReactNode }[] = [
-    { key: 'days', node: `${monthGrid.daysInMonth} ${t('days')}` },
-  ];
+  const meta: { key: string; node: ReactNode }[] = [{ key: 'days', node: `${monthGrid.daysInMonth} ${t('days')}` }];
   if (span) meta.push({ key: 'span', node: <span dir="ltr">{span}</span> });
   if (reminderCount > 0) {
     meta.push({

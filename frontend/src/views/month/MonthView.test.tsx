@@ -15,14 +15,28 @@ const MONTH = 4;
 function blank(): MonthCell {
   const zero = { year: 0, month: 0, day: 0 };
   return {
-    jewish: zero, gregorian: zero, inMonth: false, isToday: false, isShabbat: false, isErevShabbat: false,
-    holidays: null as unknown as Holiday[], dayLetters: '', parshaHe: '', omerDay: 0, chanukahDay: 0,
-    sunrise: '', sunset: '', candleLighting: '', havdalah45: '',
+    jewish: zero,
+    gregorian: zero,
+    inMonth: false,
+    isToday: false,
+    isShabbat: false,
+    isErevShabbat: false,
+    holidays: null as unknown as Holiday[],
+    dayLetters: '',
+    parshaHe: '',
+    omerDay: 0,
+    chanukahDay: 0,
+    sunrise: '',
+    sunset: '',
+    candleLighting: '',
+    havdalah45: '',
   };
 }
 
 // Day j falls on Gregorian 2026-12-j; weekday of day 1 is `firstWeekday`.
-function makeGrid(opts: { days?: number; firstWeekday?: number; cells?: Record<number, Partial<MonthCell>> } = {}): MonthGrid {
+function makeGrid(
+  opts: { days?: number; firstWeekday?: number; cells?: Record<number, Partial<MonthCell>> } = {},
+): MonthGrid {
   const { days = 29, firstWeekday = 2, cells = {} } = opts;
   const flat: MonthCell[] = Array.from({ length: firstWeekday }, blank);
   for (let j = 1; j <= days; j++) {
@@ -45,19 +59,40 @@ function makeGrid(opts: { days?: number; firstWeekday?: number; cells?: Record<n
   const weeks: MonthCell[][] = [];
   for (let i = 0; i < flat.length; i += 7) weeks.push(flat.slice(i, i + 7));
   return {
-    year: YEAR, month: MONTH, monthNameHe: 'טֵבֵת', yearLetters: 'תשפ״ז', daysInMonth: days,
-    gregorianFrom: { year: 2026, month: 12, day: 1 }, gregorianTo: { year: 2026, month: 12, day: days },
-    cityName: '', parshiot: null, holidayNames: null, weeks,
+    year: YEAR,
+    month: MONTH,
+    monthNameHe: 'טֵבֵת',
+    yearLetters: 'תשפ״ז',
+    daysInMonth: days,
+    gregorianFrom: { year: 2026, month: 12, day: 1 },
+    gregorianTo: { year: 2026, month: 12, day: days },
+    cityName: '',
+    parshiot: null,
+    holidayNames: null,
+    weeks,
   };
 }
 
-const holidays = (...names: string[]): Holiday[] => names.map((name) => ({ id: name, name, kind: '' as Holiday['kind'] }));
+const holidays = (...names: string[]): Holiday[] =>
+  names.map((name) => ({ id: name, name, kind: '' as Holiday['kind'] }));
 
 function note(id: number, hd: number, title: string, body = ''): Note {
   return { id, hy: YEAR, hm: MONTH, hd, gy: 0, gm: 0, gd: 0, title, body, createdAt: '', updatedAt: '' };
 }
 function reminder(id: number, hd: number, title: string): Reminder {
-  return { id, noteId: 0, hy: YEAR, hm: MONTH, hd, title, fireAt: '', enabled: true, fired: false, sound: false, createdAt: '' };
+  return {
+    id,
+    noteId: 0,
+    hy: YEAR,
+    hm: MONTH,
+    hd,
+    title,
+    fireAt: '',
+    enabled: true,
+    fired: false,
+    sound: false,
+    createdAt: '',
+  };
 }
 function meeting(id: number, title: string, startAt: string, endAt: string): Meeting {
   return { id, title, body: '', startAt, endAt, color: '', createdAt: '', updatedAt: '' };
@@ -118,16 +153,33 @@ describe('MonthView day cell content', () => {
     { name: 'a Shabbat with a portion shows two', day: 5, cell: { parshaHe: 'וַיְחִי' }, extra: {}, shown: ['A', 'B'] },
     { name: 'a day with an omer count shows two', day: 3, cell: { omerDay: 12 }, extra: {}, shown: ['A', 'B'] },
     { name: 'a day with a note shows two', day: 3, cell: {}, extra: { notes: [note(1, 3, 'n')] }, shown: ['A', 'B'] },
-    { name: 'a day with a reminder shows two', day: 3, cell: {}, extra: { reminders: [reminder(1, 3, 'r')] }, shown: ['A', 'B'] },
-    { name: 'a day with a meeting still shows three', day: 3, cell: {},
-      extra: { meetings: [meeting(1, 'm', '2026-12-03T08:00:00Z', '2026-12-03T09:00:00Z')] }, shown: ['A', 'B', 'C'] },
+    {
+      name: 'a day with a reminder shows two',
+      day: 3,
+      cell: {},
+      extra: { reminders: [reminder(1, 3, 'r')] },
+      shown: ['A', 'B'],
+    },
+    {
+      name: 'a day with a meeting still shows three',
+      day: 3,
+      cell: {},
+      extra: { meetings: [meeting(1, 'm', '2026-12-03T08:00:00Z', '2026-12-03T09:00:00Z')] },
+      shown: ['A', 'B', 'C'],
+    },
   ])('$name', ({ day, cell, extra, shown }) => {
-    renderMonth({ monthGrid: makeGrid({ cells: { [day]: { holidays: holidays('A', 'B', 'C', 'D'), ...cell } } }), ...extra });
+    renderMonth({
+      monthGrid: makeGrid({ cells: { [day]: { holidays: holidays('A', 'B', 'C', 'D'), ...cell } } }),
+      ...extra,
+    });
     expect(chipsIn(dayCell(day))).toEqual(shown);
   });
 
   it('gives holiday chips a class by kind, "kind-other" when the kind is empty', () => {
-    const hs: Holiday[] = [{ id: 'x', name: 'Fast', kind: 'tzom' }, { id: 'y', name: 'Plain', kind: '' as Holiday['kind'] }];
+    const hs: Holiday[] = [
+      { id: 'x', name: 'Fast', kind: 'tzom' },
+      { id: 'y', name: 'Plain', kind: '' as Holiday['kind'] },
+    ];
     renderMonth({ monthGrid: makeGrid({ cells: { 3: { holidays: hs } } }) });
     expect(within(dayCell(3)).getByTitle('Fast').classList.contains('kind-tzom')).toBe(true);
     expect(within(dayCell(3)).getByTitle('Plain').classList.contains('kind-other')).toBe(true);
@@ -223,7 +275,17 @@ describe('MonthBanner', () => {
     };
     renderMonth({ monthGrid: grid });
     const pills = screen.getAllByRole('listitem').map((li) => li.textContent);
-    expect(pills).toEqual(['Parasha: P1', 'Parasha: P2', 'Parasha: P3', 'Parasha: P4', 'H1', 'H2', 'H3', 'H4', 'ירושלים']);
+    expect(pills).toEqual([
+      'Parasha: P1',
+      'Parasha: P2',
+      'Parasha: P3',
+      'Parasha: P4',
+      'H1',
+      'H2',
+      'H3',
+      'H4',
+      'ירושלים',
+    ]);
   });
 
   it('leaves out absent meta items with their separators', () => {

@@ -42,12 +42,7 @@ export function MonthView({
 
   return (
     <section className="month-view flex h-full min-h-0 flex-col gap-3">
-      <MonthBanner
-        monthGrid={monthGrid}
-        reminderCount={reminders?.length ?? 0}
-        noteCount={notes?.length ?? 0}
-        t={t}
-      />
+      <MonthBanner monthGrid={monthGrid} reminderCount={reminders?.length ?? 0} noteCount={notes?.length ?? 0} t={t} />
       <MonthDaysGrid
         monthGrid={monthGrid}
         selected={selected}

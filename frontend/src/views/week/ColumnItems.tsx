@@ -29,7 +29,15 @@ export function HolidayChip({ holiday }: { holiday: Holiday }) {
 // on Enter or Space (the context-menu key and Shift+F10 raise the same event
 // natively). They are focusable items of their own, beside the day's button
 // rather than inside it.
-export function NoteChip({ note, t, onEdit }: { note: Note; t: Translate; onEdit: (note: Note, event: MouseEvent) => void }) {
+export function NoteChip({
+  note,
+  t,
+  onEdit,
+}: {
+  note: Note;
+  t: Translate;
+  onEdit: (note: Note, event: MouseEvent) => void;
+}) {
   const title = note.title || t('Untitled');
   return (
     <div
@@ -57,7 +65,13 @@ export function ReminderChip({ reminder }: { reminder: Reminder }) {
   );
 }
 
-export function MeetingStrip({ bar, onEdit }: { bar: Bar; onEdit: (meeting: Bar | Meeting, event: MouseEvent) => void }) {
+export function MeetingStrip({
+  bar,
+  onEdit,
+}: {
+  bar: Bar;
+  onEdit: (meeting: Bar | Meeting, event: MouseEvent) => void;
+}) {
   const classes = ['week-strip'];
   if (bar.continuesBefore) classes.push('is-continued-before');
   if (bar.continuesAfter) classes.push('is-continued-after');

@@ -13,28 +13,77 @@ const ZONE = 'Asia/Jerusalem';
 const WEEKDAYS = ['ראשון', 'שני', 'שלישי', 'רביעי', 'חמישי', 'שישי', 'שבת'];
 
 const zmanim = (over: Partial<ZmanimInfo> = {}): ZmanimInfo => ({
-  alotHaShachar: '', misheyakir: '', sunrise: '06:35', sofZmanShma: '09:05', sofZmanShmaMGA: '', sofZmanTfilla: '',
-  sofZmanTfillaMGA: '', chatzot: '', minchaGedola: '12:05', minchaKetana: '', plagHaMincha: '', sunset: '16:40',
-  candleLighting: '16:22', candleMinutes: 18, beinHashmashos: '', havdalah45: '17:25', havdalah72: '17:52', tzeit: '',
-  chatzotNight: '', cityName: 'ירושלים', timezone: ZONE, ...over,
+  alotHaShachar: '',
+  misheyakir: '',
+  sunrise: '06:35',
+  sofZmanShma: '09:05',
+  sofZmanShmaMGA: '',
+  sofZmanTfilla: '',
+  sofZmanTfillaMGA: '',
+  chatzot: '',
+  minchaGedola: '12:05',
+  minchaKetana: '',
+  plagHaMincha: '',
+  sunset: '16:40',
+  candleLighting: '16:22',
+  candleMinutes: 18,
+  beinHashmashos: '',
+  havdalah45: '17:25',
+  havdalah72: '17:52',
+  tzeit: '',
+  chatzotNight: '',
+  cityName: 'ירושלים',
+  timezone: ZONE,
+  ...over,
 });
 
 function day(i: number, over: Partial<DayInfo> = {}): DayInfo {
   return {
-    jewish: { year: 5787, month: 10, day: 10 + i }, gregorian: { year: 2026, month: 12, day: 20 + i },
-    gregorianIso: `2026-12-${20 + i}`, weekdayIndex: i, weekdayNameHe: WEEKDAYS[i], monthNameHe: 'טבת', hebrewDateLong: '',
-    dayLetters: `d${10 + i}`, yearLetters: 'תשפ״ז', isLeapYear: false, daysInMonth: 29, isShabbat: i === 6,
-    isErevShabbat: i === 5, isToday: i === 3, holidays: [], omer: null,
-    parsha: i === 6 ? { he: 'ויחי', en: 'Vayechi', double: false, chag: false } : null, zmanim: zmanim(), chanukahDay: 0,
+    jewish: { year: 5787, month: 10, day: 10 + i },
+    gregorian: { year: 2026, month: 12, day: 20 + i },
+    gregorianIso: `2026-12-${20 + i}`,
+    weekdayIndex: i,
+    weekdayNameHe: WEEKDAYS[i],
+    monthNameHe: 'טבת',
+    hebrewDateLong: '',
+    dayLetters: `d${10 + i}`,
+    yearLetters: 'תשפ״ז',
+    isLeapYear: false,
+    daysInMonth: 29,
+    isShabbat: i === 6,
+    isErevShabbat: i === 5,
+    isToday: i === 3,
+    holidays: [],
+    omer: null,
+    parsha: i === 6 ? { he: 'ויחי', en: 'Vayechi', double: false, chag: false } : null,
+    zmanim: zmanim(),
+    chanukahDay: 0,
     ...over,
   };
 }
 
-const note = (id: number, hd: number, title: string): Note =>
-  ({ id, hy: 5787, hm: 10, hd, gy: 0, gm: 0, gd: 0, title, body: '', createdAt: '', updatedAt: '' });
+const note = (id: number, hd: number, title: string): Note => ({
+  id,
+  hy: 5787,
+  hm: 10,
+  hd,
+  gy: 0,
+  gm: 0,
+  gd: 0,
+  title,
+  body: '',
+  createdAt: '',
+  updatedAt: '',
+});
 const meeting: Meeting = {
-  id: 3, title: 'Dentist', body: '', startAt: '2026-12-22T08:00:00.000Z', endAt: '2026-12-22T09:00:00.000Z',
-  color: '', createdAt: '', updatedAt: '',
+  id: 3,
+  title: 'Dentist',
+  body: '',
+  startAt: '2026-12-22T08:00:00.000Z',
+  endAt: '2026-12-22T09:00:00.000Z',
+  color: '',
+  createdAt: '',
+  updatedAt: '',
 };
 
 function renderWeek(over: Partial<WeekViewProps> = {}) {
@@ -96,7 +145,10 @@ describe('WeekView item menus', () => {
     const { props } = renderWeek();
     screen.getByRole('button', { name: 'Dentist · 10:00–11:00' }).focus();
     await userEvent.keyboard('{Enter}');
-    expect(props.onEditMeeting).toHaveBeenCalledWith(expect.objectContaining({ id: 3, labelStart: '10:00' }), expect.anything());
+    expect(props.onEditMeeting).toHaveBeenCalledWith(
+      expect.objectContaining({ id: 3, labelStart: '10:00' }),
+      expect.anything(),
+    );
     expect(props.onDayClick).not.toHaveBeenCalled();
   });
 });

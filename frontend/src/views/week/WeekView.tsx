@@ -10,7 +10,19 @@ export type { WeekViewProps };
 
 // The seven days of the cursor's week side by side, each with its marks, the
 // user's items of that day and a few of its times.
-export function WeekView({ weekDays, selected, reminders, notes, meetings, timeZone, cityLabel, t, onDayClick, onEditNote, onEditMeeting }: WeekViewProps) {
+export function WeekView({
+  weekDays,
+  selected,
+  reminders,
+  notes,
+  meetings,
+  timeZone,
+  cityLabel,
+  t,
+  onDayClick,
+  onEditNote,
+  onEditMeeting,
+}: WeekViewProps) {
   const days = weekDays ?? [];
   const lists = { notes, reminders, meetings };
 

@@ -8,10 +8,27 @@ const ZONE = 'Asia/Jerusalem';
 
 function zmanim(over: Partial<ZmanimInfo> = {}): ZmanimInfo {
   return {
-    alotHaShachar: '05:05', misheyakir: '05:30', sunrise: '06:35', sofZmanShma: '09:05', sofZmanShmaMGA: '08:29',
-    sofZmanTfilla: '09:55', sofZmanTfillaMGA: '09:31', chatzot: '11:35', minchaGedola: '12:05', minchaKetana: '14:35',
-    plagHaMincha: '15:37', sunset: '16:40', candleLighting: '16:22', candleMinutes: 18, beinHashmashos: '16:55',
-    havdalah45: '17:25', havdalah72: '17:52', tzeit: '17:05', chatzotNight: '23:35', cityName: 'ירושלים', timezone: ZONE,
+    alotHaShachar: '05:05',
+    misheyakir: '05:30',
+    sunrise: '06:35',
+    sofZmanShma: '09:05',
+    sofZmanShmaMGA: '08:29',
+    sofZmanTfilla: '09:55',
+    sofZmanTfillaMGA: '09:31',
+    chatzot: '11:35',
+    minchaGedola: '12:05',
+    minchaKetana: '14:35',
+    plagHaMincha: '15:37',
+    sunset: '16:40',
+    candleLighting: '16:22',
+    candleMinutes: 18,
+    beinHashmashos: '16:55',
+    havdalah45: '17:25',
+    havdalah72: '17:52',
+    tzeit: '17:05',
+    chatzotNight: '23:35',
+    cityName: 'ירושלים',
+    timezone: ZONE,
     ...over,
   };
 }
@@ -19,11 +36,25 @@ function zmanim(over: Partial<ZmanimInfo> = {}): ZmanimInfo {
 // Day 0 is Sunday 10 Tevet; day 5 the eve of Shabbat, day 6 Shabbat.
 function day(i: number, over: Partial<DayInfo> = {}): DayInfo {
   return {
-    jewish: { year: 5787, month: 10, day: 10 + i }, gregorian: { year: 2026, month: 12, day: 20 + i },
-    gregorianIso: `2026-12-${20 + i}`, weekdayIndex: i, weekdayNameHe: '', monthNameHe: 'טבת', hebrewDateLong: '',
-    dayLetters: '', yearLetters: 'תשפ״ז', isLeapYear: false, daysInMonth: 29, isShabbat: i === 6, isErevShabbat: i === 5,
-    isToday: false, holidays: [], omer: null, parsha: i === 6 ? { he: 'וַיְחִי', en: 'Vayechi', double: false, chag: false } : null,
-    zmanim: zmanim(), chanukahDay: 0,
+    jewish: { year: 5787, month: 10, day: 10 + i },
+    gregorian: { year: 2026, month: 12, day: 20 + i },
+    gregorianIso: `2026-12-${20 + i}`,
+    weekdayIndex: i,
+    weekdayNameHe: '',
+    monthNameHe: 'טבת',
+    hebrewDateLong: '',
+    dayLetters: '',
+    yearLetters: 'תשפ״ז',
+    isLeapYear: false,
+    daysInMonth: 29,
+    isShabbat: i === 6,
+    isErevShabbat: i === 5,
+    isToday: false,
+    holidays: [],
+    omer: null,
+    parsha: i === 6 ? { he: 'וַיְחִי', en: 'Vayechi', double: false, chag: false } : null,
+    zmanim: zmanim(),
+    chanukahDay: 0,
     ...over,
   };
 }
@@ -34,14 +65,26 @@ const labels = (d: DayInfo) => timeRows(d).map((r) => r.label);
 describe('time rows', () => {
   it.each([
     { name: 'a weekday: four, no Shabbat times', d: day(2), rows: ['הנץ', 'סו״ז שמע', 'מנחה גדולה', 'שקיעה'] },
-    { name: 'the eve of Shabbat: candle lighting in front, five', d: day(5), rows: ['כניסת שבת', 'הנץ', 'סו״ז שמע', 'מנחה גדולה', 'שקיעה'] },
-    { name: 'Shabbat: both havdalah times, sunset cut', d: day(6), rows: ['יציאת שבת', 'רבנו תם', 'הנץ', 'סו״ז שמע', 'מנחה גדולה'] },
+    {
+      name: 'the eve of Shabbat: candle lighting in front, five',
+      d: day(5),
+      rows: ['כניסת שבת', 'הנץ', 'סו״ז שמע', 'מנחה גדולה', 'שקיעה'],
+    },
+    {
+      name: 'Shabbat: both havdalah times, sunset cut',
+      d: day(6),
+      rows: ['יציאת שבת', 'רבנו תם', 'הנץ', 'סו״ז שמע', 'מנחה גדולה'],
+    },
     {
       name: 'Shabbat without havdalah times: the cut keeps times that exist',
       d: day(6, { zmanim: zmanim({ havdalah45: '', havdalah72: '' }) }),
       rows: ['הנץ', 'סו״ז שמע', 'מנחה גדולה', 'שקיעה'],
     },
-    { name: 'a weekday with a missing time moves the next one up', d: day(1, { zmanim: zmanim({ sunrise: '' }) }), rows: ['סו״ז שמע', 'מנחה גדולה', 'שקיעה'] },
+    {
+      name: 'a weekday with a missing time moves the next one up',
+      d: day(1, { zmanim: zmanim({ sunrise: '' }) }),
+      rows: ['סו״ז שמע', 'מנחה גדולה', 'שקיעה'],
+    },
     { name: 'no zmanim at all', d: day(2, { zmanim: null }), rows: [] },
   ])('$name', ({ d, rows }) => {
     expect(labels(d)).toEqual(rows);
@@ -90,21 +133,56 @@ describe('banner pills', () => {
   it.each([
     { name: 'in the interface language when the shell knows it', label: 'Jerusalem', days: week(), want: 'Jerusalem' },
     { name: 'as the zmanim give it without a label', label: '', days: week(), want: 'ירושלים' },
-    { name: 'not at all without zmanim, label or not', label: 'Jerusalem', days: week({ zmanim: null }), want: undefined },
+    {
+      name: 'not at all without zmanim, label or not',
+      label: 'Jerusalem',
+      days: week({ zmanim: null }),
+      want: undefined,
+    },
   ])('names the city $name', ({ label, days, want }) => {
     expect(bannerPills(days, label).find((p) => p.kind === 'city')).toEqual(want && { kind: 'city', name: want });
   });
 });
 
 describe('column items', () => {
-  const note = (id: number, hd: number, hm = 10): Note =>
-    ({ id, hy: 5787, hm, hd, gy: 0, gm: 0, gd: 0, title: `n${id}`, body: '', createdAt: '', updatedAt: '' });
-  const reminder = (id: number, hd: number): Reminder =>
-    ({ id, noteId: 0, hy: 5787, hm: 10, hd, title: `r${id}`, fireAt: '', enabled: true, fired: false, sound: false, createdAt: '' });
+  const note = (id: number, hd: number, hm = 10): Note => ({
+    id,
+    hy: 5787,
+    hm,
+    hd,
+    gy: 0,
+    gm: 0,
+    gd: 0,
+    title: `n${id}`,
+    body: '',
+    createdAt: '',
+    updatedAt: '',
+  });
+  const reminder = (id: number, hd: number): Reminder => ({
+    id,
+    noteId: 0,
+    hy: 5787,
+    hm: 10,
+    hd,
+    title: `r${id}`,
+    fireAt: '',
+    enabled: true,
+    fired: false,
+    sound: false,
+    createdAt: '',
+  });
   // Wall times in Jerusalem on 2026-12-20 + dayOffset.
   const at = (dayOffset: number, hh: number) => new Date(Date.UTC(2026, 11, 20 + dayOffset, hh - 2)).toISOString();
-  const meeting = (id: number, from: [number, number], to: [number, number]): Meeting =>
-    ({ id, title: `m${id}`, body: '', startAt: at(...from), endAt: at(...to), color: '', createdAt: '', updatedAt: '' });
+  const meeting = (id: number, from: [number, number], to: [number, number]): Meeting => ({
+    id,
+    title: `m${id}`,
+    body: '',
+    startAt: at(...from),
+    endAt: at(...to),
+    color: '',
+    createdAt: '',
+    updatedAt: '',
+  });
 
   const ids = (list: { id: number }[]) => list.map((i) => i.id);
 
@@ -129,15 +207,27 @@ describe('column items', () => {
 
   it('shows the first three holidays', () => {
     const holidays: Holiday[] = ['a', 'b', 'c', 'd'].map((name, id) => ({ id: String(id), name, kind: 'chag' }));
-    expect(columnItems(day(1, { holidays }), { notes: [], reminders: [], meetings: [] }, ZONE).holidays.map((h) => h.name)).toEqual(['a', 'b', 'c']);
+    expect(
+      columnItems(day(1, { holidays }), { notes: [], reminders: [], meetings: [] }, ZONE).holidays.map((h) => h.name),
+    ).toEqual(['a', 'b', 'c']);
   });
 
   it('draws a meeting from the eve of Shabbat into Shabbat on both columns', () => {
     const lists = { notes: [], reminders: [], meetings: [meeting(7, [5, 22], [6, 2])] };
     const [friday] = columnItems(day(5), lists, ZONE).strips;
     const [saturday] = columnItems(day(6), lists, ZONE).strips;
-    expect(friday).toMatchObject({ labelStart: '22:00', labelEnd: '23:59', continuesBefore: false, continuesAfter: true });
-    expect(saturday).toMatchObject({ labelStart: '00:00', labelEnd: '02:00', continuesBefore: true, continuesAfter: false });
+    expect(friday).toMatchObject({
+      labelStart: '22:00',
+      labelEnd: '23:59',
+      continuesBefore: false,
+      continuesAfter: true,
+    });
+    expect(saturday).toMatchObject({
+      labelStart: '00:00',
+      labelEnd: '02:00',
+      continuesBefore: true,
+      continuesAfter: false,
+    });
     expect(columnItems(day(4), lists, ZONE).strips).toEqual([]);
   });
 });

@@ -18,7 +18,10 @@ const ROWS_ON_SHABBAT = 5;
 const ROWS_ON_WEEKDAYS = 4;
 
 // The period lists may hold two Hebrew months, so the whole date places an item.
-function onDate<T extends { hy: number; hm: number; hd: number }>(items: readonly T[] | null | undefined, date: JewishDate): T[] {
+function onDate<T extends { hy: number; hm: number; hd: number }>(
+  items: readonly T[] | null | undefined,
+  date: JewishDate,
+): T[] {
   return (items ?? []).filter((i) => sameDate({ year: i.hy, month: i.hm, day: i.hd }, date));
 }
 
@@ -118,7 +121,9 @@ export function columnClassName(day: DayInfo, selected: boolean): string {
 export function columnLabel(day: DayInfo): string {
   const hebrew = [day.dayLetters, withoutNiqqud(day.monthNameHe), day.yearLetters].filter(Boolean).join(' ');
   const g = day.gregorian;
-  return [`יום ${day.weekdayNameHe}`, hebrew, g?.year ? `${g.day}/${g.month}/${g.year}` : ''].filter(Boolean).join(', ');
+  return [`יום ${day.weekdayNameHe}`, hebrew, g?.year ? `${g.day}/${g.month}/${g.year}` : '']
+    .filter(Boolean)
+    .join(', ');
 }
 
 // The strip's time line and tooltip share the label; the arrows say the

@@ -11,17 +11,37 @@ const YEAR = 5784;
 
 // A 29-day month starting on a Tuesday, its days lettered d1…d29.
 function summary(month: number, name: string): YearMonthSummary {
-  const out = (): YearDayCell => ({ day: 0, dayLetters: '', gregDay: 0, gregMonth: 0, inMonth: false, isToday: false, isShabbat: false });
+  const out = (): YearDayCell => ({
+    day: 0,
+    dayLetters: '',
+    gregDay: 0,
+    gregMonth: 0,
+    inMonth: false,
+    isToday: false,
+    isShabbat: false,
+  });
   const flat: YearDayCell[] = [out(), out()];
   for (let d = 1; d <= 29; d++) {
-    flat.push({ day: d, dayLetters: `d${d}`, gregDay: d, gregMonth: 3, inMonth: true, isToday: false, isShabbat: (d + 1) % 7 === 6 });
+    flat.push({
+      day: d,
+      dayLetters: `d${d}`,
+      gregDay: d,
+      gregMonth: 3,
+      inMonth: true,
+      isToday: false,
+      isShabbat: (d + 1) % 7 === 6,
+    });
   }
   while (flat.length % 7) flat.push(out());
   const weeks: YearDayCell[][] = [];
   for (let i = 0; i < flat.length; i += 7) weeks.push(flat.slice(i, i + 7));
   return {
-    month, monthNameHe: name, days: 29,
-    gregorianFrom: { year: 2024, month: 3, day: 1 }, gregorianTo: { year: 2024, month: 3, day: 29 }, weeks,
+    month,
+    monthNameHe: name,
+    days: 29,
+    gregorianFrom: { year: 2024, month: 3, day: 1 },
+    gregorianTo: { year: 2024, month: 3, day: 29 },
+    weeks,
   };
 }
 

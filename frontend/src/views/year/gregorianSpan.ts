@@ -6,7 +6,10 @@ function present(d: GregorianDate | null | undefined): d is GregorianDate {
 
 // The Gregorian months a Hebrew month covers: "9/2025", "9–10/2025" within
 // one year, "12/2025–1/2026" across the turn of the year, "" when an end is missing.
-export function gregorianMonthSpan(from: GregorianDate | null | undefined, to: GregorianDate | null | undefined): string {
+export function gregorianMonthSpan(
+  from: GregorianDate | null | undefined,
+  to: GregorianDate | null | undefined,
+): string {
   if (!present(from) || !present(to)) return '';
   if (from.year !== to.year) return `${from.month}/${from.year}–${to.month}/${to.year}`;
   if (from.month !== to.month) return `${from.month}–${to.month}/${to.year}`;

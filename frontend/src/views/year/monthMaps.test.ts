@@ -3,10 +3,32 @@ import type { Note, Reminder } from '../../bridge';
 import { monthMaps } from './monthMaps';
 
 // 5784 is a leap year, 5785 a common one.
-const note = (id: number, hm: number): Note =>
-  ({ id, hy: 5784, hm, hd: 15, gy: 0, gm: 0, gd: 0, title: `n${id}`, body: '', createdAt: '', updatedAt: '' });
-const reminder = (id: number, hm: number): Reminder =>
-  ({ id, noteId: 0, hy: 5784, hm, hd: 15, title: '', fireAt: '', enabled: true, fired: false, sound: false, createdAt: '' });
+const note = (id: number, hm: number): Note => ({
+  id,
+  hy: 5784,
+  hm,
+  hd: 15,
+  gy: 0,
+  gm: 0,
+  gd: 0,
+  title: `n${id}`,
+  body: '',
+  createdAt: '',
+  updatedAt: '',
+});
+const reminder = (id: number, hm: number): Reminder => ({
+  id,
+  noteId: 0,
+  hy: 5784,
+  hm,
+  hd: 15,
+  title: '',
+  fireAt: '',
+  enabled: true,
+  fired: false,
+  sound: false,
+  createdAt: '',
+});
 
 describe('year month maps', () => {
   const notes = [note(1, 12), note(2, 13), note(3, 0), note(4, 7)];
@@ -15,7 +37,11 @@ describe('year month maps', () => {
 
   it('files each entry under its month in list order and skips entries without one', () => {
     const { notesByMonth, reminderCounts } = monthMaps(notes, reminders);
-    expect(Object.fromEntries(Object.entries(notesByMonth).map(([m, list]) => [m, list.map((n) => n.id)]))).toEqual({ 7: [4], 12: [1], 13: [2] });
+    expect(Object.fromEntries(Object.entries(notesByMonth).map(([m, list]) => [m, list.map((n) => n.id)]))).toEqual({
+      7: [4],
+      12: [1],
+      13: [2],
+    });
     expect(reminderCounts).toEqual({ 12: 1, 13: 1 });
   });
 

@@ -18,8 +18,8 @@ struct Box {
   int style = 0;  // index into BoxTree::styles
   int parent = -1;
   std::vector<int> children;
-  std::string text;            // text boxes
-  bool floating = false;       // a float: a block placed by its inline context
+  std::string text;       // text boxes
+  bool floating = false;  // a float: a block placed by its inline context
   bool listItem = false;
   bool headerGroup = false;    // thead: repeated on every page
   bool inlineContent = false;  // block container whose children are all inline-level

@@ -17,19 +17,28 @@ bool isWhitespaceText(const Box& b) {
   return b.kind == Kind::Text && b.text.find_first_not_of(" \t\n\r\f") == std::string::npos;
 }
 
-bool isBlockContainer(Kind k) { return k == Kind::Block || k == Kind::InlineBlock || k == Kind::Cell; }
+bool isBlockContainer(Kind k) {
+  return k == Kind::Block || k == Kind::InlineBlock || k == Kind::Cell;
+}
 
 Kind kindOf(Display d) {
   switch (d) {
-    case Display::Inline: return Kind::Inline;
-    case Display::InlineBlock: return Kind::InlineBlock;
-    case Display::Table: return Kind::Table;
+    case Display::Inline:
+      return Kind::Inline;
+    case Display::InlineBlock:
+      return Kind::InlineBlock;
+    case Display::Table:
+      return Kind::Table;
     case Display::TableHeaderGroup:
     case Display::TableRowGroup:
-    case Display::TableFooterGroup: return Kind::RowGroup;
-    case Display::TableRow: return Kind::Row;
-    case Display::TableCell: return Kind::Cell;
-    default: return Kind::Block;
+    case Display::TableFooterGroup:
+      return Kind::RowGroup;
+    case Display::TableRow:
+      return Kind::Row;
+    case Display::TableCell:
+      return Kind::Cell;
+    default:
+      return Kind::Block;
   }
 }
 
@@ -47,7 +56,9 @@ struct Builder {
 
   int anonymous(Kind kind, int parent) {
     style::ComputedStyle s = out.styles[out.boxes[parent].style].inheritedBy();
-    s.display = kind == Kind::RowGroup ? Display::TableRowGroup : kind == Kind::Row ? Display::TableRow : Display::Block;
+    s.display = kind == Kind::RowGroup ? Display::TableRowGroup
+                : kind == Kind::Row    ? Display::TableRow
+                                       : Display::Block;
     out.styles.push_back(s);
     Box b;
     b.kind = kind;
@@ -76,15 +87,18 @@ struct Builder {
     b.kind = n.tag == "br" ? Kind::LineBreak : kindOf(s.display);
     b.listItem = s.display == Display::ListItem;
     b.headerGroup = s.display == Display::TableHeaderGroup;
-    if (s.floating != style::Float::None && (b.kind == Kind::Block || b.kind == Kind::Inline || b.kind == Kind::InlineBlock)) {
+    if (s.floating != style::Float::None &&
+        (b.kind == Kind::Block || b.kind == Kind::Inline || b.kind == Kind::InlineBlock)) {
       b.kind = Kind::Block;
       b.floating = true;
     }
     if (n.tag == "a") {
-      if (const std::string* href = n.attr("href"); href && href->starts_with("#")) b.linkTarget = href->substr(1);
+      if (const std::string* href = n.attr("href"); href && href->starts_with("#"))
+        b.linkTarget = href->substr(1);
     }
     if (b.kind == Kind::Cell) {
-      if (const std::string* span = n.attr("colspan")) b.colspan = std::max(1, std::min(1000, std::atoi(span->c_str())));
+      if (const std::string* span = n.attr("colspan"))
+        b.colspan = std::max(1, std::min(1000, std::atoi(span->c_str())));
     }
     int index = addBox(std::move(b), parent);
     for (int child : n.children) build(child, index);

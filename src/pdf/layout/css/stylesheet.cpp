@@ -28,13 +28,18 @@ size_t matchBrace(std::string_view text, size_t open) {
   for (size_t i = open; i < text.size(); ++i) {
     char c = text[i];
     if (quote) {
-      if (c == '\\') ++i;
-      else if (c == quote) quote = 0;
+      if (c == '\\')
+        ++i;
+      else if (c == quote)
+        quote = 0;
       continue;
     }
-    if (c == '"' || c == '\'') quote = c;
-    else if (c == '{') ++depth;
-    else if (c == '}' && --depth == 0) return i + 1;
+    if (c == '"' || c == '\'')
+      quote = c;
+    else if (c == '{')
+      ++depth;
+    else if (c == '}' && --depth == 0)
+      return i + 1;
   }
   return text.size();
 }
@@ -77,7 +82,8 @@ FontFace parseFontFace(const std::vector<Declaration>& decls) {
   FontFace face;
   for (const auto& d : decls) {
     if (d.name == "font-family") face.family = unquote(d.value);
-    if (d.name == "font-weight") face.weight = lower(d.value) == "bold" ? 700 : std::atoi(d.value.c_str());
+    if (d.name == "font-weight")
+      face.weight = lower(d.value) == "bold" ? 700 : std::atoi(d.value.c_str());
     if (d.name == "src") {
       size_t open = d.value.find("url(");
       size_t close = d.value.rfind(')');
@@ -112,7 +118,8 @@ void parseAtRule(std::string_view text, size_t& i, StyleSheet& sheet) {
     sheet.fontFaces.push_back(parseFontFace(ParseDeclarations(body)));
   } else if (prelude.starts_with("@media")) {
     std::string media = prelude.substr(6);
-    if (media.find("print") != std::string::npos || media.find("all") != std::string::npos || trim(media).empty()) {
+    if (media.find("print") != std::string::npos || media.find("all") != std::string::npos ||
+        trim(media).empty()) {
       parseRules(body, sheet);
     }
   }
@@ -136,13 +143,15 @@ void parseRules(std::string_view text, StyleSheet& sheet) {
       if (!trim(s).empty()) rule.selectors.push_back(ParseSelector(s));
     }
     rule.declarations = ParseDeclarations(text.substr(brace + 1, end - brace - 2));
-    if (!rule.selectors.empty() && !rule.declarations.empty()) sheet.rules.push_back(std::move(rule));
+    if (!rule.selectors.empty() && !rule.declarations.empty())
+      sheet.rules.push_back(std::move(rule));
     i = end;
   }
 }
 
 bool isNameChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
 }
 
 Compound::Position parseNth(std::string_view arg) {
@@ -212,7 +221,8 @@ std::vector<Declaration> ParseDeclarations(std::string_view text) {
     d.name = lower(trim(std::string_view(part).substr(0, colon)));
     d.value = trim(std::string_view(part).substr(colon + 1));
     size_t bang = d.value.rfind('!');
-    if (bang != std::string::npos && lower(trim(std::string_view(d.value).substr(bang + 1))) == "important") {
+    if (bang != std::string::npos &&
+        lower(trim(std::string_view(d.value).substr(bang + 1))) == "important") {
       d.important = true;
       d.value = trim(std::string_view(d.value).substr(0, bang));
     }

@@ -26,9 +26,9 @@ struct Compound {
 
 struct Selector {
   enum class Combinator { Descendant, Child };
-  std::vector<Compound> compounds;  // left to right
+  std::vector<Compound> compounds;      // left to right
   std::vector<Combinator> combinators;  // between compounds[i] and compounds[i+1]
-  int specificity = 0;  // ids*10000 + classes*100 + tags
+  int specificity = 0;                  // ids*10000 + classes*100 + tags
 };
 
 struct Rule {

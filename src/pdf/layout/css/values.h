@@ -22,7 +22,7 @@ struct Length {
   bool isAuto() const { return unit == Unit::Auto; }
 };
 
-constexpr double kPxToPt = 0.75;          // CSS px is 1/96 in, a point 1/72 in
+constexpr double kPxToPt = 0.75;  // CSS px is 1/96 in, a point 1/72 in
 constexpr double kMmToPt = 72.0 / 25.4;
 
 // Every length is held within ±kMaxLength points (about 3.5 km, well over

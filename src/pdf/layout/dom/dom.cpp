@@ -19,9 +19,13 @@ std::vector<std::string> splitClasses(std::string_view value) {
   std::vector<std::string> out;
   size_t i = 0;
   while (i < value.size()) {
-    while (i < value.size() && std::string_view(" \t\n\r\f").find(value[i]) != std::string_view::npos) ++i;
+    while (i < value.size() &&
+           std::string_view(" \t\n\r\f").find(value[i]) != std::string_view::npos)
+      ++i;
     size_t start = i;
-    while (i < value.size() && std::string_view(" \t\n\r\f").find(value[i]) == std::string_view::npos) ++i;
+    while (i < value.size() &&
+           std::string_view(" \t\n\r\f").find(value[i]) == std::string_view::npos)
+      ++i;
     if (i > start) out.emplace_back(value.substr(start, i - start));
   }
   return out;
@@ -56,7 +60,8 @@ struct Builder {
       const Frame f = stack.back();
       stack.pop_back();
       const GumboNode* g = f.node;
-      if (g->type == GUMBO_NODE_TEXT || g->type == GUMBO_NODE_WHITESPACE || g->type == GUMBO_NODE_CDATA) {
+      if (g->type == GUMBO_NODE_TEXT || g->type == GUMBO_NODE_WHITESPACE ||
+          g->type == GUMBO_NODE_CDATA) {
         if (f.parent >= 0) {
           Node text;
           text.kind = Node::Kind::Text;

@@ -11,9 +11,7 @@ namespace {
 
 // "Adjoining margins collapse": the larger positive margin plus the most
 // negative one.
-double collapse(double a, double b) {
-  return std::max({a, b, 0.0}) + std::min({a, b, 0.0});
-}
+double collapse(double a, double b) { return std::max({a, b, 0.0}) + std::min({a, b, 0.0}); }
 
 double usedWidth(Context& ctx, const LayoutInput& in) {
   const auto& s = ctx.style(in.box);
@@ -39,7 +37,8 @@ void placeMarker(Context& ctx, int box) {
   const double lh = s.lineHeightPt(normalLineHeight(ctx.fonts));
   u.marker = true;
   u.markerBaseline = u.contentY() + (lh - (a + d)) / 2 + a;
-  u.markerX = s.isRTL() ? u.contentX() + u.contentWidth() + 0.3 * s.fontSize : u.contentX() - 0.8 * s.fontSize;
+  u.markerX = s.isRTL() ? u.contentX() + u.contentWidth() + 0.3 * s.fontSize
+                        : u.contentX() - 0.8 * s.fontSize;
 }
 
 // Where the first line of a box's content sits (its first line box, or its
@@ -63,12 +62,13 @@ enum class Edge { Top, Bottom };
 bool marginJoinsChild(Context& ctx, int box, Edge edge) {
   const box::Box& b = ctx.tree.boxes[box];
   const auto& s = ctx.style(box);
-  if (box == ctx.tree.root || b.kind != box::Kind::Block || b.floating || b.inlineContent || b.children.empty() ||
-      s.overflowHidden) {
+  if (box == ctx.tree.root || b.kind != box::Kind::Block || b.floating || b.inlineContent ||
+      b.children.empty() || s.overflowHidden) {
     return false;
   }
   const int side = edge == Edge::Top ? style::Top : style::Bottom;
-  if ((s.border[side].visible() && s.border[side].width > 0) || resolve(s.padding[side], 0) > 0) return false;
+  if ((s.border[side].visible() && s.border[side].width > 0) || resolve(s.padding[side], 0) > 0)
+    return false;
   if (edge == Edge::Bottom &&
       (s.height.unit == style::Length::Unit::Pt || s.height.unit == style::Length::Unit::Percent ||
        resolve(s.minHeight, 0) > 0)) {
@@ -96,8 +96,14 @@ double joinedMargin(Context& ctx, int box, Edge edge, double containingWidth) {
 class BlockChildren {
  public:
   BlockChildren(Context& ctx, int box, double x, double y, double width, bool paginate)
-      : ctx_(ctx), box_(box), children_(ctx.tree.boxes[box].children), x_(x), y_(y), width_(width),
-        paginate_(paginate), topJoined_(marginJoinsChild(ctx, box, Edge::Top)),
+      : ctx_(ctx),
+        box_(box),
+        children_(ctx.tree.boxes[box].children),
+        x_(x),
+        y_(y),
+        width_(width),
+        paginate_(paginate),
+        topJoined_(marginJoinsChild(ctx, box, Edge::Top)),
         bottomJoined_(marginJoinsChild(ctx, box, Edge::Bottom)) {}
 
   double run() {
@@ -151,7 +157,8 @@ class BlockChildren {
   // No break wanted between children i and i + 1.
   bool avoidsBreakAfter(size_t i) const {
     if (ctx_.style(children_[i]).pageBreakAfter == style::PageBreak::Avoid) return true;
-    return i + 1 < children_.size() && ctx_.style(children_[i + 1]).pageBreakBefore == style::PageBreak::Avoid;
+    return i + 1 < children_.size() &&
+           ctx_.style(children_[i + 1]).pageBreakBefore == style::PageBreak::Avoid;
   }
 
   // The chain's first child sits on an earlier page than the first line of
@@ -164,7 +171,8 @@ class BlockChildren {
     const double top = ctx_.used(chainFirst).y;
     if (pager.atPageStart(top) || pager.atPageStart(chainCursor.y)) return false;
     // pageOf allows an epsilon itself: a line ending on the page's foot is on that page.
-    return pager.pageOf(top) < pager.pageOf(firstContentY(ctx_, next) - 2 * paginate::Pager::kEpsilon);
+    return pager.pageOf(top) <
+           pager.pageOf(firstContentY(ctx_, next) - 2 * paginate::Pager::kEpsilon);
   }
 
   // How far right of its left margin a child narrower than the line sits:
@@ -175,7 +183,8 @@ class BlockChildren {
     const Used& cu = ctx_.used(child);
     const double room = width_ - cu.margin[1] - cu.margin[3] - borderBoxWidth;
     if (room <= 0) return 0;
-    const bool leftAuto = cs.margin[style::Left].isAuto(), rightAuto = cs.margin[style::Right].isAuto();
+    const bool leftAuto = cs.margin[style::Left].isAuto(),
+               rightAuto = cs.margin[style::Right].isAuto();
     if (leftAuto && rightAuto) return room / 2;
     if (leftAuto || rightAuto) return leftAuto ? room : 0;
     return ctx_.style(box_).isRTL() ? room : 0;
@@ -201,7 +210,8 @@ class BlockChildren {
     const double marginTop = topMarginTaken ? 0 : joinedMargin(ctx_, child, Edge::Top, width_);
     double top = c.y + (c.first ? marginTop : collapse(c.pendingMargin, marginTop));
     const bool forced = cs.pageBreakBefore == style::PageBreak::Always || breakBefore;
-    if (paginate_ && forced && !ctx_.pager.atPageStart(c.y)) top = ctx_.pager.nextPageStart(c.y) + marginTop;
+    if (paginate_ && forced && !ctx_.pager.atPageStart(c.y))
+      top = ctx_.pager.nextPageStart(c.y) + marginTop;
     LayoutInput in{child, 0, top, width_, std::nullopt, paginate_};
     double height = layOutAt(in).height;
     if (paginate_ && cs.pageBreakInsideAvoid && ctx_.pager.crosses(top, top + height) &&
@@ -235,10 +245,12 @@ LayoutResult LayoutBlock(Context& ctx, const LayoutInput& in) {
   const double cx = u.contentX();
   const double cy = u.contentY();
   const bool paginate = in.paginate;
-  double contentHeight = ctx.tree.boxes[in.box].inlineContent ? LayoutInline(ctx, in.box, cx, cy, cw, paginate)
-                                                              : layoutChildren(ctx, in.box, cx, cy, cw, paginate);
+  double contentHeight = ctx.tree.boxes[in.box].inlineContent
+                             ? LayoutInline(ctx, in.box, cx, cy, cw, paginate)
+                             : layoutChildren(ctx, in.box, cx, cy, cw, paginate);
   Used& after = ctx.used(in.box);  // the vector is not resized during layout, but stay explicit
-  const double verticalEdges = after.border[0] + after.border[2] + after.padding[0] + after.padding[2];
+  const double verticalEdges =
+      after.border[0] + after.border[2] + after.padding[0] + after.padding[2];
   // A cell's height is only a minimum; the table settles it with its row.
   const bool cell = ctx.tree.boxes[in.box].kind == box::Kind::Cell;
   if (!cell && s.height.unit == style::Length::Unit::Pt) {
@@ -260,7 +272,8 @@ DocumentLayout LayoutDocument(const box::BoxTree& tree, text::FontSet& fonts, do
   Context ctx{tree, fonts, doc.state, paginate::Pager{contentHeight}};
   resolveEdges(ctx, tree.root, contentWidth);
   const Used& root = ctx.used(tree.root);
-  LayoutResult r = LayoutBlock(ctx, {tree.root, root.margin[3], root.margin[0], contentWidth, std::nullopt, true});
+  LayoutResult r = LayoutBlock(
+      ctx, {tree.root, root.margin[3], root.margin[0], contentWidth, std::nullopt, true});
   doc.height = root.margin[0] + r.height + root.margin[2];
   doc.pages = ctx.pager.pageCount(doc.height);
   return doc;

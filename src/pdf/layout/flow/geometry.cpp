@@ -4,9 +4,12 @@ namespace pdf::layout::flow {
 
 double resolve(const style::Length& l, double base, double autoValue) {
   switch (l.unit) {
-    case style::Length::Unit::Pt: return l.value;
-    case style::Length::Unit::Percent: return l.value / 100 * base;
-    default: return autoValue;
+    case style::Length::Unit::Pt:
+      return l.value;
+    case style::Length::Unit::Percent:
+      return l.value / 100 * base;
+    default:
+      return autoValue;
   }
 }
 

@@ -2,9 +2,9 @@
 // breaking opportunities, each line's pieces then ordered visually by their
 // bidi levels. Floats narrow the lines beside them.
 
-#include <algorithm>
-
 #include <unicode/ubidi.h>
+
+#include <algorithm>
 
 #include "pdf/layout/flow/inline_items.h"
 
@@ -28,7 +28,12 @@ struct LineMetrics {
 class InlineLayout {
  public:
   InlineLayout(Context& ctx, int container, double x, double y, double width, bool paginate)
-      : ctx_(ctx), container_(container), x_(x), y_(y), width_(width), paginate_(paginate),
+      : ctx_(ctx),
+        container_(container),
+        x_(x),
+        y_(y),
+        width_(width),
+        paginate_(paginate),
         style_(ctx.style(container)) {}
 
   double run() {
@@ -53,7 +58,8 @@ class InlineLayout {
   double floatInset(double top, bool left) const {
     double inset = 0;
     for (const auto& f : floats_) {
-      if (f.left == left && top >= f.top - paginate::Pager::kEpsilon && top < f.bottom) inset += f.width;
+      if (f.left == left && top >= f.top - paginate::Pager::kEpsilon && top < f.bottom)
+        inset += f.width;
     }
     return inset;
   }
@@ -70,11 +76,13 @@ class InlineLayout {
     const double avail = available(top);
     double w;
     if (s.width.unit == style::Length::Unit::Pt || s.width.unit == style::Length::Unit::Percent) {
-      w = resolve(s.width, width_) + (s.borderBox ? 0 : u.border[1] + u.border[3] + u.padding[1] + u.padding[3]);
+      w = resolve(s.width, width_) +
+          (s.borderBox ? 0 : u.border[1] + u.border[3] + u.padding[1] + u.padding[3]);
     } else {
       const double edges = horizontalEdges(u) - u.margin[1] - u.margin[3];
       w = std::min(std::max(MinContentWidth(ctx_, box), avail - u.margin[1] - u.margin[3] - edges),
-                   MaxContentWidth(ctx_, box)) + edges;
+                   MaxContentWidth(ctx_, box)) +
+          edges;
     }
     resolveEdges(ctx_, box, width_);  // measuring resolved them against no width
     const bool left = s.floating == style::Float::Left;
@@ -95,13 +103,17 @@ class InlineLayout {
     if (s.width.unit == style::Length::Unit::Pt || s.width.unit == style::Length::Unit::Percent) {
       w = resolve(s.width, width_) + (s.borderBox ? 0 : edges);
     } else {
-      w = std::min(MaxContentWidth(ctx_, box), std::max(0.0, width_ - u.margin[1] - u.margin[3] - edges)) + edges;
+      w = std::min(MaxContentWidth(ctx_, box),
+                   std::max(0.0, width_ - u.margin[1] - u.margin[3] - edges)) +
+          edges;
     }
     resolveEdges(ctx_, box, width_);
     const bool table = ctx_.tree.boxes[box].kind == box::Kind::Table;
     LayoutInput in{box, 0, 0, width_, w, false};
-    if (table) LayoutTable(ctx_, in);
-    else LayoutBlock(ctx_, in);
+    if (table)
+      LayoutTable(ctx_, in);
+    else
+      LayoutBlock(ctx_, in);
     p.width = u.width + u.margin[1] + u.margin[3] + p.edgeBefore + p.edgeAfter;
   }
 
@@ -173,7 +185,8 @@ class InlineLayout {
       }
       const double avail = available(top);
       if (width + p.width > avail + paginate::Pager::kEpsilon) {
-        if (content && lastBreak >= 0) return {static_cast<size_t>(lastBreak) + 1, static_cast<size_t>(lastBreak) + 1};
+        if (content && lastBreak >= 0)
+          return {static_cast<size_t>(lastBreak) + 1, static_cast<size_t>(lastBreak) + 1};
         // "overflow-wrap: anywhere": between any two characters.
         if (content && ctx_.style(p.box).overflowWrapAnywhere) return {i, i};
         if (splittable(p)) {
@@ -206,11 +219,16 @@ class InlineLayout {
   double alignOffset(double free) const {
     const bool rtl = style_.isRTL();
     switch (style_.textAlign) {
-      case style::TextAlign::Center: return free / 2;
-      case style::TextAlign::Right: return free;
-      case style::TextAlign::Left: return 0;
-      case style::TextAlign::End: return rtl ? 0 : free;
-      default: return rtl ? free : 0;
+      case style::TextAlign::Center:
+        return free / 2;
+      case style::TextAlign::Right:
+        return free;
+      case style::TextAlign::Left:
+        return 0;
+      case style::TextAlign::End:
+        return rtl ? 0 : free;
+      default:
+        return rtl ? free : 0;
     }
   }
 
@@ -258,7 +276,8 @@ class InlineLayout {
   // The inline boxes between a piece and the container, innermost first.
   std::vector<int> inlineAncestors(int box) const {
     std::vector<int> out;
-    for (int b = ctx_.tree.boxes[box].parent; b >= 0 && b != container_; b = ctx_.tree.boxes[b].parent) {
+    for (int b = ctx_.tree.boxes[box].parent; b >= 0 && b != container_;
+         b = ctx_.tree.boxes[b].parent) {
       if (ctx_.tree.boxes[b].kind == box::Kind::Inline) out.push_back(b);
     }
     return out;
@@ -288,14 +307,16 @@ class InlineLayout {
       const std::vector<int> chain = inlineAncestors(p.box);
       for (size_t d = 0; d < chain.size(); ++d) {
         if (!decorated(ctx_.style(chain[d]))) continue;
-        auto it = std::find_if(boxes.begin(), boxes.end(), [&](const auto& e) { return e.first == chain[d]; });
+        auto it = std::find_if(boxes.begin(), boxes.end(),
+                               [&](const auto& e) { return e.first == chain[d]; });
         if (it == boxes.end()) it = boxes.insert(boxes.end(), {chain[d], Extent{}});
         it->second.left = std::min(it->second.left, x + p.leftEdge());
         it->second.right = std::max(it->second.right, x + p.width - p.rightEdge());
         it->second.depth = chain.size() - d;
       }
     }
-    std::stable_sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.second.depth < b.second.depth; });
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const auto& a, const auto& b) { return a.second.depth < b.second.depth; });
     for (const auto& [box, e] : boxes) {
       const auto& s = ctx_.style(box);
       // A box's pieces follow each other: it began on an earlier line when
@@ -307,10 +328,14 @@ class InlineLayout {
       span.box = box;
       span.leftEdge = leftStart ? startsHere : endsHere;
       span.rightEdge = leftStart ? endsHere : startsHere;
-      auto side = [&](int i) { return (s.border[i].visible() ? s.border[i].width : 0) + resolve(s.padding[i], 0); };
+      auto side = [&](int i) {
+        return (s.border[i].visible() ? s.border[i].width : 0) + resolve(s.padding[i], 0);
+      };
       span.x = e.left - (span.leftEdge ? side(style::Left) : 0);
-      span.width = e.right - e.left + (span.leftEdge ? side(style::Left) : 0) + (span.rightEdge ? side(style::Right) : 0);
-      const double ascent = ctx_.fonts.ascent() * s.fontSize, descent = ctx_.fonts.descent() * s.fontSize;
+      span.width = e.right - e.left + (span.leftEdge ? side(style::Left) : 0) +
+                   (span.rightEdge ? side(style::Right) : 0);
+      const double ascent = ctx_.fonts.ascent() * s.fontSize,
+                   descent = ctx_.fonts.descent() * s.fontSize;
       span.y = lb.y + lb.baseline - ascent - side(style::Top);
       span.height = ascent + descent + side(style::Top) + side(style::Bottom);
       lb.spans.push_back(span);
@@ -336,7 +361,8 @@ class InlineLayout {
     lb.y = top;
     lb.height = m.above + m.below;
     lb.baseline = m.above;
-    if (paginate_ && ctx_.pager.crosses(y_ + top, y_ + top + lb.height) && !ctx_.pager.atPageStart(y_ + top)) {
+    if (paginate_ && ctx_.pager.crosses(y_ + top, y_ + top + lb.height) &&
+        !ctx_.pager.atPageStart(y_ + top)) {
       lb.y = ctx_.pager.nextContentStart(y_ + top) - y_;
     }
     const double left = floatInset(top, true);
@@ -346,9 +372,11 @@ class InlineLayout {
       const Piece& p = pieces_[idx];
       if (p.kind == Piece::Kind::Atomic) {
         const Used& u = ctx_.used(p.box);
-        shiftSubtree(ctx_, p.box, x_ + x + p.glyphOffset() + u.margin[3] - u.x, y_ + lb.y + lb.baseline - atomicBaseline(p.box) + u.margin[0] - u.y);
+        shiftSubtree(ctx_, p.box, x_ + x + p.glyphOffset() + u.margin[3] - u.x,
+                     y_ + lb.y + lb.baseline - atomicBaseline(p.box) + u.margin[0] - u.y);
       } else {
-        lb.runs.push_back(TextRun{x + p.glyphOffset(), p.width - p.edgeBefore - p.edgeAfter, p.box, p.shaped, p.link});
+        lb.runs.push_back(TextRun{x + p.glyphOffset(), p.width - p.edgeBefore - p.edgeAfter, p.box,
+                                  p.shaped, p.link});
       }
       placed.push_back({idx, x});
       x += p.width;

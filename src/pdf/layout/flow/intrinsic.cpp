@@ -32,7 +32,8 @@ double inlineContent(Context& ctx, int box, Measure m) {
   double best = 0, line = 0;
   for (const Piece& p : pieces) {
     double w = p.width;
-    if (p.kind == Piece::Kind::Atomic || p.kind == Piece::Kind::Float) w = outer(ctx, p.box, m) + p.edgeBefore + p.edgeAfter;
+    if (p.kind == Piece::Kind::Atomic || p.kind == Piece::Kind::Float)
+      w = outer(ctx, p.box, m) + p.edgeBefore + p.edgeAfter;
     if (p.kind == Piece::Kind::Break) {
       best = std::max(best, line);
       line = 0;
@@ -73,7 +74,8 @@ double tableContent(Context& ctx, int table, Measure m) {
 double intrinsic(Context& ctx, int box, Measure m) {
   const auto& s = ctx.style(box);
   const double edges = ownEdges(ctx, box);
-  if (s.width.unit == style::Length::Unit::Pt) return s.borderBox ? s.width.value : s.width.value + edges;
+  if (s.width.unit == style::Length::Unit::Pt)
+    return s.borderBox ? s.width.value : s.width.value + edges;
   const box::Box& b = ctx.tree.boxes[box];
   double content = 0;
   if (b.kind == box::Kind::Table) {

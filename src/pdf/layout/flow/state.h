@@ -29,7 +29,7 @@ struct TextRun {
 struct InlineSpan {
   int box = -1;
   double x = 0, y = 0, width = 0, height = 0;  // border box, relative to the content box
-  bool leftEdge = false, rightEdge = false;     // the box starts or ends on this side here
+  bool leftEdge = false, rightEdge = false;    // the box starts or ends on this side here
 };
 
 struct LineBox {
@@ -76,10 +76,11 @@ struct Context {
 
 struct LayoutInput {
   int box = -1;
-  double x = 0, y = 0;          // border box top-left
-  double containingWidth = 0;   // width of the containing block's content box
-  std::optional<double> width;  // border-box width decided by the caller (floats, cells, inline blocks)
-  bool paginate = false;        // page breaks may fall inside this box
+  double x = 0, y = 0;         // border box top-left
+  double containingWidth = 0;  // width of the containing block's content box
+  std::optional<double>
+      width;              // border-box width decided by the caller (floats, cells, inline blocks)
+  bool paginate = false;  // page breaks may fall inside this box
 };
 
 struct LayoutResult {

@@ -45,7 +45,8 @@ Grid buildGrid(Context& ctx, int table) {
       body.push_back(group);
     }
   }
-  for (auto* list : {&header, &body, &footer}) g.groups.insert(g.groups.end(), list->begin(), list->end());
+  for (auto* list : {&header, &body, &footer})
+    g.groups.insert(g.groups.end(), list->begin(), list->end());
   for (int group : g.groups) {
     for (int row : ctx.tree.boxes[group].children) {
       RowRef r{row, group, {}};
@@ -64,7 +65,8 @@ Grid buildGrid(Context& ctx, int table) {
 
 double cellBorderBoxWidth(Context& ctx, int cell, double tableWidth) {
   const auto& s = ctx.style(cell);
-  if (s.width.unit != style::Length::Unit::Pt && s.width.unit != style::Length::Unit::Percent) return -1;
+  if (s.width.unit != style::Length::Unit::Pt && s.width.unit != style::Length::Unit::Percent)
+    return -1;
   double w = resolve(s.width, tableWidth);
   // A percentage sizes the whole column, padding and borders included, as
   // browsers do; a length is the cell's content width unless border-box.
@@ -90,8 +92,10 @@ std::vector<double> fixedColumns(Context& ctx, const Grid& g, double available) 
   double assigned = 0;
   int unset = 0;
   for (double w : widths) {
-    if (w < 0) ++unset;
-    else assigned += w;
+    if (w < 0)
+      ++unset;
+    else
+      assigned += w;
   }
   const double remaining = std::max(0.0, available - assigned);
   for (double& w : widths) {
@@ -151,11 +155,16 @@ std::vector<double> autoColumns(Context& ctx, const Grid& g, double available, b
 
 int rank(style::BorderStyle s) {
   switch (s) {
-    case style::BorderStyle::Double: return 4;
-    case style::BorderStyle::Solid: return 3;
-    case style::BorderStyle::Dashed: return 2;
-    case style::BorderStyle::Dotted: return 1;
-    default: return 0;
+    case style::BorderStyle::Double:
+      return 4;
+    case style::BorderStyle::Solid:
+      return 3;
+    case style::BorderStyle::Dashed:
+      return 2;
+    case style::BorderStyle::Dotted:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -173,7 +182,8 @@ style::Border winner(const style::Border& a, const style::Border& b) {
 struct Occupancy {
   std::vector<std::vector<int>> cellAt;  // [row][col] -> cell box or -1
   const style::Border* side(Context& ctx, int row, int col, int side) const {
-    if (row < 0 || row >= static_cast<int>(cellAt.size()) || col < 0 || col >= static_cast<int>(cellAt[row].size())) {
+    if (row < 0 || row >= static_cast<int>(cellAt.size()) || col < 0 ||
+        col >= static_cast<int>(cellAt[row].size())) {
       return nullptr;
     }
     int cell = cellAt[row][col];
@@ -206,9 +216,10 @@ void resolveCollapsedBorders(Context& ctx, int table, const Grid& g) {
       const int rightCol = rtl ? c.col - 1 : c.col + c.span;
       const auto* left = occ.side(ctx, row, leftCol, Side::Right);
       const auto* right = occ.side(ctx, row, rightCol, Side::Left);
-      u.paintBorder[Side::Top] = above ? winner(*above, own[Side::Top]) : winner(own[Side::Top], ts.border[Side::Top]);
-      u.paintBorder[Side::Bottom] =
-          below ? winner(own[Side::Bottom], *below) : winner(own[Side::Bottom], ts.border[Side::Bottom]);
+      u.paintBorder[Side::Top] =
+          above ? winner(*above, own[Side::Top]) : winner(own[Side::Top], ts.border[Side::Top]);
+      u.paintBorder[Side::Bottom] = below ? winner(own[Side::Bottom], *below)
+                                          : winner(own[Side::Bottom], ts.border[Side::Bottom]);
       u.paintBorder[Side::Left] = !left ? winner(own[Side::Left], ts.border[Side::Left])
                                   : rtl ? winner(own[Side::Left], *left)
                                         : winner(*left, own[Side::Left]);
@@ -241,7 +252,7 @@ class TableLayout {
     vs_ = collapsed_ ? 0 : s_.borderSpacingV;
     const double edges = u.border[1] + u.border[3] + u.padding[1] + u.padding[3];
     const bool autoWidth = s_.width.isAuto() || s_.width.unit == style::Length::Unit::None;
-    double width = in_.width ? *in_.width
+    double width = in_.width   ? *in_.width
                    : autoWidth ? std::max(0.0, in_.containingWidth - u.margin[1] - u.margin[3])
                                : resolve(s_.width, in_.containingWidth);
     const double spacing = hs_ * (grid_.columns + 1);
@@ -281,14 +292,16 @@ class TableLayout {
     const double innerLeft = u.contentX() + hs_;
     const double innerRight = u.contentX() + u.contentWidth() - hs_;
     double before = 0;
-    for (int k = 0; k < c.col && k < static_cast<int>(columns_.size()); ++k) before += columns_[k] + hs_;
+    for (int k = 0; k < c.col && k < static_cast<int>(columns_.size()); ++k)
+      before += columns_[k] + hs_;
     const double w = cellWidth(c);
     return s_.isRTL() ? innerRight - before - w : innerLeft + before;
   }
 
   double cellWidth(const CellRef& c) const {
     double w = 0;
-    for (int k = 0; k < c.span && c.col + k < static_cast<int>(columns_.size()); ++k) w += columns_[c.col + k];
+    for (int k = 0; k < c.span && c.col + k < static_cast<int>(columns_.size()); ++k)
+      w += columns_[c.col + k];
     return w + hs_ * (c.span - 1);
   }
 
@@ -305,7 +318,8 @@ class TableLayout {
       Used& cu = ctx_.used(c.box);
       if (collapsed_) {
         cu.paintBorder = resolvedBorders;
-        for (int side = 0; side < 4; ++side) cu.border[side] = cu.paintBorder[side].visible() ? cu.paintBorder[side].width / 2 : 0;
+        for (int side = 0; side < 4; ++side)
+          cu.border[side] = cu.paintBorder[side].visible() ? cu.paintBorder[side].width / 2 : 0;
       }
       const LayoutResult natural = LayoutBlock(ctx_, {c.box, cellX(c), y, w, w, paginate});
       double h = natural.height;
@@ -326,9 +340,14 @@ class TableLayout {
       cu.height = height;
       double offset = 0;
       switch (ctx_.style(c.box).verticalAlign) {
-        case style::VerticalAlign::Middle: offset = (height - natural) / 2; break;
-        case style::VerticalAlign::Bottom: offset = height - natural; break;
-        default: break;
+        case style::VerticalAlign::Middle:
+          offset = (height - natural) / 2;
+          break;
+        case style::VerticalAlign::Bottom:
+          offset = height - natural;
+          break;
+        default:
+          break;
       }
       if (offset > 0) {
         for (auto& line : cu.lines) line.y += offset;
@@ -365,7 +384,8 @@ class TableLayout {
       double y = cursor;
       const bool inHeader = r.group == grid_.headerGroup;
       const bool crosses = in_.paginate && !inHeader && ctx_.pager.crosses(y, y + height);
-      const bool fitsOnAPage = height <= ctx_.pager.pageHeight - headerHeight() + paginate::Pager::kEpsilon;
+      const bool fitsOnAPage =
+          height <= ctx_.pager.pageHeight - headerHeight() + paginate::Pager::kEpsilon;
       if (crosses && fitsOnAPage && !ctx_.pager.atPageStart(y)) {
         // A row that fits on a page is not broken: it moves to the next
         // page, under a repeat of the header.

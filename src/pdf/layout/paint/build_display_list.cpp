@@ -36,7 +36,8 @@ std::string collapseSpaces(const std::string& s) {
 
 class Builder {
  public:
-  Builder(const box::BoxTree& tree, const dom::Tree& dom, const flow::LayoutState& state, const BuildOptions& o)
+  Builder(const box::BoxTree& tree, const dom::Tree& dom, const flow::LayoutState& state,
+          const BuildOptions& o)
       : tree_(tree), dom_(dom), state_(state), options_(o) {
     collectLinkTargets();
   }
@@ -153,7 +154,8 @@ class Builder {
   }
 
   // One glyph item per face run, each with the text it stands for.
-  void textRun(const flow::TextRun& run, double cx, double baseline, const flow::LineBox& line, double cy) {
+  void textRun(const flow::TextRun& run, double cx, double baseline, const flow::LineBox& line,
+               double cy) {
     const auto& s = tree_.styleOf(run.box);
     if (!s.visible || !run.shaped) return;
     const text::Shaped& shaped = *run.shaped;
@@ -167,7 +169,8 @@ class Builder {
       const double start = x;
       for (size_t g = gr.firstGlyph; g < gr.firstGlyph + gr.glyphCount; ++g) {
         const text::Glyph& glyph = shaped.glyphs[g];
-        item.glyphs.push_back({glyph.id, x + glyph.xOffset * s.fontSize, baseline - glyph.yOffset * s.fontSize});
+        item.glyphs.push_back(
+            {glyph.id, x + glyph.xOffset * s.fontSize, baseline - glyph.yOffset * s.fontSize});
         x += glyph.advance * s.fontSize;
       }
       if (item.glyphs.empty()) continue;
@@ -200,7 +203,8 @@ class Builder {
     Item dot;
     dot.kind = Item::Kind::Fill;
     const double r = 0.18 * s.fontSize;
-    dot.rect = {u.markerX + 0.1 * s.fontSize, u.markerBaseline + dy - 0.3 * s.fontSize - r, 2 * r, 2 * r};
+    dot.rect = {u.markerX + 0.1 * s.fontSize, u.markerBaseline + dy - 0.3 * s.fontSize - r, 2 * r,
+                2 * r};
     dot.radius = r;
     dot.color = s.color;
     push(std::move(dot));
@@ -244,8 +248,8 @@ class Builder {
 
 }  // namespace
 
-DisplayList BuildDisplayList(const box::BoxTree& tree, const dom::Tree& dom, const flow::LayoutState& state,
-                             const BuildOptions& options) {
+DisplayList BuildDisplayList(const box::BoxTree& tree, const dom::Tree& dom,
+                             const flow::LayoutState& state, const BuildOptions& options) {
   return Builder(tree, dom, state, options).run();
 }
 

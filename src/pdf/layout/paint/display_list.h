@@ -21,14 +21,25 @@ struct PlacedGlyph {
 };
 
 struct Item {
-  enum class Kind { Fill, Borders, InsetShadow, Glyphs, Underline, PushClip, PopClip, Link, Dest, Bookmark };
+  enum class Kind {
+    Fill,
+    Borders,
+    InsetShadow,
+    Glyphs,
+    Underline,
+    PushClip,
+    PopClip,
+    Link,
+    Dest,
+    Bookmark
+  };
   Kind kind = Kind::Fill;
   Rect rect;
   double radius = 0;
   style::Color color;
   std::array<style::Border, 4> borders{};
   bool centred = false;  // collapsed borders straddle the cell's edges
-  Rect inner;             // inset shadow: the inner edge of the shadow ring
+  Rect inner;            // inset shadow: the inner edge of the shadow ring
   int face = 0;
   double fontSize = 0;
   std::vector<PlacedGlyph> glyphs;
@@ -49,7 +60,7 @@ struct BuildOptions {
   bool bookmarks = false;
 };
 
-DisplayList BuildDisplayList(const box::BoxTree& tree, const dom::Tree& dom, const flow::LayoutState& state,
-                             const BuildOptions& options);
+DisplayList BuildDisplayList(const box::BoxTree& tree, const dom::Tree& dom,
+                             const flow::LayoutState& state, const BuildOptions& options);
 
 }  // namespace pdf::layout::paint

@@ -3,7 +3,6 @@
 
 #include <exception>
 #include <memory>
-
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>

@@ -1,5 +1,9 @@
 #include "pdf/layout/paint/painter.h"
 
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,10 +12,6 @@
 #include <tuple>
 #include <utility>
 #include <vector>
-
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <fmt/format.h>
 
 #include "common/callback_guard.h"
 #include "common/free_with.h"
@@ -59,8 +59,8 @@ BorderGeometry borderGeometry(const Item& item) {
   const auto& w = g.width;
   g.outer = item.rect;
   if (item.centred) {
-    g.outer = {g.outer.x - w[Left] / 2, g.outer.y - w[Top] / 2, g.outer.w + (w[Left] + w[Right]) / 2,
-               g.outer.h + (w[Top] + w[Bottom]) / 2};
+    g.outer = {g.outer.x - w[Left] / 2, g.outer.y - w[Top] / 2,
+               g.outer.w + (w[Left] + w[Right]) / 2, g.outer.h + (w[Top] + w[Bottom]) / 2};
   }
   return g;
 }
@@ -81,7 +81,7 @@ void sideWedge(cairo_t* cr, const BorderGeometry& g, int side, double depth) {
   const Rect& o = g.outer;
   const auto& w = g.width;
   struct Corner {
-    double x, y;  // the outer corner
+    double x, y;    // the outer corner
     double dx, dy;  // direction of the split line, into the box
   };
   auto corner = [&](double x, double y, double wx, double wy, double sx, double sy) {
@@ -92,8 +92,10 @@ void sideWedge(cairo_t* cr, const BorderGeometry& g, int side, double depth) {
   const Corner topRight = corner(o.x + o.w, o.y, w[Right], w[Top], -1, 1);
   const Corner bottomRight = corner(o.x + o.w, o.y + o.h, w[Right], w[Bottom], -1, -1);
   const Corner bottomLeft = corner(o.x, o.y + o.h, w[Left], w[Bottom], 1, -1);
-  const std::array<std::pair<Corner, Corner>, 4> ends = {
-      std::pair{topLeft, topRight}, {topRight, bottomRight}, {bottomRight, bottomLeft}, {bottomLeft, topLeft}};
+  const std::array<std::pair<Corner, Corner>, 4> ends = {std::pair{topLeft, topRight},
+                                                         {topRight, bottomRight},
+                                                         {bottomRight, bottomLeft},
+                                                         {bottomLeft, topLeft}};
   const auto& [a, b] = ends[side];
   cairo_move_to(cr, a.x, a.y);
   cairo_line_to(cr, b.x, b.y);
@@ -199,8 +201,10 @@ void glyphs(cairo_t* cr, const Item& item, const text::FontSet& fonts) {
   std::vector<cairo_text_cluster_t> clusters;
   clusters.reserve(item.clusters.size());
   for (const auto& [b, g] : item.clusters) clusters.push_back({b, g});
-  cairo_show_text_glyphs(cr, item.text.data(), static_cast<int>(item.text.size()), gs.data(), static_cast<int>(gs.size()),
-                         clusters.data(), static_cast<int>(clusters.size()), static_cast<cairo_text_cluster_flags_t>(0));
+  cairo_show_text_glyphs(cr, item.text.data(), static_cast<int>(item.text.size()), gs.data(),
+                         static_cast<int>(gs.size()), clusters.data(),
+                         static_cast<int>(clusters.size()),
+                         static_cast<cairo_text_cluster_flags_t>(0));
 }
 
 std::string quoted(std::string_view name) {
@@ -239,8 +243,10 @@ class Painter {
   void chunk(const Chunk& c) {
     const PageSetup& p = setup_.page;
     // Content that cannot fit between the margins is centred on the page.
-    const double ox = p.marginLeft + c.contentWidth > p.width ? (p.width - c.contentWidth) / 2 : p.marginLeft;
-    const double oy = p.marginTop + c.contentHeight > p.height ? (p.height - c.contentHeight) / 2 : p.marginTop;
+    const double ox =
+        p.marginLeft + c.contentWidth > p.width ? (p.width - c.contentWidth) / 2 : p.marginLeft;
+    const double oy =
+        p.marginTop + c.contentHeight > p.height ? (p.height - c.contentHeight) / 2 : p.marginTop;
     const auto onPage = itemsByPage(c);
     for (int page = 0; page < c.pages; ++page) {
       const double top = page * c.contentHeight;
@@ -287,7 +293,9 @@ class Painter {
     const double h = c.contentHeight;
     const int last = c.pages - 1;
     constexpr double kEps = paginate::Pager::kEpsilon;
-    auto page = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, static_cast<double>(c.pages))); };
+    auto page = [&](double v) {
+      return static_cast<int>(std::clamp(v, -1.0, static_cast<double>(c.pages)));
+    };
     std::vector<std::pair<int, int>> clips{{0, last}};
     const auto& list = c.list->items;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -306,7 +314,8 @@ class Painter {
       first = std::max(first, clips.back().first);
       end = std::min(end, clips.back().second);
       if (item.kind == Item::Kind::PushClip) clips.emplace_back(first, end);
-      for (int k = first; k <= end; ++k) pages[static_cast<size_t>(k)].push_back(static_cast<uint32_t>(i));
+      for (int k = first; k <= end; ++k)
+        pages[static_cast<size_t>(k)].push_back(static_cast<uint32_t>(i));
     }
     return pages;
   }
@@ -339,11 +348,12 @@ class Painter {
   }
 
   void anchor(const Item& item, double ox, double oy) {
-    const std::string name = dests_.nameFor(item.kind == Item::Kind::Dest ? item.name : "bm:" + item.name +
-                                                                                         fmt::format("@{}", item.rect.y));
+    const std::string name = dests_.nameFor(
+        item.kind == Item::Kind::Dest ? item.name
+                                      : "bm:" + item.name + fmt::format("@{}", item.rect.y));
     if (item.kind == Item::Kind::Bookmark) bookmarks_.push_back({item.level, item.name, name});
-    const std::string attrs =
-        fmt::format("name='{}' x={:.2f} y={:.2f}", quoted(name), item.rect.x + ox, std::max(0.0, item.rect.y + oy));
+    const std::string attrs = fmt::format("name='{}' x={:.2f} y={:.2f}", quoted(name),
+                                          item.rect.x + ox, std::max(0.0, item.rect.y + oy));
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_tag_begin(cr_, CAIRO_TAG_DEST, attrs.c_str());
@@ -352,8 +362,9 @@ class Painter {
   }
 
   void link(const Item& item, double ox, double oy) {
-    const std::string attrs = fmt::format("rect=[{:.2f} {:.2f} {:.2f} {:.2f}] dest='{}'", item.rect.x + ox,
-                                          item.rect.y + oy, item.rect.w, item.rect.h, dests_.nameFor(item.name));
+    const std::string attrs =
+        fmt::format("rect=[{:.2f} {:.2f} {:.2f} {:.2f}] dest='{}'", item.rect.x + ox,
+                    item.rect.y + oy, item.rect.w, item.rect.h, dests_.nameFor(item.name));
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_tag_begin(cr_, CAIRO_TAG_LINK, attrs.c_str());
@@ -368,16 +379,25 @@ class Painter {
         setColor(cr_, item.color);
         cairo_fill(cr_);
         break;
-      case Item::Kind::Borders: borders(cr_, item); break;
-      case Item::Kind::InsetShadow: insetShadow(cr_, item); break;
-      case Item::Kind::Glyphs: glyphs(cr_, item, fonts); break;
+      case Item::Kind::Borders:
+        borders(cr_, item);
+        break;
+      case Item::Kind::InsetShadow:
+        insetShadow(cr_, item);
+        break;
+      case Item::Kind::Glyphs:
+        glyphs(cr_, item, fonts);
+        break;
       case Item::Kind::Underline:
         cairo_rectangle(cr_, item.rect.x, item.rect.y, item.rect.w, item.rect.h);
         setColor(cr_, item.color);
         cairo_fill(cr_);
         break;
-      case Item::Kind::Link: link(item, ox, oy); break;
-      default: break;
+      case Item::Kind::Link:
+        link(item, ox, oy);
+        break;
+      default:
+        break;
     }
   }
 };

@@ -33,7 +33,8 @@ struct PdfSetup {
   std::function<std::string(std::string_view)> outlineText;
 };
 
-[[nodiscard]] tamrivo::Result<std::string> PaintPDF(const PdfSetup& setup, const std::vector<Chunk>& chunks);
+[[nodiscard]] tamrivo::Result<std::string> PaintPDF(const PdfSetup& setup,
+                                                    const std::vector<Chunk>& chunks);
 
 // Sets the catalog's /PageMode to /UseOutlines, so viewers open on the bookmarks.
 [[nodiscard]] tamrivo::Result<std::string> SetPageModeUseOutlines(const std::string& pdf);

@@ -33,10 +33,14 @@ struct RuleIndex {
       if (sel.compounds.empty()) continue;
       Candidate c{&sel, selectors++, &rule, origin, order};
       const auto& last = sel.compounds.back();
-      if (!last.id.empty()) byID[last.id].push_back(c);
-      else if (!last.classes.empty()) byClass[last.classes[0]].push_back(c);
-      else if (!last.tag.empty() && last.tag != "*") byTag[last.tag].push_back(c);
-      else universal.push_back(c);
+      if (!last.id.empty())
+        byID[last.id].push_back(c);
+      else if (!last.classes.empty())
+        byClass[last.classes[0]].push_back(c);
+      else if (!last.tag.empty() && last.tag != "*")
+        byTag[last.tag].push_back(c);
+      else
+        universal.push_back(c);
     }
     ++order;
   }
@@ -44,7 +48,8 @@ struct RuleIndex {
   std::vector<Candidate> candidates(const Node& n) const {
     std::vector<Candidate> out = universal;
     auto take = [&](const auto& map, const std::string& key) {
-      if (auto it = map.find(key); it != map.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+      if (auto it = map.find(key); it != map.end())
+        out.insert(out.end(), it->second.begin(), it->second.end());
     };
     take(byTag, n.tag);
     if (!n.id.empty()) take(byID, n.id);
@@ -65,7 +70,8 @@ bool isFontSize(const css::Declaration& d) { return d.name == "font-size"; }
 
 }  // namespace
 
-StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::StyleSheet>& authorSheets) {
+StyledDocument ComputeStyles(const dom::Tree& tree,
+                             const std::vector<css::StyleSheet>& authorSheets) {
   StyledDocument out;
   RuleIndex index;
   int order = 0;
@@ -111,7 +117,10 @@ StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::Style
       ApplyDeclaration(s, parent, css::Declaration{"direction", css::lower(*dir), false});
       // As browsers do: an element with its own direction is isolated from its neighbours' text.
       // dir=auto takes its direction from the first strong letter.
-      ApplyDeclaration(s, parent, css::Declaration{"unicode-bidi", css::lower(*dir) == "auto" ? "plaintext" : "isolate", false});
+      ApplyDeclaration(
+          s, parent,
+          css::Declaration{"unicode-bidi", css::lower(*dir) == "auto" ? "plaintext" : "isolate",
+                           false});
     }
     // The font size first: em lengths of every other property depend on it.
     for (const auto& a : applied) {

@@ -18,7 +18,8 @@ struct StyledDocument {
 };
 
 // The author's sheets come after the engine's own defaults.
-StyledDocument ComputeStyles(const dom::Tree& tree, const std::vector<css::StyleSheet>& authorSheets);
+StyledDocument ComputeStyles(const dom::Tree& tree,
+                             const std::vector<css::StyleSheet>& authorSheets);
 
 // Applies one declaration; em and % of font sizes use `parent`.
 void ApplyDeclaration(ComputedStyle& s, const ComputedStyle& parent, const css::Declaration& d);

@@ -32,9 +32,12 @@ void ComputedStyle::resolveLogicalSides() {
 
 double ComputedStyle::lineHeightPt(double normalFactor) const {
   switch (lineHeight.kind) {
-    case LineHeight::Kind::Number: return lineHeight.value * fontSize;
-    case LineHeight::Kind::Length: return lineHeight.value;
-    case LineHeight::Kind::Normal: break;
+    case LineHeight::Kind::Number:
+      return lineHeight.value * fontSize;
+    case LineHeight::Kind::Length:
+      return lineHeight.value;
+    case LineHeight::Kind::Normal:
+      break;
   }
   return normalFactor * fontSize;
 }

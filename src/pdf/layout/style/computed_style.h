@@ -16,8 +16,18 @@ using css::Color;
 using css::Length;
 
 enum class Display {
-  None, Block, Inline, InlineBlock, ListItem, Table, TableHeaderGroup, TableRowGroup,
-  TableFooterGroup, TableRow, TableCell, TableCaption
+  None,
+  Block,
+  Inline,
+  InlineBlock,
+  ListItem,
+  Table,
+  TableHeaderGroup,
+  TableRowGroup,
+  TableFooterGroup,
+  TableRow,
+  TableCell,
+  TableCaption
 };
 enum class Float { None, Left, Right };
 enum class Direction { Ltr, Rtl };
@@ -36,7 +46,9 @@ struct Border {
   double width = 0;
   BorderStyle style = BorderStyle::None;
   Color color;
-  bool visible() const { return width > 0 && style != BorderStyle::None && style != BorderStyle::Hidden; }
+  bool visible() const {
+    return width > 0 && style != BorderStyle::None && style != BorderStyle::Hidden;
+  }
 };
 
 struct Shadow {

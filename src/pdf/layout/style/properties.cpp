@@ -33,20 +33,30 @@ void fourSides(std::array<T, 4>& sides, std::string_view value, Parse parse) {
     vals.push_back(*v);
   }
   switch (vals.size()) {
-    case 1: sides = {vals[0], vals[0], vals[0], vals[0]}; break;
-    case 2: sides = {vals[0], vals[1], vals[0], vals[1]}; break;
-    case 3: sides = {vals[0], vals[1], vals[2], vals[1]}; break;
-    case 4: sides = {vals[0], vals[1], vals[2], vals[3]}; break;
-    default: break;
+    case 1:
+      sides = {vals[0], vals[0], vals[0], vals[0]};
+      break;
+    case 2:
+      sides = {vals[0], vals[1], vals[0], vals[1]};
+      break;
+    case 3:
+      sides = {vals[0], vals[1], vals[2], vals[1]};
+      break;
+    case 4:
+      sides = {vals[0], vals[1], vals[2], vals[3]};
+      break;
+    default:
+      break;
   }
 }
 
 std::optional<BorderStyle> borderStyle(std::string_view v) {
   static const std::unordered_map<std::string_view, BorderStyle> kStyles = {
-      {"none", BorderStyle::None},     {"hidden", BorderStyle::Hidden}, {"solid", BorderStyle::Solid},
-      {"dashed", BorderStyle::Dashed}, {"dotted", BorderStyle::Dotted}, {"double", BorderStyle::Double},
-      {"groove", BorderStyle::Solid},  {"ridge", BorderStyle::Solid},   {"inset", BorderStyle::Solid},
-      {"outset", BorderStyle::Solid}};
+      {"none", BorderStyle::None},     {"hidden", BorderStyle::Hidden},
+      {"solid", BorderStyle::Solid},   {"dashed", BorderStyle::Dashed},
+      {"dotted", BorderStyle::Dotted}, {"double", BorderStyle::Double},
+      {"groove", BorderStyle::Solid},  {"ridge", BorderStyle::Solid},
+      {"inset", BorderStyle::Solid},   {"outset", BorderStyle::Solid}};
   auto it = kStyles.find(lower(v));
   if (it == kStyles.end()) return std::nullopt;
   return it->second;
@@ -68,9 +78,12 @@ Border borderShorthand(std::string_view value, double fontSize) {
   b.width = 2.25;  // medium, when only the style is given
   b.color = Color{0, 0, 0, 1};
   for (const auto& part : splitValue(value)) {
-    if (auto st = borderStyle(part)) b.style = *st;
-    else if (auto w = borderWidth(part, fontSize)) b.width = *w;
-    else if (auto c = css::parseColor(part)) b.color = *c;
+    if (auto st = borderStyle(part))
+      b.style = *st;
+    else if (auto w = borderWidth(part, fontSize))
+      b.width = *w;
+    else if (auto c = css::parseColor(part))
+      b.color = *c;
   }
   return b;
 }
@@ -81,9 +94,12 @@ std::optional<Shadow> boxShadow(std::string_view value, double fontSize) {
   sh.color = Color{0, 0, 0, 1};
   std::vector<double> lengths;
   for (const auto& part : splitValue(value)) {
-    if (lower(part) == "inset") sh.inset = true;
-    else if (auto c = css::parseColor(part)) sh.color = *c;
-    else if (auto l = length(part, fontSize); l && l->unit == Length::Unit::Pt) lengths.push_back(l->value);
+    if (lower(part) == "inset")
+      sh.inset = true;
+    else if (auto c = css::parseColor(part))
+      sh.color = *c;
+    else if (auto l = length(part, fontSize); l && l->unit == Length::Unit::Pt)
+      lengths.push_back(l->value);
   }
   if (lengths.size() < 2) return std::nullopt;
   sh.x = lengths[0];
@@ -115,17 +131,22 @@ constexpr double kMaxFontSize = 10000;
 
 std::optional<double> fontSizeValue(std::string_view v, double parentSize) {
   static const std::unordered_map<std::string_view, double> kKeywords = {
-      {"xx-small", 7}, {"x-small", 7.5}, {"small", 10}, {"medium", 12}, {"large", 13.5}, {"x-large", 18},
-      {"xx-large", 24}};
+      {"xx-small", 7}, {"x-small", 7.5}, {"small", 10},   {"medium", 12},
+      {"large", 13.5}, {"x-large", 18},  {"xx-large", 24}};
   if (auto it = kKeywords.find(lower(v)); it != kKeywords.end()) return it->second;
   auto l = css::parseLength(v);
   if (!l) return std::nullopt;
   switch (l->unit) {
-    case Length::Unit::Pt: return l->value;
-    case Length::Unit::Em: return l->value * parentSize;
-    case Length::Unit::Percent: return l->value / 100 * parentSize;
-    case Length::Unit::Rem: return l->value * 12;
-    default: return std::nullopt;
+    case Length::Unit::Pt:
+      return l->value;
+    case Length::Unit::Em:
+      return l->value * parentSize;
+    case Length::Unit::Percent:
+      return l->value / 100 * parentSize;
+    case Length::Unit::Rem:
+      return l->value * 12;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -145,9 +166,15 @@ void addSideHandlers(std::unordered_map<std::string, Handler>& h) {
   static constexpr std::array<std::string_view, 4> kSideNames = {"top", "right", "bottom", "left"};
   for (int side = 0; side < 4; ++side) {
     std::string name(kSideNames[side]);
-    h["margin-" + name] = [side](auto& s, auto&, const std::string& v) { setSideLength(s.margin, side, v, s.fontSize); };
-    h["padding-" + name] = [side](auto& s, auto&, const std::string& v) { setSideLength(s.padding, side, v, s.fontSize); };
-    h["border-" + name] = [side](auto& s, auto&, const std::string& v) { s.border[side] = borderShorthand(v, s.fontSize); };
+    h["margin-" + name] = [side](auto& s, auto&, const std::string& v) {
+      setSideLength(s.margin, side, v, s.fontSize);
+    };
+    h["padding-" + name] = [side](auto& s, auto&, const std::string& v) {
+      setSideLength(s.padding, side, v, s.fontSize);
+    };
+    h["border-" + name] = [side](auto& s, auto&, const std::string& v) {
+      s.border[side] = borderShorthand(v, s.fontSize);
+    };
     h["border-" + name + "-width"] = [side](auto& s, auto&, const std::string& v) {
       if (auto w = borderWidth(v, s.fontSize)) s.border[side].width = *w;
     };
@@ -158,10 +185,18 @@ void addSideHandlers(std::unordered_map<std::string, Handler>& h) {
       if (auto c = css::parseColor(v)) s.border[side].color = *c;
     };
   }
-  h["margin-inline-start"] = [](auto& s, auto&, const std::string& v) { s.marginInlineStart = length(v, s.fontSize); };
-  h["margin-inline-end"] = [](auto& s, auto&, const std::string& v) { s.marginInlineEnd = length(v, s.fontSize); };
-  h["padding-inline-start"] = [](auto& s, auto&, const std::string& v) { s.paddingInlineStart = length(v, s.fontSize); };
-  h["padding-inline-end"] = [](auto& s, auto&, const std::string& v) { s.paddingInlineEnd = length(v, s.fontSize); };
+  h["margin-inline-start"] = [](auto& s, auto&, const std::string& v) {
+    s.marginInlineStart = length(v, s.fontSize);
+  };
+  h["margin-inline-end"] = [](auto& s, auto&, const std::string& v) {
+    s.marginInlineEnd = length(v, s.fontSize);
+  };
+  h["padding-inline-start"] = [](auto& s, auto&, const std::string& v) {
+    s.paddingInlineStart = length(v, s.fontSize);
+  };
+  h["padding-inline-end"] = [](auto& s, auto&, const std::string& v) {
+    s.paddingInlineEnd = length(v, s.fontSize);
+  };
 }
 
 void addBoxHandlers(std::unordered_map<std::string, Handler>& h) {
@@ -176,7 +211,8 @@ void addBoxHandlers(std::unordered_map<std::string, Handler>& h) {
     s.border = {b, b, b, b};
   };
   h["border-width"] = [](auto& s, auto&, const std::string& v) {
-    std::array<double, 4> w{s.border[0].width, s.border[1].width, s.border[2].width, s.border[3].width};
+    std::array<double, 4> w{s.border[0].width, s.border[1].width, s.border[2].width,
+                            s.border[3].width};
     fourSides(w, v, [&](const std::string& p) { return borderWidth(p, s.fontSize); });
     for (int i = 0; i < 4; ++i) s.border[i].width = w[i];
   };
@@ -195,13 +231,24 @@ void addBoxHandlers(std::unordered_map<std::string, Handler>& h) {
   h["border-radius"] = [](auto& s, auto&, const std::string& v) {
     auto parts = splitValue(v);
     if (parts.empty()) return;
-    if (auto l = length(parts[0], s.fontSize); l && l->unit == Length::Unit::Pt) s.borderRadius = l->value;
+    if (auto l = length(parts[0], s.fontSize); l && l->unit == Length::Unit::Pt)
+      s.borderRadius = l->value;
   };
-  h["width"] = [](auto& s, auto&, const std::string& v) { if (auto l = length(v, s.fontSize)) s.width = *l; };
-  h["height"] = [](auto& s, auto&, const std::string& v) { if (auto l = length(v, s.fontSize)) s.height = *l; };
-  h["min-height"] = [](auto& s, auto&, const std::string& v) { if (auto l = length(v, s.fontSize)) s.minHeight = *l; };
-  h["box-sizing"] = [](auto& s, auto&, const std::string& v) { s.borderBox = lower(v) == "border-box"; };
-  h["box-shadow"] = [](auto& s, auto&, const std::string& v) { s.boxShadow = boxShadow(v, s.fontSize); };
+  h["width"] = [](auto& s, auto&, const std::string& v) {
+    if (auto l = length(v, s.fontSize)) s.width = *l;
+  };
+  h["height"] = [](auto& s, auto&, const std::string& v) {
+    if (auto l = length(v, s.fontSize)) s.height = *l;
+  };
+  h["min-height"] = [](auto& s, auto&, const std::string& v) {
+    if (auto l = length(v, s.fontSize)) s.minHeight = *l;
+  };
+  h["box-sizing"] = [](auto& s, auto&, const std::string& v) {
+    s.borderBox = lower(v) == "border-box";
+  };
+  h["box-shadow"] = [](auto& s, auto&, const std::string& v) {
+    s.boxShadow = boxShadow(v, s.fontSize);
+  };
   h["overflow"] = [](auto& s, auto&, const std::string& v) {
     std::string k = lower(v);
     s.overflowHidden = k == "hidden" || k == "clip" || k == "auto" || k == "scroll";
@@ -210,19 +257,26 @@ void addBoxHandlers(std::unordered_map<std::string, Handler>& h) {
 
 void addTextHandlers(std::unordered_map<std::string, Handler>& h) {
   h["color"] = [](auto& s, auto& parent, const std::string& v) {
-    if (lower(v) == "inherit" || lower(v) == "currentcolor") s.color = parent.color;
-    else if (auto c = css::parseColor(v)) s.color = *c;
+    if (lower(v) == "inherit" || lower(v) == "currentcolor")
+      s.color = parent.color;
+    else if (auto c = css::parseColor(v))
+      s.color = *c;
   };
   h["font-size"] = [](auto& s, auto& parent, const std::string& v) {
     if (auto size = fontSize(v, parent.fontSize)) s.fontSize = *size;
   };
   h["font-weight"] = [](auto& s, auto& parent, const std::string& v) {
     std::string k = lower(v);
-    if (k == "normal") s.fontWeight = 400;
-    else if (k == "bold") s.fontWeight = 700;
-    else if (k == "bolder") s.fontWeight = parent.fontWeight >= 600 ? 900 : 700;
-    else if (k == "lighter") s.fontWeight = parent.fontWeight >= 600 ? 400 : 100;
-    else if (int w = std::atoi(k.c_str()); w >= 1 && w <= 1000) s.fontWeight = w;
+    if (k == "normal")
+      s.fontWeight = 400;
+    else if (k == "bold")
+      s.fontWeight = 700;
+    else if (k == "bolder")
+      s.fontWeight = parent.fontWeight >= 600 ? 900 : 700;
+    else if (k == "lighter")
+      s.fontWeight = parent.fontWeight >= 600 ? 400 : 100;
+    else if (int w = std::atoi(k.c_str()); w >= 1 && w <= 1000)
+      s.fontWeight = w;
   };
   h["line-height"] = [](auto& s, auto&, const std::string& v) {
     std::string k = lower(v);
@@ -232,8 +286,10 @@ void addTextHandlers(std::unordered_map<std::string, Handler>& h) {
     }
     auto l = css::parseLength(k);
     if (!l) return;
-    if (l->unit == Length::Unit::Pt && k.find_first_not_of("0123456789.+-eE") == std::string::npos) {
-      s.lineHeight = {LineHeight::Kind::Number, css::clampFactor(l->value)};  // a bare number scales with each font size
+    if (l->unit == Length::Unit::Pt &&
+        k.find_first_not_of("0123456789.+-eE") == std::string::npos) {
+      s.lineHeight = {LineHeight::Kind::Number,
+                      css::clampFactor(l->value)};  // a bare number scales with each font size
     } else if (l->unit == Length::Unit::Pt) {
       s.lineHeight = {LineHeight::Kind::Length, l->value};
     } else if (l->unit == Length::Unit::Em || l->unit == Length::Unit::Percent) {
@@ -248,8 +304,8 @@ void addTextHandlers(std::unordered_map<std::string, Handler>& h) {
   };
   h["unicode-bidi"] = [](auto& s, auto&, const std::string& v) {
     static const std::unordered_map<std::string_view, UnicodeBidi> kBidi = {
-        {"normal", UnicodeBidi::Normal},     {"embed", UnicodeBidi::Embed},
-        {"isolate", UnicodeBidi::Isolate},   {"bidi-override", UnicodeBidi::Override},
+        {"normal", UnicodeBidi::Normal},       {"embed", UnicodeBidi::Embed},
+        {"isolate", UnicodeBidi::Isolate},     {"bidi-override", UnicodeBidi::Override},
         {"plaintext", UnicodeBidi::Plaintext}, {"isolate-override", UnicodeBidi::IsolateOverride}};
     if (auto it = kBidi.find(lower(v)); it != kBidi.end()) s.unicodeBidi = it->second;
   };
@@ -261,21 +317,27 @@ void addTextHandlers(std::unordered_map<std::string, Handler>& h) {
       return;
     }
     static const std::unordered_map<std::string_view, TextAlign> kAlign = {
-        {"start", TextAlign::Start}, {"end", TextAlign::End},       {"left", TextAlign::Left},
-        {"right", TextAlign::Right}, {"center", TextAlign::Center}, {"justify", TextAlign::Justify}};
+        {"start", TextAlign::Start},   {"end", TextAlign::End},
+        {"left", TextAlign::Left},     {"right", TextAlign::Right},
+        {"center", TextAlign::Center}, {"justify", TextAlign::Justify}};
     if (auto it = kAlign.find(lower(v)); it != kAlign.end()) s.textAlign = it->second;
   };
   h["vertical-align"] = [](auto& s, auto& parent, const std::string& v) {
     std::string k = lower(v);
-    if (k == "inherit") s.verticalAlign = parent.verticalAlign;
-    else if (k == "top" || k == "text-top") s.verticalAlign = VerticalAlign::Top;
-    else if (k == "middle") s.verticalAlign = VerticalAlign::Middle;
-    else if (k == "bottom" || k == "text-bottom") s.verticalAlign = VerticalAlign::Bottom;
-    else s.verticalAlign = VerticalAlign::Baseline;
+    if (k == "inherit")
+      s.verticalAlign = parent.verticalAlign;
+    else if (k == "top" || k == "text-top")
+      s.verticalAlign = VerticalAlign::Top;
+    else if (k == "middle")
+      s.verticalAlign = VerticalAlign::Middle;
+    else if (k == "bottom" || k == "text-bottom")
+      s.verticalAlign = VerticalAlign::Bottom;
+    else
+      s.verticalAlign = VerticalAlign::Baseline;
   };
   h["white-space"] = [](auto& s, auto&, const std::string& v) {
     std::string k = lower(v);
-    s.whiteSpace = k == "nowrap" ? WhiteSpace::NoWrap
+    s.whiteSpace = k == "nowrap"                                        ? WhiteSpace::NoWrap
                    : (k == "pre" || k == "pre-wrap" || k == "pre-line") ? WhiteSpace::Pre
                                                                         : WhiteSpace::Normal;
   };
@@ -324,13 +386,18 @@ void addLayoutHandlers(std::unordered_map<std::string, Handler>& h) {
       if (auto c = css::parseColor(part)) s.background = *c;
     }
   };
-  h["table-layout"] = [](auto& s, auto&, const std::string& v) { s.tableLayoutFixed = lower(v) == "fixed"; };
-  h["border-collapse"] = [](auto& s, auto&, const std::string& v) { s.borderCollapse = lower(v) == "collapse"; };
+  h["table-layout"] = [](auto& s, auto&, const std::string& v) {
+    s.tableLayoutFixed = lower(v) == "fixed";
+  };
+  h["border-collapse"] = [](auto& s, auto&, const std::string& v) {
+    s.borderCollapse = lower(v) == "collapse";
+  };
   h["border-spacing"] = [](auto& s, auto&, const std::string& v) {
     auto parts = splitValue(v);
     std::vector<double> vals;
     for (const auto& p : parts) {
-      if (auto l = length(p, s.fontSize); l && l->unit == Length::Unit::Pt) vals.push_back(l->value);
+      if (auto l = length(p, s.fontSize); l && l->unit == Length::Unit::Pt)
+        vals.push_back(l->value);
     }
     if (vals.empty()) return;
     s.borderSpacingH = vals[0];
@@ -343,11 +410,17 @@ void addLayoutHandlers(std::unordered_map<std::string, Handler>& h) {
   };
   h["list-style"] = listHandler;
   h["list-style-type"] = listHandler;
-  h["page-break-before"] = [](auto& s, auto&, const std::string& v) { s.pageBreakBefore = pageBreak(v); };
-  h["page-break-after"] = [](auto& s, auto&, const std::string& v) { s.pageBreakAfter = pageBreak(v); };
+  h["page-break-before"] = [](auto& s, auto&, const std::string& v) {
+    s.pageBreakBefore = pageBreak(v);
+  };
+  h["page-break-after"] = [](auto& s, auto&, const std::string& v) {
+    s.pageBreakAfter = pageBreak(v);
+  };
   h["break-before"] = h["page-break-before"];
   h["break-after"] = h["page-break-after"];
-  h["page-break-inside"] = [](auto& s, auto&, const std::string& v) { s.pageBreakInsideAvoid = pageBreak(v) == PageBreak::Avoid; };
+  h["page-break-inside"] = [](auto& s, auto&, const std::string& v) {
+    s.pageBreakInsideAvoid = pageBreak(v) == PageBreak::Avoid;
+  };
   h["bookmark-level"] = [](auto& s, auto&, const std::string& v) {
     int level = std::atoi(v.c_str());
     s.bookmarkLevel = (level >= 1 && level <= 6) ? level : 0;

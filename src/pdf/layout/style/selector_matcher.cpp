@@ -16,18 +16,24 @@ bool matchCompound(const Node& n, const css::Compound& c) {
     if (std::find(n.classes.begin(), n.classes.end(), cls) == n.classes.end()) return false;
   }
   switch (c.position) {
-    case css::Compound::Position::Any: return true;
-    case css::Compound::Position::Even: return n.elementIndex % 2 == 0;
-    case css::Compound::Position::Odd: return n.elementIndex % 2 == 1;
-    case css::Compound::Position::First: return n.elementIndex == 1;
-    case css::Compound::Position::Last: return n.elementIndex == n.elementCount;
+    case css::Compound::Position::Any:
+      return true;
+    case css::Compound::Position::Even:
+      return n.elementIndex % 2 == 0;
+    case css::Compound::Position::Odd:
+      return n.elementIndex % 2 == 1;
+    case css::Compound::Position::First:
+      return n.elementIndex == 1;
+    case css::Compound::Position::Last:
+      return n.elementIndex == n.elementCount;
   }
   return false;
 }
 
 }  // namespace
 
-SelectorMatcher::SelectorMatcher(const dom::Tree& tree) : tree_(tree), depth_(tree.nodes.size(), 0) {
+SelectorMatcher::SelectorMatcher(const dom::Tree& tree)
+    : tree_(tree), depth_(tree.nodes.size(), 0) {
   // Parents come before their children in the node vector.
   int deepest = 0;
   for (size_t i = 0; i < tree.nodes.size(); ++i) {
@@ -73,7 +79,8 @@ bool SelectorMatcher::someAncestorMatches(int node, const css::Selector& s, uint
   const uint64_t key = (static_cast<uint64_t>(id) << 32) | static_cast<uint32_t>(k);
   if (auto it = memory.find(key); it != memory.end()) return it->second;
   const bool found = matchFrom(parent, s, id, k) || someAncestorMatches(parent, s, id, k);
-  memory[key] = found;  // the recursion only visits shallower depths: `memory` is still this parent's
+  memory[key] =
+      found;  // the recursion only visits shallower depths: `memory` is still this parent's
   return found;
 }
 

@@ -4,7 +4,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
-
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -54,9 +53,10 @@ struct FontSet::Face {
 
 namespace {
 
-tamrivo::Result<std::unique_ptr<hb_font_t, HbFontFree>> makeHbFont(std::string_view bytes, int index, double& upem) {
-  hb_blob_t* blob = hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY,
-                                   nullptr, nullptr);
+tamrivo::Result<std::unique_ptr<hb_font_t, HbFontFree>> makeHbFont(std::string_view bytes,
+                                                                   int index, double& upem) {
+  hb_blob_t* blob = hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()),
+                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(index));
   hb_blob_destroy(blob);
   unsigned units = hb_face_get_upem(face);
@@ -71,8 +71,9 @@ tamrivo::Result<std::unique_ptr<hb_font_t, HbFontFree>> makeHbFont(std::string_v
   return font;
 }
 
-tamrivo::Result<cairo_font_face_t*> makeCairoFace(std::string_view bytes, int index, bool synthesizeBold,
-                                                  const std::shared_ptr<const std::string>& keepAlive) {
+tamrivo::Result<cairo_font_face_t*> makeCairoFace(
+    std::string_view bytes, int index, bool synthesizeBold,
+    const std::shared_ptr<const std::string>& keepAlive) {
   auto owner = std::make_unique<FtOwner>();
   owner->bytes = keepAlive;
   if (FT_Init_FreeType(&owner->library) != 0) return tamrivo::Fail("cannot start FreeType");
@@ -82,7 +83,8 @@ tamrivo::Result<cairo_font_face_t*> makeCairoFace(std::string_view bytes, int in
   }
   FT_Face face = owner->face;
   cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
-  if (cairo_font_face_set_user_data(cf, &kFtOwnerKey, owner.get(), destroyOwner) != CAIRO_STATUS_SUCCESS) {
+  if (cairo_font_face_set_user_data(cf, &kFtOwnerKey, owner.get(), destroyOwner) !=
+      CAIRO_STATUS_SUCCESS) {
     cairo_font_face_destroy(cf);
     return tamrivo::Fail("cannot bind font");
   }
@@ -91,8 +93,9 @@ tamrivo::Result<cairo_font_face_t*> makeCairoFace(std::string_view bytes, int in
   return cf;
 }
 
-tamrivo::Result<std::unique_ptr<FontSet::Face>> makeFace(std::string_view bytes, int index, bool synthetic,
-                                                         const std::shared_ptr<const std::string>& keepAlive) {
+tamrivo::Result<std::unique_ptr<FontSet::Face>> makeFace(
+    std::string_view bytes, int index, bool synthetic,
+    const std::shared_ptr<const std::string>& keepAlive) {
   auto face = std::make_unique<FontSet::Face>();
   auto hb = makeHbFont(bytes, index, face->unitsPerEm);
   if (!hb) return tamrivo::Fail(hb.error().message);
@@ -117,7 +120,8 @@ std::shared_ptr<const std::string> readFontFile(const std::string& path) {
 // Characters drawn with the face of the character before them: marks,
 // joiners and variation selectors belong to their base.
 bool followsBase(char32_t c) {
-  if (c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF)) return true;
+  if (c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF))
+    return true;
   const int8_t type = u_charType(static_cast<UChar32>(c));
   return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK;
 }
@@ -127,10 +131,12 @@ bool followsBase(char32_t c) {
 tamrivo::Result<std::unique_ptr<FontSet>> FontSet::create(const FontBytes& bytes) {
   std::unique_ptr<FontSet> set(new FontSet());
   set->keepAlive_ = bytes.keepAlive;
-  const std::string_view sources[kFaceCount] = {bytes.regular, bytes.bold.empty() ? bytes.regular : bytes.bold,
+  const std::string_view sources[kFaceCount] = {bytes.regular,
+                                                bytes.bold.empty() ? bytes.regular : bytes.bold,
                                                 bytes.latinRegular, bytes.latinBold};
   for (int slot = 0; slot < kFaceCount; ++slot) {
-    auto face = makeFace(sources[slot], 0, slot == PrimaryBold && bytes.bold.empty(), bytes.keepAlive);
+    auto face =
+        makeFace(sources[slot], 0, slot == PrimaryBold && bytes.bold.empty(), bytes.keepAlive);
     if (!face) return tamrivo::Fail(face.error().message);
     set->faces_.push_back(std::move(*face));
   }
@@ -201,7 +207,8 @@ int FontSet::fallbackFace(char32_t c, bool bold) {
       }
       fallbackSlots_[key] = slot;
     }
-    if (slot >= 0 && std::find(loaded.begin(), loaded.end(), slot) == loaded.end()) loaded.push_back(slot);
+    if (slot >= 0 && std::find(loaded.begin(), loaded.end(), slot) == loaded.end())
+      loaded.push_back(slot);
     if (slot >= 0 && !hasGlyph(slot, c)) slot = -1;
   }
   return known[c] = slot;
@@ -217,10 +224,13 @@ int FontSet::faceFor(char32_t c, bool bold) {
   return fallback >= 0 ? fallback : primary;
 }
 
-void FontSet::shapeRun(std::string_view text, unsigned start, unsigned end, int face, Direction dir, Shaped& out) {
+void FontSet::shapeRun(std::string_view text, unsigned start, unsigned end, int face, Direction dir,
+                       Shaped& out) {
   std::unique_ptr<hb_buffer_t, HbBufferFree> buffer(hb_buffer_create());
-  hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), start, static_cast<int>(end - start));
-  hb_buffer_set_direction(buffer.get(), dir == Direction::Rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), start,
+                     static_cast<int>(end - start));
+  hb_buffer_set_direction(buffer.get(),
+                          dir == Direction::Rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer.get());
   hb_shape(faces_[face]->hb.get(), buffer.get(), nullptr, 0);
   unsigned count = 0;
@@ -278,7 +288,8 @@ const Shaped& FontSet::shape(std::string_view text, bool bold, Direction dir) {
     U8_NEXT(text.data(), i, n, c);
     const char32_t cp = c < 0 ? 0xFFFD : static_cast<char32_t>(c);
     int face = -1;
-    if (!spans.empty() && followsBase(cp) && hasGlyph(spans.back().face, cp)) face = spans.back().face;
+    if (!spans.empty() && followsBase(cp) && hasGlyph(spans.back().face, cp))
+      face = spans.back().face;
     if (face < 0) face = faceFor(cp, bold);
     if (!spans.empty() && spans.back().face == face) {
       spans.back().end = static_cast<unsigned>(i);

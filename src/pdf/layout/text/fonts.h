@@ -6,8 +6,8 @@
 // HarfBuzz in the direction of the text's bidi level; results cached per text.
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -21,7 +21,13 @@ typedef struct _cairo_font_face cairo_font_face_t;
 namespace pdf::layout::text {
 
 // The four faces every set holds; fallback faces follow from kFaceCount on.
-enum FaceSlot { PrimaryRegular = 0, PrimaryBold = 1, LatinRegular = 2, LatinBold = 3, kFaceCount = 4 };
+enum FaceSlot {
+  PrimaryRegular = 0,
+  PrimaryBold = 1,
+  LatinRegular = 2,
+  LatinBold = 3,
+  kFaceCount = 4
+};
 
 enum class Direction { Ltr, Rtl };
 
@@ -60,7 +66,7 @@ struct GlyphRun {
 
 struct Shaped {
   std::string text;
-  std::vector<Glyph> glyphs;  // visual order, left to right
+  std::vector<Glyph> glyphs;   // visual order, left to right
   std::vector<GlyphRun> runs;  // visual order
   double width = 0;            // in em
 };
@@ -105,7 +111,8 @@ class FontSet {
   int faceFor(char32_t c, bool bold);
   bool hasGlyph(int slot, char32_t c) const;
   int fallbackFace(char32_t c, bool bold);
-  void shapeRun(std::string_view text, unsigned start, unsigned end, int face, Direction dir, Shaped& out);
+  void shapeRun(std::string_view text, unsigned start, unsigned end, int face, Direction dir,
+                Shaped& out);
 };
 
 }  // namespace pdf::layout::text
