@@ -54,7 +54,7 @@ gboolean onTermination(gpointer data) {
     if (t->hooks->onTerminate) t->hooks->onTerminate(*t->ctx);
   });
   // Without a hook, or when it failed, the signal still ends the loop.
-  if ((!handled || !t->hooks->onTerminate) && !t->ctx->Ending()) gtk_main_quit();
+  if (!handled || !t->hooks->onTerminate) t->ctx->End();
   return G_SOURCE_CONTINUE;
 }
 
@@ -139,8 +139,10 @@ tamrivo::Status Run(const WindowOptions& o) {
   g_signal_connect(window, "delete-event", G_CALLBACK(onDelete), &ctx);
   g_signal_connect(view, "print", G_CALLBACK(onPrint), &ctx);
   SignalTarget target{&ctx, &o.hooks};
+  // SIGHUP too: the session sends it at logout when the terminal or session ends.
   guint sigterm = g_unix_signal_add(SIGTERM, onTermination, &target);
   guint sigint = g_unix_signal_add(SIGINT, onTermination, &target);
+  guint sighup = g_unix_signal_add(SIGHUP, onTermination, &target);
   gtk_widget_show_all(window);
 
   std::thread startup([&] {
@@ -159,6 +161,7 @@ tamrivo::Status Run(const WindowOptions& o) {
   bridge.reset();
   g_source_remove(sigterm);
   g_source_remove(sigint);
+  g_source_remove(sighup);
   gtk_widget_destroy(window);
   g_object_unref(content);
   drainMainLoop();
