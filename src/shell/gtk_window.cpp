@@ -113,6 +113,10 @@ tamrivo::Status Run(const WindowOptions& o) {
   // The page's load starts first, so the web processes start while the window
   // is being dressed; the memory cache is of no use to pages served from memory.
   WebKitWebContext* web = webkit_web_context_get_default();
+  // The page may show the publisher's remote images, so the web process runs
+  // in WebKit's bubblewrap sandbox. It needs no folder of ours: the page's
+  // files come from memory through app://.
+  webkit_web_context_set_sandbox_enabled(web, TRUE);
   webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   RegisterAppScheme(web);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
