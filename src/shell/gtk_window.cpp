@@ -6,6 +6,7 @@
 
 #include "common/callback_guard.h"
 #include "shell/gtk_parts.h"
+#include "shell/log.h"
 #include "shell/page_files.h"
 
 namespace shell {
@@ -105,6 +106,7 @@ void drainMainLoop() {
 }  // namespace
 
 tamrivo::Status Run(const WindowOptions& o) {
+  auto sandbox = SandboxCheck::Start();
   nameProgram(o);
   if (!gtk_init_check(nullptr, nullptr)) return tamrivo::Fail("shell: cannot open the display");
   // GDK capitalises the program name for the class; the launcher names the id as it is.
@@ -115,8 +117,12 @@ tamrivo::Status Run(const WindowOptions& o) {
   WebKitWebContext* web = webkit_web_context_get_default();
   // The page may show the publisher's remote images, so the web process runs
   // in WebKit's bubblewrap sandbox. It needs no folder of ours: the page's
-  // files come from memory through app://.
-  webkit_web_context_set_sandbox_enabled(web, TRUE);
+  // files come from memory through app://. Where the sandbox cannot start,
+  // the page still runs, unsandboxed, rather than WebKit aborting the program.
+  if (auto sandboxed = sandbox.Finish(); sandboxed)
+    webkit_web_context_set_sandbox_enabled(web, TRUE);
+  else
+    LogLine("shell: the web process runs without its sandbox: " + sandboxed.error().message);
   webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   RegisterAppScheme(web);
   WebKitUserContentManager* content = webkit_user_content_manager_new();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a virtual display, as a new user starts it: the
 # window appears, the page draws (it reports so over the bridge) in a
-# sandboxed web process, the configuration folder and database are created
+# sandboxed web process (unsandboxed, with a warning, where bubblewrap cannot
+# start), the configuration folder and database are created
 # for their owner alone, and a second launch exits 0 and shows the window.
 # Without a tray host (a bare session, as on a stock GNOME) the close button
 # ends the program; with a stand-in tray host on a private session bus it
@@ -50,8 +51,8 @@ descendants() {  # descendants PID: every process below it
   for c in $(ps -o pid= --ppid "$1"); do echo "$c"; descendants "$c"; done
 }
 
-start() {
-  "$build/tamrivo" >"$home/tamrivo.log" 2>&1 &
+start() {  # start [COMMAND...]: the program, run by COMMAND when given
+  "$@" "$build/tamrivo" >"$home/tamrivo.log" 2>&1 &
   pid=$!
   pids+=("$pid")
   waitfor 60 hasWindow || fail "no window titled Tamrivo"
@@ -98,6 +99,17 @@ echo "second launch exited 0 and the window is shown"
 "$build/close_window" "$win"
 endsCleanly "close button without a tray host"
 echo "without a tray host the close button ended the program with exit code 0"
+
+# --- No sandbox to be had ---
+# In a user namespace of its own the program's user is mapped to none outside
+# it, so bubblewrap can make no namespace, as where a kernel allows no
+# unprivileged user namespaces.
+start unshare --user
+grep -q 'the web process runs without its sandbox: .*bwrap' "$home/tamrivo.log" ||
+  fail "no warning that the sandbox could not start"
+kill -TERM "$pid"
+endsCleanly "SIGTERM without a sandbox"
+echo "where bubblewrap cannot start, the page draws unsandboxed and a warning says why"
 
 # --- A tray host on a private session bus ---
 dbus-daemon --session --nofork --print-address=3 3>"$home/bus" &
