@@ -17,58 +17,13 @@ if [[ -z "${TAMRIVO_SMOKE_INNER:-}" ]]; then
   exec env TAMRIVO_SMOKE_INNER=1 xvfb-run -a -s "-screen 0 1400x1000x24" "$0" "$@"
 fi
 
-home="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run" TMPDIR="$home/tmp"
-export GSETTINGS_BACKEND=memory
-mkdir -p "$XDG_RUNTIME_DIR" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS  # no session bus: no tray host either
-db="$XDG_CONFIG_HOME/Tamrivo/tamrivo.db"
-
-fail() { echo "FAIL: $*" >&2; cat "$home/tamrivo.log" >&2 || true; exit 1; }
-waitfor() {  # waitfor SECONDS COMMAND...
-  local limit=$(($1 * 10)); shift
-  for ((i = 0; i < limit; i++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-window() { xdotool search --onlyvisible --name '^Tamrivo$' 2>/dev/null | head -1 || true; }
-hasWindow() { [[ -n "$(window)" ]]; }
+source "$(dirname "$0")/session.sh"
 mapState() { xwininfo -id "$win" | sed -n 's/.*Map State: //p'; }
 isMapped() { [[ "$(mapState)" == IsViewable ]]; }
 isHidden() { [[ "$(mapState)" == IsUnMapped ]]; }
-running() { kill -0 "$pid" 2>/dev/null; }
-ended() { ! running; }
-soundDatabase() {
-  sqlite3 "$db" 'PRAGMA integrity_check;' | grep -qx ok || fail "database damaged"
-}
 descendants() {  # descendants PID: every process below it
   local c
   for c in $(ps -o pid= --ppid "$1"); do echo "$c"; descendants "$c"; done
-}
-
-start() {  # start [COMMAND...]: the program, run by COMMAND when given
-  "$@" "$build/tamrivo" >"$home/tamrivo.log" 2>&1 &
-  pid=$!
-  pids+=("$pid")
-  waitfor 60 hasWindow || fail "no window titled Tamrivo"
-  win="$(window)"
-  waitfor 20 grep -q 'tamrivo: page drawn [0-9]* ms after start' "$home/tamrivo.log" ||
-    fail "the page did not draw"
-}
-# Waits for the program to end and checks its exit code and the database.
-endsCleanly() {  # endsCleanly WHAT
-  waitfor 20 ended || fail "$1: the program still runs"
-  set +e
-  wait "$pid"
-  local code=$?
-  set -e
-  [[ $code -eq 0 ]] || fail "$1: exit code $code"
-  soundDatabase
 }
 
 # --- No tray host ---
