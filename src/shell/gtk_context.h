@@ -44,7 +44,6 @@ class GtkContext : public Context {
   void End();
   // The loop has ended: waiting dialogs give up, posted work finds no window.
   void Detach();
-  bool Ending() const { return ending_.load(); }
 
  private:
   struct PendingDialog;
