@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "tray/tray.h"
+
 namespace app {
 
 App::App(Options options)
@@ -48,8 +50,14 @@ void App::shutdown() {
   }
 }
 
+// Hidden only while a tray host shows the icon that brings the window back;
+// without one (a stock GNOME has none) closing the window ends the program.
 bool App::beforeClose() {
   if (quitting_.load()) return false;
+  if (!tray::HostListsItem()) {
+    startQuitting();
+    return false;
+  }
   if (auto* c = ctx_.load()) c->Hide();
   return true;
 }

@@ -58,6 +58,8 @@ class App {
   [[nodiscard]] Status openStore();
   void startup(shell::Context* context);
   void shutdown();
+  // True keeps the program, with the window hidden to the tray; without a tray
+  // host listing the icon it starts quitting and lets the window close.
   bool beforeClose();
   // Hands the App its shell without starting it: no store is opened and no
   // loop runs (the tools' --no-store, and tests). A later call replaces it.
@@ -70,6 +72,8 @@ class App {
   // call puts up one more icon); HideToTray is bound, the page does not call it.
   void StartTray(std::vector<std::uint8_t> icon);
   void HideToTray();
+  // Bound: ends the program as the tray's quit item does (the page's Quit).
+  void Quit();
 
   // The window frame's theme as the page will ask for it, from the saved
   // settings: the shell paints the frame with it before the page loads.

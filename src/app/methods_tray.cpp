@@ -1,5 +1,6 @@
-// The tray icon and hiding to it: "הצג" shows the window, "יציאה" starts
-// quitting first and then asks the shell to quit, so before-close lets it end.
+// The tray icon and hiding to it: "הצג" shows the window; "יציאה", and the
+// page's Quit, start quitting first and then ask the shell to quit, so
+// before-close lets it end.
 
 #include <utility>
 
@@ -22,11 +23,7 @@ void App::StartTray(std::vector<std::uint8_t> icon) {
                         c->Unminimise();
                       }
                     },
-                .Quit =
-                    [this] {
-                      startQuitting();
-                      if (auto* c = ctx_.load()) c->Quit();
-                    }},
+                .Quit = [this] { Quit(); }},
   });
 }
 
@@ -34,6 +31,14 @@ void App::HideToTray() {
   if (auto* c = ctx_.load()) c->Hide();
 }
 
-void registerTrayMethods(MethodTable& t) { t.add("HideToTray", &App::HideToTray); }
+void App::Quit() {
+  startQuitting();
+  if (auto* c = ctx_.load()) c->Quit();
+}
+
+void registerTrayMethods(MethodTable& t) {
+  t.add("HideToTray", &App::HideToTray);
+  t.add("Quit", &App::Quit);
+}
 
 }  // namespace app

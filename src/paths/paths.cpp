@@ -17,11 +17,23 @@ tamrivo::Status MakeFolders(const fs::path& dir) {
   for (const auto& part : dir) {
     built /= part;
     if (built.empty() || built == built.root_path()) continue;
-    if (::mkdir(built.c_str(), 0755) != 0 && errno != EEXIST)
+    if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST)
       return Fail("mkdir " + built.string() + ": " + std::generic_category().message(errno));
   }
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return Fail("mkdir " + dir.string() + ": not a directory");
+  return {};
+}
+
+// A folder made by an earlier version (0755) is closed to others on the next
+// start: it holds the user's notes.
+tamrivo::Status keepToOwner(const fs::path& dir) {
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0)
+    return Fail("stat " + dir.string() + ": " + std::generic_category().message(errno));
+  if ((st.st_mode & 077) == 0) return {};
+  if (::chmod(dir.c_str(), st.st_mode & 0700) != 0)
+    return Fail("chmod " + dir.string() + ": " + std::generic_category().message(errno));
   return {};
 }
 
@@ -53,6 +65,7 @@ Result<fs::path> ConfigDir(const Config& cfg, const fs::path& root) {
   }
   fs::path dir = base / full->AppName;
   if (auto made = MakeFolders(dir); !made) return std::unexpected(made.error());
+  if (auto own = keepToOwner(dir); !own) return std::unexpected(own.error());
   return dir;
 }
 

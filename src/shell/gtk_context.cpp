@@ -132,8 +132,20 @@ void GtkContext::Quit() {
 void GtkContext::RequestClose() {
   if (ending_) return;
   if (hooks_.onBeforeClose && hooks_.onBeforeClose(*this)) return;
-  ending_ = true;
+  End();
+}
+
+void GtkContext::End() {
+  if (ending_.exchange(true)) return;
   gtk_main_quit();
+  // A modal dialog runs a loop of its own inside the main one, which cannot
+  // end before it does: it is answered as cancelled, as at logout.
+  dismissModals();
+}
+
+void GtkContext::dismissModals() {
+  auto closers = modals_;
+  for (auto it = closers.rbegin(); it != closers.rend(); ++it) (*it)();
 }
 
 void GtkContext::EmitEvent(std::string_view name, const nlohmann::json& data) {
@@ -232,6 +244,8 @@ std::optional<std::string> GtkContext::runDialogOnMain(const SaveDialogOptions& 
     gtk_file_chooser_add_filter(chooser, filter);
   }
   std::optional<std::string> answer;
+  // Hiding a running dialog ends its run with no answer.
+  ModalScope running(*this, [dialog] { gtk_native_dialog_hide(GTK_NATIVE_DIALOG(dialog)); });
   if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
     g_autofree char* name = gtk_file_chooser_get_filename(chooser);
     if (name) answer = name;

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "shell/context.h"
 #include "shell/window.h"
@@ -39,9 +40,10 @@ class GtkContext : public Context {
   void Post(std::function<void()> fn);
   // The close button and quit requests: consult before-close, else end the loop.
   void RequestClose();
+  // Ends the loop without asking before-close (main loop only).
+  void End();
   // The loop has ended: waiting dialogs give up, posted work finds no window.
   void Detach();
-  bool Ending() const { return ending_.load(); }
 
  private:
   struct PendingDialog;
@@ -50,6 +52,18 @@ class GtkContext : public Context {
   // when the loop ends first.
   std::optional<std::string> waitForMain(std::function<std::optional<std::string>()> fn);
   bool desktopThemeIsDark() const;
+  // Keeps a modal dialog's closer while it runs, so the end of the program
+  // does not wait for the user to answer it.
+  struct ModalScope {
+    ModalScope(GtkContext& ctx, std::function<void()> close) : ctx_(ctx) {
+      ctx_.modals_.push_back(std::move(close));
+    }
+    ~ModalScope() { ctx_.modals_.pop_back(); }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+    GtkContext& ctx_;
+  };
+  void dismissModals();
   // gtk_dialogs.cpp: the yes/no question, and the folder the save dialog opens in.
   bool runConfirmOnMain(const std::string& question);
   static std::string saveDialogFolder();
@@ -67,6 +81,8 @@ class GtkContext : public Context {
   int themeChanges_ = 0;
   std::mutex mu_;
   std::set<std::shared_ptr<PendingDialog>> dialogs_;
+  // Closers of the modal dialogs now running, the innermost last; main loop only.
+  std::vector<std::function<void()>> modals_;
 };
 
 }  // namespace shell

@@ -24,6 +24,7 @@ bool GtkContext::runConfirmOnMain(const std::string& question) {
                          nullptr);
   // Replacing a file cannot be undone, so Enter keeps it.
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_NO);
+  ModalScope running(*this, [dialog] { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_NO); });
   const bool yes = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_YES;
   gtk_widget_destroy(dialog);
   return yes;

@@ -6,7 +6,9 @@
 #include <webkit2/webkit2.h>
 
 #include <memory>
+#include <string>
 
+#include "common/result.h"
 #include "shell/gtk_context.h"
 #include "shell/window.h"
 #include "shell/worker_pool.h"
@@ -15,6 +17,23 @@ namespace shell {
 
 inline constexpr const char* kScheme = "app";
 inline constexpr const char* kStartURL = "app://tamrivo/";
+
+// Tries WebKit's bubblewrap sandbox before the web process needs it: started
+// before the window is made, so it runs while GTK starts.
+class SandboxCheck {
+ public:
+  static SandboxCheck Start();
+  SandboxCheck(SandboxCheck&& other) noexcept;
+  SandboxCheck& operator=(SandboxCheck&&) = delete;
+  ~SandboxCheck();
+  // Waits for it: nothing when the sandbox started, else bubblewrap's reason.
+  [[nodiscard]] tamrivo::Status Finish();
+
+ private:
+  SandboxCheck() = default;
+  GSubprocess* proc_ = nullptr;
+  std::string startError_;
+};
 
 // Serves the embedded page files under app://.
 void RegisterAppScheme(WebKitWebContext* context);

@@ -6,6 +6,7 @@
 
 #include "common/callback_guard.h"
 #include "shell/gtk_parts.h"
+#include "shell/log.h"
 #include "shell/page_files.h"
 
 namespace shell {
@@ -54,7 +55,7 @@ gboolean onTermination(gpointer data) {
     if (t->hooks->onTerminate) t->hooks->onTerminate(*t->ctx);
   });
   // Without a hook, or when it failed, the signal still ends the loop.
-  if ((!handled || !t->hooks->onTerminate) && !t->ctx->Ending()) gtk_main_quit();
+  if (!handled || !t->hooks->onTerminate) t->ctx->End();
   return G_SOURCE_CONTINUE;
 }
 
@@ -105,6 +106,7 @@ void drainMainLoop() {
 }  // namespace
 
 tamrivo::Status Run(const WindowOptions& o) {
+  auto sandbox = SandboxCheck::Start();
   nameProgram(o);
   if (!gtk_init_check(nullptr, nullptr)) return tamrivo::Fail("shell: cannot open the display");
   // GDK capitalises the program name for the class; the launcher names the id as it is.
@@ -113,6 +115,14 @@ tamrivo::Status Run(const WindowOptions& o) {
   // The page's load starts first, so the web processes start while the window
   // is being dressed; the memory cache is of no use to pages served from memory.
   WebKitWebContext* web = webkit_web_context_get_default();
+  // The page may show the publisher's remote images, so the web process runs
+  // in WebKit's bubblewrap sandbox. It needs no folder of ours: the page's
+  // files come from memory through app://. Where the sandbox cannot start,
+  // the page still runs, unsandboxed, rather than WebKit aborting the program.
+  if (auto sandboxed = sandbox.Finish(); sandboxed)
+    webkit_web_context_set_sandbox_enabled(web, TRUE);
+  else
+    LogLine("shell: the web process runs without its sandbox: " + sandboxed.error().message);
   webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   RegisterAppScheme(web);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
@@ -139,8 +149,10 @@ tamrivo::Status Run(const WindowOptions& o) {
   g_signal_connect(window, "delete-event", G_CALLBACK(onDelete), &ctx);
   g_signal_connect(view, "print", G_CALLBACK(onPrint), &ctx);
   SignalTarget target{&ctx, &o.hooks};
+  // SIGHUP too: the session sends it at logout when the terminal or session ends.
   guint sigterm = g_unix_signal_add(SIGTERM, onTermination, &target);
   guint sigint = g_unix_signal_add(SIGINT, onTermination, &target);
+  guint sighup = g_unix_signal_add(SIGHUP, onTermination, &target);
   gtk_widget_show_all(window);
 
   std::thread startup([&] {
@@ -159,6 +171,7 @@ tamrivo::Status Run(const WindowOptions& o) {
   bridge.reset();
   g_source_remove(sigterm);
   g_source_remove(sigint);
+  g_source_remove(sighup);
   gtk_widget_destroy(window);
   g_object_unref(content);
   drainMainLoop();

@@ -26,7 +26,8 @@ struct Hooks {
   std::function<void(Context&)> onShutdown;
   // On the close button and on every quit request; true keeps the window.
   std::function<bool(Context&)> onBeforeClose;
-  // SIGTERM or SIGINT; without it the shell quits as asked.
+  // SIGTERM, SIGINT or SIGHUP; without it the shell quits as asked. Either
+  // way a modal dialog then open is cancelled, so the end never waits for it.
   std::function<void(Context&)> onTerminate;
 };
 

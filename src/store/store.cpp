@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "store/owner_only.h"
 #include "store/schema.h"
 #include "store/sqlite.h"
 
@@ -29,6 +30,7 @@ std::string storeTimestamp(std::chrono::system_clock::time_point t) {
 std::string nowText() { return storeTimestamp(std::chrono::system_clock::now()); }
 
 Result<std::unique_ptr<Store>> Store::Open(const std::filesystem::path& path) {
+  if (auto own = keepOwnerOnly(path); !own) return std::unexpected(own.error());
   sqlite3* db = nullptr;
   int rc =
       sqlite3_open_v2(path.c_str(), &db,

@@ -12,6 +12,10 @@ Backend& backend() {
   static Backend b;
   return b;
 }
+HostCheck& hostCheck() {
+  static HostCheck c;
+  return c;
+}
 std::atomic<bool> trayQuit{false};
 
 }  // namespace
@@ -27,6 +31,20 @@ Options withDefaults(Options o) {
 void SetBackend(Backend b) {
   std::lock_guard lock(backendMu);
   backend() = std::move(b);
+}
+
+void SetHostCheck(HostCheck check) {
+  std::lock_guard lock(backendMu);
+  hostCheck() = std::move(check);
+}
+
+bool HostListsItem() {
+  HostCheck c;
+  {
+    std::lock_guard lock(backendMu);
+    c = hostCheck();
+  }
+  return c && c();
 }
 
 void Start(Options options) {

@@ -35,6 +35,12 @@ using Backend = std::function<void(const Options&)>;
 // The platform tray that Start uses; without one, Start only completes the options.
 void SetBackend(Backend backend);
 
+// Whether a tray host shows the item now, as the platform part finds out.
+using HostCheck = std::function<bool()>;
+void SetHostCheck(HostCheck check);
+// False without a platform part: then there is no tray to go back to.
+bool HostListsItem();
+
 // Completes the options and puts up the tray. Never fails: a missing tray host
 // is only logged by the platform part.
 void Start(Options options);

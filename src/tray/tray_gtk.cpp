@@ -1,13 +1,12 @@
 #include "tray/tray_gtk.h"
 
 #include <gio/gio.h>
-#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <libayatana-appindicator/app-indicator.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,31 +26,33 @@ constexpr guint kRegisterGraceSeconds = 2;
 struct Tray {
   Options options;
   std::string iconName;
+  // Where hosts find the icon when the icon theme has none by that name.
+  std::string iconDir;
   GDBusConnection* bus = nullptr;  // held for the process, see build()
   AppIndicator* indicator = nullptr;
   int attempts = 0;
-  std::filesystem::path iconDir;
   bool quit = false;
 };
 
-// AppIndicator takes icons by name from a folder, so the bytes become a file
-// in a private folder of our own, removed again when the tray quits.
-std::filesystem::path writeIcon(const std::vector<std::uint8_t>& bytes, const std::string& name) {
-  g_autofree char* dir = g_dir_make_tmp("tamrivo-tray-XXXXXX", nullptr);
-  if (!dir) return {};
-  std::filesystem::path folder(dir);
-  std::ofstream f(folder / (name + ".png"), std::ios::binary);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return f ? folder : std::filesystem::path{};
+// AppIndicator hands hosts an icon name and a folder, never the image, so the
+// icon comes from the theme it is installed in. A program run from its build
+// tree finds it in the icons folder drawn beside it instead. Nothing is
+// written, so nothing is left behind however the program ends.
+std::string iconFolder(const std::string& name) {
+  if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), name.c_str())) return {};
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  for (const char* size : {"48", "64", "32", "256"}) {
+    auto dir = exe.parent_path() / "icons" / size;
+    if (std::filesystem::exists(dir / (name + ".png"), ec)) return dir.string();
+  }
+  return {};
 }
 
 void quitTray(Tray* t) {
   t->quit = true;
   if (t->indicator) app_indicator_set_status(t->indicator, APP_INDICATOR_STATUS_PASSIVE);
-  if (!t->iconDir.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(t->iconDir, ec);
-  }
 }
 
 void addItem(GtkWidget* menu, const std::string& label, GCallback cb, Tray* t) {
@@ -79,8 +80,8 @@ void makeIndicator(Tray* t) {
   if (t->indicator) g_object_unref(t->indicator);
   std::string id = t->attempts == 0 ? "tamrivo" : "tamrivo-" + std::to_string(t->attempts);
   ++t->attempts;
-  t->indicator = app_indicator_new(id.c_str(), t->iconDir.empty() ? "" : t->iconName.c_str(),
-                                   APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
+  t->indicator =
+      app_indicator_new(id.c_str(), t->iconName.c_str(), APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
   if (!t->iconDir.empty()) app_indicator_set_icon_theme_path(t->indicator, t->iconDir.c_str());
   // AppIndicator has no tooltip of its own; hosts show the title there.
   app_indicator_set_title(t->indicator, t->options.Tooltip.c_str());
@@ -112,6 +113,22 @@ bool listsOurItem(GVariant* reply, const char* ourName) {
   }
   if (boxed) g_variant_unref(boxed);
   return found;
+}
+
+// Asked when the window is closed, on the main loop: whether a tray host lists
+// our item now, so there is a way back to a hidden window. A host that does not
+// answer in time counts as none, so the program ends rather than hides.
+bool hostListsItem(const Tray* t) {
+  if (!t || !t->bus || t->quit) return false;
+  constexpr int kTimeoutMs = 500;
+  GVariant* reply = g_dbus_connection_call_sync(
+      t->bus, kWatcher, "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get",
+      g_variant_new("(ss)", kWatcher, "RegisteredStatusNotifierItems"), G_VARIANT_TYPE("(v)"),
+      G_DBUS_CALL_FLAGS_NONE, kTimeoutMs, nullptr, nullptr);
+  if (!reply) return false;
+  const bool listed = listsOurItem(reply, g_dbus_connection_get_unique_name(t->bus));
+  g_variant_unref(reply);
+  return listed;
 }
 
 void onHostItems(GObject* bus, GAsyncResult* result, gpointer data) {
@@ -155,7 +172,7 @@ void build(GObject*, GAsyncResult* result, gpointer data) {
       g_clear_error(&err);
       return;
     }
-    if (!t->options.Icon.empty()) t->iconDir = writeIcon(t->options.Icon, t->iconName);
+    t->iconDir = iconFolder(t->iconName);
     makeIndicator(t);
     g_bus_watch_name_on_connection(t->bus, kWatcher, G_BUS_NAME_WATCHER_FLAGS_NONE, onHostAppeared,
                                    nullptr, t, nullptr);
@@ -167,9 +184,14 @@ void build(GObject*, GAsyncResult* result, gpointer data) {
 void UseAppIndicator(std::string iconName) {
   // The bus is reached off the main loop: without one GLib tries to launch it,
   // which would hold up the window while it starts.
-  SetBackend([iconName = std::move(iconName)](const Options& o) {
-    g_bus_get(G_BUS_TYPE_SESSION, nullptr, build, new Tray{.options = o, .iconName = iconName});
+  // The tray started last is the one the host is asked about.
+  auto started = std::make_shared<std::atomic<Tray*>>(nullptr);
+  SetBackend([iconName = std::move(iconName), started](const Options& o) {
+    auto* t = new Tray{.options = o, .iconName = iconName};
+    started->store(t);
+    g_bus_get(G_BUS_TYPE_SESSION, nullptr, build, t);
   });
+  SetHostCheck([started] { return hostListsItem(started->load()); });
 }
 
 }  // namespace tray

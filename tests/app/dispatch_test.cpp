@@ -9,6 +9,7 @@
 #include "app_fixture.h"
 #include "shell/headless_context.h"
 #include "support/temp_dir.h"
+#include "tray/tray.h"
 
 using nlohmann::json;
 
@@ -20,7 +21,9 @@ using WithStore = AppWithStore;
 class CountingContext : public shell::HeadlessContext {
  public:
   void Hide() override { ++hides; }
+  void Quit() override { ++quits; }
   int hides = 0;
+  int quits = 0;
 };
 
 struct BadCall {
@@ -142,11 +145,39 @@ TEST(Lifecycle, StartupWithoutUsableFolderRunsWithoutStore) {
   EXPECT_TRUE(app->stopping());
 }
 
-TEST(Lifecycle, BeforeCloseHidesUnlessQuitting) {
+// The close button hides the window only where a tray host shows the icon
+// that brings it back; without one it ends the program, and so does quitting.
+TEST(Lifecycle, BeforeCloseHidesOnlyWhileATrayHostListsTheIcon) {
+  CountingContext ctx;
+  auto hosted = app::NewApp();
+  hosted->attachShell(&ctx);
+  tray::SetHostCheck([] { return true; });
+  EXPECT_TRUE(hosted->beforeClose());
+  EXPECT_EQ(ctx.hides, 1);
+  hosted->startQuitting();
+  EXPECT_FALSE(hosted->beforeClose());
+
+  tray::SetHostCheck([] { return false; });
+  auto bare = app::NewApp();
+  bare->attachShell(&ctx);
+  EXPECT_FALSE(bare->beforeClose());
+  EXPECT_FALSE(bare->beforeClose());  // and stays quitting: the close goes on
+  tray::SetHostCheck(nullptr);
+  EXPECT_EQ(ctx.hides, 1);
+}
+
+// The page's Quit ends the program as the tray's item does: quitting first,
+// then the shell's quit, which before-close no longer holds back.
+TEST(Lifecycle, QuitStartsQuittingThenAsksTheShell) {
+  CountingContext ctx;
   auto app = app::NewApp();
-  EXPECT_TRUE(app->beforeClose());
-  app->startQuitting();
+  tray::SetHostCheck([] { return true; });
+  ASSERT_TRUE(app::Dispatch(*app, "Quit", json::array()));  // no context yet: only quitting
+  app->attachShell(&ctx);
+  ASSERT_TRUE(app::Dispatch(*app, "Quit", json::array()));
+  EXPECT_EQ(ctx.quits, 1);
   EXPECT_FALSE(app->beforeClose());
+  tray::SetHostCheck(nullptr);
 }
 
 TEST(Requests, AnswerResultOrError) {

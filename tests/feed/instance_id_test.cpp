@@ -55,7 +55,7 @@ TEST(InstanceID, CreatesAnOwnerOnlyFileAndReusesIt) {
   ASSERT_TRUE(std::regex_match(id, kSerial)) << id;
   EXPECT_EQ(readFile(dir / "instance.id"), id + "\n");
   EXPECT_EQ(modeOf(dir / "instance.id"), 0600u);
-  EXPECT_EQ(modeOf(dir), 0755u & ~currentUmask());
+  EXPECT_EQ(modeOf(dir), 0700u & ~currentUmask());
   EXPECT_EQ(feed::loadOrCreateInstanceID("calendar", "  " + dir.string() + " "), id);
 }
 

@@ -68,6 +68,27 @@ TEST_F(ConfigFolder, CreatesAppFolderAndNamesTheDatabase) {
   EXPECT_TRUE(paths::ConfigDir({"Tamrivo", "", "", ""}, root / "nested"));
 }
 
+fs::perms modeOf(const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; }
+
+// The folder holds the user's notes: made for the owner alone, and an existing
+// one left open by an earlier version is closed; the folder above it is the
+// user's and keeps its mode.
+TEST_F(ConfigFolder, AppFolderIsTheOwnersAlone) {
+  using fs::perms;
+  ASSERT_TRUE(paths::ConfigDir({"Tamrivo", "", "", ""}, root / "made"));
+  EXPECT_EQ(modeOf(root / "made" / "Tamrivo"), perms::owner_all);
+  EXPECT_EQ(modeOf(root / "made"), perms::owner_all);
+
+  fs::create_directories(root / "old" / "Tamrivo");
+  const auto open = perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                    perms::others_exec;
+  fs::permissions(root / "old", open);
+  fs::permissions(root / "old" / "Tamrivo", open);
+  ASSERT_TRUE(paths::ConfigDir({"Tamrivo", "", "", ""}, root / "old"));
+  EXPECT_EQ(modeOf(root / "old" / "Tamrivo"), perms::owner_all);
+  EXPECT_EQ(modeOf(root / "old"), open);
+}
+
 // Sets (or, for nullptr, unsets) the two variables for one test and puts them back.
 class Environment {
  public:

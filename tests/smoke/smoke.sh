@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # The real program under a virtual display, as a new user starts it: the
-# window appears, the page draws (it reports so over the bridge), the
-# configuration folder and database are created, the close
-# button hides the window, a second launch exits 0 and shows it again, and
-# SIGTERM ends the program with exit code 0.
+# window appears, the page draws (it reports so over the bridge) in a
+# sandboxed web process (unsandboxed, with a warning, where bubblewrap cannot
+# start), the configuration folder and database are created
+# for their owner alone, and a second launch exits 0 and shows the window.
+# Without a tray host (a bare session, as on a stock GNOME) the close button
+# ends the program; with a stand-in tray host on a private session bus it
+# hides the window, the icon is found where the host is told to look, and
+# SIGTERM ends the program with exit code 0 leaving nothing in the temporary
+# folder. The database is sound after every end.
 # Usage: smoke.sh BUILD_DIR  (runs itself again under xvfb-run)
 set -euo pipefail
 build="$1"
@@ -12,55 +17,90 @@ if [[ -z "${TAMRIVO_SMOKE_INNER:-}" ]]; then
   exec env TAMRIVO_SMOKE_INNER=1 xvfb-run -a -s "-screen 0 1400x1000x24" "$0" "$@"
 fi
 
-home="$(mktemp -d)"
-trap '[[ -n "${pid:-}" ]] && kill -TERM "$pid" 2>/dev/null; rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS  # no tray host: the program must work without one
-
-fail() { echo "FAIL: $*" >&2; cat "$home/tamrivo.log" >&2 || true; exit 1; }
-waitfor() {  # waitfor SECONDS COMMAND...
-  local limit=$(($1 * 10)); shift
-  for ((i = 0; i < limit; i++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-window() { xdotool search --onlyvisible --name '^Tamrivo$' 2>/dev/null | head -1 || true; }
-hasWindow() { [[ -n "$(window)" ]]; }
+source "$(dirname "$0")/session.sh"
 mapState() { xwininfo -id "$win" | sed -n 's/.*Map State: //p'; }
 isMapped() { [[ "$(mapState)" == IsViewable ]]; }
 isHidden() { [[ "$(mapState)" == IsUnMapped ]]; }
+descendants() {  # descendants PID: every process below it
+  local c
+  for c in $(ps -o pid= --ppid "$1"); do echo "$c"; descendants "$c"; done
+}
 
-"$build/tamrivo" >"$home/tamrivo.log" 2>&1 &
-pid=$!
+# --- No tray host ---
+start
+echo "window $win titled $(xdotool getwindowname "$win"), $(grep -o 'page drawn [0-9]* ms after start' "$home/tamrivo.log")"
+waitfor 20 test -s "$db" || fail "database not created"
+[[ "$(stat -c %a "$XDG_CONFIG_HOME/Tamrivo")" == 700 && "$(stat -c %a "$db")" == 600 ]] ||
+  fail "folder $(stat -c %a "$XDG_CONFIG_HOME/Tamrivo"), database $(stat -c %a "$db"): not the owner's alone"
+echo "database at $db, 0600 in a 0700 folder"
 
-waitfor 60 hasWindow || fail "no window titled Tamrivo"
-win="$(window)"
-echo "window $win titled $(xdotool getwindowname "$win")"
-waitfor 20 grep -q 'tamrivo: page drawn [0-9]* ms after start' "$home/tamrivo.log" || fail "the page did not draw"
-echo "$(grep -o 'page drawn [0-9]* ms after start' "$home/tamrivo.log")"
-waitfor 20 test -s "$XDG_CONFIG_HOME/Tamrivo/tamrivo.db" || fail "database not created"
-echo "database at $XDG_CONFIG_HOME/Tamrivo/tamrivo.db"
-
-"$build/close_window" "$win"
-waitfor 10 isHidden || fail "the close button did not hide the window ($(mapState))"
-kill -0 "$pid" || fail "the close button ended the program"
-echo "close button hid the window"
+web=""
+for p in $(descendants "$pid"); do
+  [[ "$(cat "/proc/$p/comm" 2>/dev/null)" == WebKitWebProces ]] && web="$p"
+done
+[[ -n "$web" ]] || fail "no web process below the program"
+[[ "$(readlink "/proc/$web/ns/mnt")" != "$(readlink "/proc/$pid/ns/mnt")" ]] ||
+  fail "the web process shares the program's mount namespace: not sandboxed"
+echo "the page draws in a sandboxed web process"
 
 set +e
 timeout 10 "$build/tamrivo" >"$home/second.log" 2>&1
 second=$?
 set -e
 [[ $second -eq 0 ]] || fail "second launch exited $second"
-waitfor 10 isMapped || fail "the second launch did not show the first window ($(mapState))"
-echo "second launch exited 0 and the window is shown again"
+isMapped || fail "the window is not shown after a second launch ($(mapState))"
+echo "second launch exited 0 and the window is shown"
+
+"$build/close_window" "$win"
+endsCleanly "close button without a tray host"
+echo "without a tray host the close button ended the program with exit code 0"
+
+# --- No sandbox to be had ---
+# In a user namespace of its own the program's user is mapped to none outside
+# it, so bubblewrap can make no namespace, as where a kernel allows no
+# unprivileged user namespaces.
+start unshare --user
+grep -q 'the web process runs without its sandbox: .*bwrap' "$home/tamrivo.log" ||
+  fail "no warning that the sandbox could not start"
+kill -TERM "$pid"
+endsCleanly "SIGTERM without a sandbox"
+echo "where bubblewrap cannot start, the page draws unsandboxed and a warning says why"
+
+# --- A tray host on a private session bus ---
+dbus-daemon --session --nofork --print-address=3 3>"$home/bus" &
+pids+=($!)
+waitfor 10 test -s "$home/bus" || fail "no private session bus"
+export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$home/bus")"
+"$build/stand_in_watcher" "$home/items" >"$home/host.out" &
+pids+=($!)
+waitfor 10 grep -q ready "$home/host.out" || fail "the stand-in tray host did not start"
+
+start
+waitfor 20 test -s "$home/items" || fail "the tray host lists no item"
+read -r owner path <"$home/items"
+item() {  # item PROPERTY: a property of the registered item, as text
+  gdbus call --session --dest "$owner" --object-path "$path" \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem "$1" |
+    sed -E "s/^\(<'(.*)'>,\)$/\1/"
+}
+icon="$(item IconName)"
+folder="$(item IconThemePath)"
+[[ -f "$folder/$icon.png" ]] || fail "the host is pointed at '$folder' for '$icon', which is not there"
+echo "the tray host finds the icon $icon in $folder"
+
+"$build/close_window" "$win"
+waitfor 10 isHidden || fail "with a tray host the close button did not hide the window ($(mapState))"
+sleep 1
+running || fail "with a tray host the close button ended the program"
+echo "with a tray host the close button hid the window"
+
+timeout 10 "$build/tamrivo" >"$home/second.log" 2>&1 || fail "second launch failed"
+waitfor 10 isMapped || fail "the second launch did not show the hidden window ($(mapState))"
+echo "a second launch showed the hidden window"
 
 kill -TERM "$pid"
-set +e
-wait "$pid"
-code=$?
-set -e
-pid=
-[[ $code -eq 0 ]] || fail "SIGTERM: exit code $code"
-sqlite3 "$XDG_CONFIG_HOME/Tamrivo/tamrivo.db" 'PRAGMA integrity_check;' | grep -qx ok || fail "database damaged"
-echo "SIGTERM ended the program with exit code 0"
+endsCleanly "SIGTERM"
+left="$(find "$TMPDIR" -mindepth 1 -maxdepth 1 -name 'tamrivo-*')"
+[[ -z "$left" ]] || fail "left behind: $left"
+echo "SIGTERM ended the program with exit code 0, nothing left in the temporary folder"
 echo "1 passed, 0 failed"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ using testsupport::execSql;
 using testsupport::queryRows;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class StoreFile : public testing::Test {
  protected:
@@ -31,6 +35,35 @@ std::vector<std::string> columns(const std::filesystem::path& f, const std::stri
                    "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
                    "coalesce(dflt_value, '-') || ' ' || pk FROM pragma_table_info('" +
                        table + "')");
+}
+
+fs::perms modeOf(const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; }
+
+// The notes are the user's own: a new file is 0600, and a file and side files
+// left 0644 by an earlier version are closed to others, keeping what they hold.
+TEST_F(StoreFile, DatabaseAndItsSideFilesAreTheOwnersAlone) {
+  using fs::perms;
+  {
+    auto s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(modeOf(file), perms::owner_read | perms::owner_write);
+    execSql(file, "CREATE TABLE kept(x); INSERT INTO kept VALUES (7)");
+    ASSERT_TRUE(s->Close());
+  }
+  const auto open644 =
+      perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+  fs::permissions(file, open644);
+  for (const char* side : {"-wal", "-shm"}) {
+    std::ofstream(file.string() + side);
+    fs::permissions(file.string() + side, open644);
+  }
+  {
+    auto s = open();
+    ASSERT_TRUE(s);
+    for (const std::string f : {file.string(), file.string() + "-wal", file.string() + "-shm"})
+      EXPECT_EQ(modeOf(f), perms::owner_read | perms::owner_write) << f;
+  }
+  EXPECT_EQ(queryRows(file, "SELECT x FROM kept"), (std::vector<std::string>{"7"}));
 }
 
 TEST_F(StoreFile, CreatesExactlyTheFourTables) {

@@ -28,10 +28,11 @@ function setup({
   publisher = fullPublisher,
   fetchAds = vi.fn(async () => feed({ latestVersion: '1.0.4' })),
   tr = t,
+  onQuit = undefined as (() => void) | undefined,
 } = {}) {
   const openURL = vi.fn(async () => null);
   const user = userEvent.setup();
-  render(<HelpMenu t={tr} openURL={openURL} fetchAds={fetchAds} publisher={publisher} />);
+  render(<HelpMenu t={tr} openURL={openURL} fetchAds={fetchAds} onQuit={onQuit} publisher={publisher} />);
   const button = screen.getByRole('button', { name: tr('Help') });
   const choose = async (name: string) => {
     await user.click(button);
@@ -67,6 +68,23 @@ describe('the help menu', () => {
     expect(screen.queryByRole('menu')).toBeNull();
     expect(document.activeElement).toBe(button);
     expect(button.getAttribute('aria-expanded')).toBe('false');
+  });
+
+  it.each([
+    ['he', 'יציאה'],
+    ['en', 'Quit'],
+  ])('ends with Quit, showing its key, when the page can quit (%s)', async (lang, word) => {
+    const translator = createPageTranslator();
+    translator.applyLanguage(lang);
+    const onQuit = vi.fn();
+    const { user, button } = setup({ onQuit, tr: (key: string) => translator.t(key) });
+    await user.click(button);
+    const quit = within(screen.getByRole('menu')).getAllByRole('menuitem').at(-1)!;
+    expect(quit.textContent).toBe(`${word}Ctrl+Q`);
+    expect(quit.getAttribute('aria-keyshortcuts')).toBe('Control+Q');
+    await user.click(quit);
+    expect(onQuit).toHaveBeenCalledTimes(1);
+    expect(screen.queryByRole('menu')).toBeNull();
   });
 
   it('closes on a click beside it', async () => {

@@ -1,5 +1,5 @@
 import { useEffect, useId, useRef, useState, type KeyboardEvent, type ReactNode } from 'react';
-import { BookOpen, CircleHelp, Info, RefreshCw, Scale } from 'lucide-react';
+import { BookOpen, CircleHelp, Info, LogOut, RefreshCw, Scale } from 'lucide-react';
 import { buttonClass } from '../shell/buttons';
 import { AboutDialog } from './AboutDialog';
 import { HelpGuideDialog } from './HelpGuideDialog';
@@ -13,6 +13,8 @@ export interface HelpMenuProps {
   t: (key: string) => string;
   openURL(url: string): Promise<unknown>;
   fetchAds(): Promise<FeedConfig>;
+  // Ends the program (also Ctrl+Q): the only way out where the desktop shows no tray.
+  onQuit?(): void;
   publisher?: Publisher;
 }
 
@@ -22,7 +24,7 @@ const itemClass =
   'flex w-full items-center gap-2.5 rounded-md px-3 py-2 text-start text-sm text-text outline-none hover:bg-track focus:bg-track aria-disabled:cursor-default aria-disabled:opacity-60';
 
 // The header's help button, its menu, and the four pages it opens.
-export function HelpMenu({ t, openURL, fetchAds, publisher = builtPublisher }: HelpMenuProps) {
+export function HelpMenu({ t, openURL, fetchAds, onQuit, publisher = builtPublisher }: HelpMenuProps) {
   const [menuOpen, setMenuOpen] = useState(false);
   const [page, setPage] = useState<Page | null>(null);
   const [checking, setChecking] = useState(false);
@@ -130,6 +132,20 @@ export function HelpMenu({ t, openURL, fetchAds, publisher = builtPublisher }: H
               disabled={checking}
               onChoose={() => void check()}
             />
+            {onQuit && (
+              <>
+                <div role="separator" className="my-1 border-t border-border" />
+                <MenuItem
+                  icon={<LogOut size={16} className="rtl:-scale-x-100" />}
+                  label={t('Quit')}
+                  shortcut="Ctrl+Q"
+                  onChoose={() => {
+                    closeMenu(false);
+                    onQuit();
+                  }}
+                />
+              </>
+            )}
           </div>
         </>
       )}
@@ -146,12 +162,14 @@ export function HelpMenu({ t, openURL, fetchAds, publisher = builtPublisher }: H
 interface MenuItemProps {
   icon: ReactNode;
   label: string;
+  // Shown at the item's end and announced as its key.
+  shortcut?: string;
   disabled?: boolean;
   onChoose(): void;
 }
 
 // aria-disabled rather than disabled, so the arrow keys still reach it.
-function MenuItem({ icon, label, disabled, onChoose }: MenuItemProps) {
+function MenuItem({ icon, label, shortcut, disabled, onChoose }: MenuItemProps) {
   return (
     <button
       type="button"
@@ -159,12 +177,18 @@ function MenuItem({ icon, label, disabled, onChoose }: MenuItemProps) {
       tabIndex={-1}
       className={itemClass}
       aria-disabled={disabled || undefined}
+      aria-keyshortcuts={shortcut?.replace('Ctrl', 'Control')}
       onClick={() => !disabled && onChoose()}
     >
       <span className="shrink-0 text-muted" aria-hidden="true">
         {icon}
       </span>
       {label}
+      {shortcut && (
+        <kbd className="ms-auto ps-6 font-sans text-xs text-muted" aria-hidden="true" dir="ltr">
+          {shortcut}
+        </kbd>
+      )}
     </button>
   );
 }

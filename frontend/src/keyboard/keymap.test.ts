@@ -63,6 +63,19 @@ describe('window keys', () => {
     expect(nameOf(key('ArrowLeft'), { view: 'month', overlayOpen: true })).toBeNull();
     expect(nameOf(key('Enter'), { view: 'month', overlayOpen: true })).toBeNull();
   });
+
+  // Where the desktop has no tray, Ctrl+Q is the keyboard's way out, so no
+  // field, dialog or view keeps it; a Q without Ctrl is only typed.
+  it.each<[string, string, KeyContext, Partial<KeyInput>]>([
+    ['the item list', '<span data-target></span>', { view: 'items', overlayOpen: false }, {}],
+    ['a text field', '<input data-target>', { view: 'month', overlayOpen: false }, {}],
+    ['an open dialog', '<div role="dialog"><input data-target></div>', { view: 'day', overlayOpen: true }, {}],
+    ['Meta+Q', '<span data-target></span>', { view: 'year', overlayOpen: false }, { metaKey: true, ctrlKey: false }],
+  ])('Ctrl+Q quits from %s', (_name, html, c, opts) => {
+    const target = el(html);
+    expect(nameOf(key('q', { ctrlKey: true, target, ...opts }), c)).toBe('quit');
+    expect(nameOf(key('q', { target }), c)).toBeNull();
+  });
 });
 
 describe('what a key runs', () => {
@@ -76,6 +89,7 @@ describe('what a key runs', () => {
     ['ArrowUp in the year view is four months back', key('ArrowUp'), 'year', 'stepMonth -4'],
     ['ArrowDown in the year view is four months on', key('ArrowDown'), 'year', 'stepMonth 4'],
     ['Enter opens the cursor', key('Enter'), 'year', 'openCursor'],
+    ['Ctrl+Q quits', key('Q', { ctrlKey: true }), 'items', 'quit'],
   ])('%s', (_name, input, view, expected) => {
     const ran: string[] = [];
     const record =
@@ -88,6 +102,7 @@ describe('what a key runs', () => {
       shiftDays: record('shiftDays'),
       stepMonth: record('stepMonth'),
       openCursor: record('openCursor'),
+      quit: record('quit'),
     };
     commandFor(input, { view, overlayOpen: false })?.run(actions);
     expect(ran).toEqual([expected]);

@@ -23,6 +23,7 @@ export interface KeyActions {
   shiftDays(n: number): Promise<void>;
   stepMonth(n: number): Promise<void>;
   openCursor(): Promise<void>;
+  quit(): Promise<void>;
 }
 
 // One keyboard command: the keys it answers to and what it does.
@@ -30,6 +31,8 @@ export interface KeyCommand {
   name: string;
   matches(e: KeyInput, c: KeyContext): boolean;
   run(actions: KeyActions): void;
+  // Also while typing or with a dialog or menu open.
+  everywhere?: boolean;
 }
 
 const withCtrl = (e: KeyInput, letter: string) =>
@@ -41,6 +44,7 @@ const inYear = (c: KeyContext) => c.view === 'year';
 // The arrows move the same way in Hebrew and English: right is back in time.
 // Up and down are a week, or a row of four months in the year view.
 const commands: KeyCommand[] = [
+  { name: 'quit', matches: (e) => withCtrl(e, 'q'), run: (a) => void a.quit(), everywhere: true },
   { name: 'openSearch', matches: (e) => withCtrl(e, 'k'), run: (a) => a.openSearch(true) },
   { name: 'exportPdf', matches: (e, c) => withCtrl(e, 'p') && navigable(c), run: (a) => void a.exportPdf() },
   { name: 'dayBack', matches: (e, c) => plain(e, 'ArrowRight') && navigable(c), run: (a) => void a.shiftDays(-1) },
@@ -86,9 +90,12 @@ function insideOverlay(target: EventTarget | null): boolean {
 
 // The command a key stands for, or null when the key is left to the page:
 // typed into a field, already handled, pressed while a dialog or menu is open,
-// or Enter on a focused button or link.
+// or Enter on a focused button or link. Quit is taken everywhere.
 export function commandFor(e: KeyInput, c: KeyContext): KeyCommand | null {
-  if (e.defaultPrevented || isEditable(e.target)) return null;
+  if (e.defaultPrevented) return null;
+  const anywhere = commands.find((k) => k.everywhere && k.matches(e, c));
+  if (anywhere) return anywhere;
+  if (isEditable(e.target)) return null;
   if (c.overlayOpen || insideOverlay(e.target)) return null;
   const command = commands.find((k) => k.matches(e, c));
   if (!command || (e.key === 'Enter' && isActivatable(e.target))) return null;

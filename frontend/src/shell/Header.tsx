@@ -14,6 +14,7 @@ export interface HeaderProps {
   openURL(url: string): Promise<unknown>;
   fetchAds(): Promise<FeedConfig>;
   onSettings(): void;
+  onQuit(): void;
 }
 
 export function Header(p: HeaderProps) {
@@ -24,7 +25,7 @@ export function Header(p: HeaderProps) {
       <h1 className="text-lg font-semibold">{t('Tamrivo')}</h1>
       <div className="flex-1" />
       <CityPicker cities={p.cities} cityId={p.cityId} lang={p.lang} onSelect={p.onCity} t={t} />
-      <HelpMenu t={t} openURL={p.openURL} fetchAds={p.fetchAds} />
+      <HelpMenu t={t} openURL={p.openURL} fetchAds={p.fetchAds} onQuit={p.onQuit} />
       <button
         type="button"
         className={button.icon}

@@ -81,6 +81,7 @@ export function PageShell() {
         openURL={api.OpenExternalURL}
         fetchAds={api.FetchAds}
         onSettings={() => dispatch({ type: 'settingsDialogSet', open: true })}
+        onQuit={() => void c.quit()}
       />
       <Toolbar
         view={s.view}

@@ -45,6 +45,15 @@ export function createController(deps: ControllerDeps) {
     }
   }
 
+  // The backend ends the program; the call may never answer.
+  async function quit(): Promise<void> {
+    try {
+      await api.Quit();
+    } catch (err) {
+      deps.log('quit failed', err);
+    }
+  }
+
   async function applySettings(s: Settings): Promise<void> {
     const applied = await applySettingsToPage(s, deps);
     store.dispatch({ type: 'settingsApplied', settings: applied });
@@ -120,6 +129,7 @@ export function createController(deps: ControllerDeps) {
     refreshUpcoming: loading.refreshUpcoming,
     applySettings,
     exportPdf,
+    quit,
     ...navigation,
     ...jumping,
     ...editing,
