@@ -121,6 +121,11 @@ if [[ -f "$deb" ]]; then
   dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort >"$tmp/deb.txt"
   diff -u "$tmp/tree.txt" "$tmp/deb.txt" || fail "the .deb's files differ from the install tree"
   dpkg-deb -x "$deb" "$tmp/unpacked"
+  # The same files, byte for byte, so the checks above hold for the package;
+  # only the program differs, stripped.
+  while read -r f; do
+    [[ "$f" == ./usr/bin/tamrivo ]] || cmp -s "$prefix/${f#./usr/}" "$tmp/unpacked/$f" || fail "the .deb's $f differs from the install tree's"
+  done <"$tmp/deb.txt"
   program="$tmp/unpacked/usr/bin/tamrivo"
   file -b "$program" | grep -q ', stripped' || fail "the packaged program is not stripped"
   # It answers without a display and writes nothing.
