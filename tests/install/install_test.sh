@@ -111,8 +111,9 @@ if [[ -f "$deb" ]]; then
     fail "Homepage is not the build's TAMRIVO_HOMEPAGE: $(dpkg-deb -f "$deb" Homepage)"
   [[ "$(dpkg-deb -f "$deb" Maintainer)" == "$(field "$build/CMakeCache.txt" 'TAMRIVO_MAINTAINER:STRING')" ]] ||
     fail "Maintainer is not the build's TAMRIVO_MAINTAINER: $(dpkg-deb -f "$deb" Maintainer)"
-  # Errors and warnings fail; lintian's informational notes are shown only.
-  lintian --fail-on error,warning --info "$deb" >"$tmp/lintian.log" 2>&1 || { cat "$tmp/lintian.log" >&2; fail "lintian: $(grep -c '^[EW]:' "$tmp/lintian.log") errors and warnings"; }
+  # Its notes count too: they are where lintian says a hardening flag is
+  # missing (no fortified functions, no immediate binding).
+  lintian --fail-on error,warning,info --info "$deb" >"$tmp/lintian.log" 2>&1 || { cat "$tmp/lintian.log" >&2; fail "lintian: $(grep -c '^[EWI]:' "$tmp/lintian.log") errors, warnings and notes"; }
   for f in Maintainer Section Description; do
     [[ -n "$(dpkg-deb -f "$deb" "$f")" ]] || fail "control field $f is empty"
   done
