@@ -37,6 +37,46 @@ add_custom_target(tamrivo_theme_icons ALL DEPENDS ${icon_files})
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${TAMRIVO_APP_ID}.svg)
 
+# Who makes the package, and where the program's home is: the package's
+# control fields, its copyright and changelog, the metainfo and the man page.
+set(TAMRIVO_MAINTAINER "The Tamrivo developers <tamrivo@example.org>" CACHE STRING
+    "The package's maintainer: Name <address>")
+set(TAMRIVO_HOMEPAGE "https://tamrivo.example.org/" CACHE STRING "The program's home page (https)")
+set(TAMRIVO_SCREENSHOTS_URL "${TAMRIVO_HOMEPAGE}screenshots/" CACHE STRING
+    "Folder (https) that serves the metainfo's screenshots, docs/screenshots/*.png")
+if(NOT TAMRIVO_MAINTAINER MATCHES "^[^<>@]+ <[^<>@ ]+@[^<>@ ]+>$")
+  message(FATAL_ERROR "TAMRIVO_MAINTAINER=\"${TAMRIVO_MAINTAINER}\": expected Name <name@host>")
+endif()
+foreach(name TAMRIVO_HOMEPAGE TAMRIVO_SCREENSHOTS_URL)
+  if(NOT ${name} MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?/[^ \"<>&]*$")
+    message(FATAL_ERROR "${name}=\"${${name}}\": expected an https:// address ending in a path")
+  endif()
+endforeach()
+if(NOT TAMRIVO_SCREENSHOTS_URL MATCHES "/$")
+  message(FATAL_ERROR "TAMRIVO_SCREENSHOTS_URL=\"${TAMRIVO_SCREENSHOTS_URL}\": expected a folder, ending in /")
+endif()
+
+# What the feed does, declared: its banner shows whatever pictures the
+# publisher sends, which this program does not choose, so the strongest level
+# of advertising; and each request carries the installation id. A build
+# without the feed has neither.
+if(TAMRIVO_FEED)
+  string(JOIN "\n" TAMRIVO_CONTENT_RATING
+    "  <content_rating type=\"oars-1.1\">"
+    "    <content_attribute id=\"money-advertising\">intense</content_attribute>"
+    "    <content_attribute id=\"social-info\">moderate</content_attribute>"
+    "  </content_rating>")
+  string(JOIN "\n" TAMRIVO_MAN_FEED_FILE
+    ".TP"
+    ".I $XDG_CONFIG_HOME/${TAMRIVO_INSTANCE_FOLDER_PREFIX}calendar/instance.id"
+    "The installation identifier, which every request to the publisher's feed"
+    "(the banner and the update check) sends."
+    "Delete it for a new one.")
+else()
+  set(TAMRIVO_CONTENT_RATING "  <content_rating type=\"oars-1.1\"/>")
+  set(TAMRIVO_MAN_FEED_FILE "")
+endif()
+
 # The launcher and the metainfo carry the id.
 set(desktop_file ${PROJECT_BINARY_DIR}/${TAMRIVO_APP_ID}.desktop)
 set(metainfo_file ${PROJECT_BINARY_DIR}/${TAMRIVO_APP_ID}.metainfo.xml)
@@ -44,6 +84,15 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/tamrivo.desktop.in ${deskto
 configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/tamrivo.metainfo.xml.in ${metainfo_file} @ONLY)
 
 install(TARGETS tamrivo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped program also loses the compilers' notes, as Debian's own
+# packages do; they only say which compiler made it.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tamrivo\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+include(${CMAKE_CURRENT_LIST_DIR}/Docs.cmake)
 install(FILES ${desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -62,7 +111,7 @@ install(CODE [[
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tamrivo)
 set(CPACK_PACKAGE_VENDOR "The Tamrivo developers")
-set(CPACK_PACKAGE_CONTACT "The Tamrivo developers <tamrivo@example.org>")
+set(CPACK_PACKAGE_CONTACT "${TAMRIVO_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Jewish calendar with Hebrew dates, holidays and reminders")
 # Lines kept under 80 columns, as dpkg shows them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -73,14 +122,20 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "havdalah and the halachic times of the day for 48 cities; keeps notes pinned"
   "to Hebrew dates, reminders and meetings; and exports any view as a"
   "right-to-left PDF.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://tamrivo.example.org/")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${TAMRIVO_HOMEPAGE}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Depends from the libraries the program links, read by dpkg-shlibdeps (dpkg-dev).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The feed client sets its protocols by name, which libcurl has from 7.85; the
-# symbols alone make dpkg-shlibdeps ask for less.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0)")
+# Depends: what dpkg-shlibdeps reads from the libraries the program links,
+# worked out when cpack runs (cmake/DebDepends.cmake), with these on top. The
+# feed client sets its protocols by name, which libcurl has from 7.85, though
+# the symbols alone make dpkg-shlibdeps ask for less; the page's web process
+# runs in WebKit's sandbox, which needs bubblewrap and xdg-dbus-proxy.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(TAMRIVO_DEB_BINARY $<TARGET_FILE:tamrivo>)
+set(TAMRIVO_DEB_DEPENDS "libcurl4 (>= 7.85.0)" bubblewrap xdg-dbus-proxy)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/DebDepends.cmake.in ${PROJECT_BINARY_DIR}/DebDepends.cmake.in @ONLY)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/DebDepends.cmake INPUT ${PROJECT_BINARY_DIR}/DebDepends.cmake.in)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/DebDepends.cmake)
 include(CPack)

@@ -1,5 +1,6 @@
 // Tamrivo's entry point: the single-instance guard, the App, the window.
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/dispatch.h"
+#include "cli/command_line.h"
 #include "notify/notify.h"
 #include "shell/log.h"
 #include "shell/page_files.h"
@@ -62,7 +64,15 @@ shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& config
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Answered before anything else, so they work without a display and never
+  // touch the running copy or the user's files.
+  const auto line = cli::Parse({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+  if (line.action == cli::Action::Help) return std::fputs(cli::HelpText().c_str(), stdout) < 0;
+  if (line.action == cli::Action::Version)
+    return std::fputs(cli::VersionText().c_str(), stdout) < 0;
+  std::fputs(cli::IgnoredNotice(line).c_str(), stderr);
+
   shell::SkipGLProbes();
   auto configDir = configDirFunc();
   singleinstance::ReleaseFunc release;

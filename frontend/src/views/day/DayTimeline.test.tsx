@@ -7,8 +7,19 @@ import { DayTimeline } from './DayTimeline';
 import type { DayTimelineProps } from './types';
 
 afterEach(cleanup);
-// jsdom has pointer events but no pointer capture.
+// jsdom has no pointer capture, and the jsdom that runs on Node 18 no
+// PointerEvent either: the track reads only the mouse fields and the id.
 beforeAll(() => {
+  if (typeof window.PointerEvent === 'undefined') {
+    class PointerEventShim extends MouseEvent {
+      readonly pointerId: number;
+      constructor(type: string, init: PointerEventInit = {}) {
+        super(type, init);
+        this.pointerId = init.pointerId ?? 0;
+      }
+    }
+    window.PointerEvent = PointerEventShim as unknown as typeof PointerEvent;
+  }
   HTMLElement.prototype.setPointerCapture = vi.fn();
 });
 
