@@ -41,6 +41,29 @@ std::int64_t monthsBeforeYear(std::int64_t year) { return floorDiv(235 * year - 
 
 std::int64_t monthsInYear(bool leap) { return leap ? 13 : 12; }
 
+YearInfo yearInfoContaining(std::int64_t fixed, std::int64_t guess) {
+  // A window of four elapsed-day counts gives a year's start and length; it
+  // slides one year at a time from the guess, so a near guess costs four.
+  std::int64_t year = guess;
+  std::int64_t e0 = elapsedDays(year - 1), e1 = elapsedDays(year), e2 = elapsedDays(year + 1),
+               e3 = elapsedDays(year + 2);
+  for (;;) {
+    const std::int64_t start = newYearFrom(e0, e1, e2);
+    if (start > fixed) {
+      --year;
+      e3 = e2, e2 = e1, e1 = e0, e0 = elapsedDays(year - 1);
+      continue;
+    }
+    const std::int64_t next = newYearFrom(e1, e2, e3);
+    if (next <= fixed) {
+      ++year;
+      e0 = e1, e1 = e2, e2 = e3, e3 = elapsedDays(year + 2);
+      continue;
+    }
+    return YearInfo{year, start, next - start, isLeapYear(year)};
+  }
+}
+
 YearInfo yearInfo(std::int64_t year) {
   // Four elapsed-day counts serve both new years.
   const std::int64_t e0 = elapsedDays(year - 1), e1 = elapsedDays(year), e2 = elapsedDays(year + 1),

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "hebdate/dates.h"
+
 namespace hebdate::detail {
 
 // Hebrew years past this one are refused: the arithmetic stays well inside
@@ -23,6 +25,12 @@ struct YearInfo {
 };
 
 YearInfo yearInfo(std::int64_t year);
+// Validates and normalises a date of the year (month 13 of a common year is
+// 12, month 14 is 1), with the messages of normalizeJewish.
+[[nodiscard]] tamrivo::Result<JewishDate> normalizeIn(const YearInfo& info, std::int64_t month,
+                                                      std::int64_t day);
+// The year holding a fixed day, found from a guess near it.
+YearInfo yearInfoContaining(std::int64_t fixed, std::int64_t guess);
 std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month);
 std::int64_t monthsInYear(bool leap);
 
