@@ -1,3 +1,7 @@
 // The text the backend rejected a call with ("note not found: 7"), for an
 // alert or an editor's error line.
 export const messageOf = (err: unknown) => (err instanceof Error ? err.message : '') || String(err);
+
+// The code the backend gave the failure ("jump.noSuchDay"), or ''.
+export const codeOf = (err: unknown) =>
+  err instanceof Error && typeof (err as { code?: unknown }).code === 'string' ? (err as { code: string }).code : '';
