@@ -3,5 +3,7 @@
 export const messageOf = (err: unknown) => (err instanceof Error ? err.message : '') || String(err);
 
 // The code the backend gave the failure ("jump.noSuchDay"), or ''.
-export const codeOf = (err: unknown) =>
-  err instanceof Error && typeof (err as { code?: unknown }).code === 'string' ? (err as { code: string }).code : '';
+export function codeOf(err: unknown): string {
+  const code: unknown = err instanceof Error ? (err as Error & { code?: unknown }).code : undefined;
+  return typeof code === 'string' ? code : '';
+}
