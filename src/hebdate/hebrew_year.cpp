@@ -14,7 +14,7 @@ constexpr std::int64_t kMoladBeharad = 12084;   // molad of year 1, in parts aft
 
 // Days from the epoch to 1 Tishrei before the two postponements that depend
 // on the neighbouring years. Folds in "molad zaken" and "lo ADU rosh".
-std::int64_t elapsedDays(std::int64_t year) {
+[[gnu::always_inline]] inline std::int64_t elapsedDays(std::int64_t year) {
   const std::int64_t months = floorDiv(235 * year - 234, 19);
   const std::int64_t parts = kMoladBeharad + kPartsPerMonth * months;
   const std::int64_t days = 29 * months + floorDiv(parts, kPartsPerDay);
@@ -70,25 +70,6 @@ YearInfo yearInfo(std::int64_t year) {
                      e3 = elapsedDays(year + 2);
   const std::int64_t start = newYearFrom(e0, e1, e2);
   return YearInfo{year, start, newYearFrom(e1, e2, e3) - start, isLeapYear(year)};
-}
-
-std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month) {
-  switch (month) {
-    case 2:
-    case 4:
-    case 6:
-    case 10:
-    case 13:
-      return 29;
-    case 8:  // Cheshvan is long only in a complete year
-      return info.length % 10 == 5 ? 30 : 29;
-    case 9:  // Kislev is short only in a deficient year
-      return info.length % 10 == 3 ? 29 : 30;
-    case 12:
-      return info.leap ? 30 : 29;
-    default:
-      return 30;
-  }
 }
 
 }  // namespace detail

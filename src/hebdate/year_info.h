@@ -31,7 +31,25 @@ YearInfo yearInfo(std::int64_t year);
                                                       std::int64_t day);
 // The year holding a fixed day, found from a guess near it.
 YearInfo yearInfoContaining(std::int64_t fixed, std::int64_t guess);
-std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month);
+// Inline: the conversions ask it once a month they pass.
+inline std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month) {
+  switch (month) {
+    case 2:
+    case 4:
+    case 6:
+    case 10:
+    case 13:
+      return 29;
+    case 8:  // Cheshvan is long only in a complete year
+      return info.length % 10 == 5 ? 30 : 29;
+    case 9:  // Kislev is short only in a deficient year
+      return info.length % 10 == 3 ? 29 : 30;
+    case 12:
+      return info.leap ? 30 : 29;
+    default:
+      return 30;
+  }
+}
 std::int64_t monthsInYear(bool leap);
 
 // Months elapsed from Tishrei of year 1 to Tishrei of `year`.
