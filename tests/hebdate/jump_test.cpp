@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "hebdate/hebdate.h"
+#include "hebdate/parsing/numeral_reading.h"
 
 namespace {
 
@@ -96,6 +99,39 @@ TEST(JumpWhiteSpace, UnicodeSpacesCountAsBlanks) {
   EXPECT_EQ(*hebdate::ParseJump("\u00a02025-09-23\u3000"), (JewishDate{5786, 7, 1}));
   EXPECT_EQ(*hebdate::ParseJump("15\u00a0ניסן\u2009 5785"), (JewishDate{5785, 1, 15}));
   EXPECT_EQ(hebdate::ParseJump("\u00a0\u2028").error().message, "empty date");
+}
+
+}  // namespace
+
+namespace {
+
+// Hebrew numerals as written: points, marks and the thousands are optional;
+// letters out of their order are no numeral.
+TEST(HebrewNumeralReading, ValuesAndRefusals) {
+  struct Row {
+    const char* word;
+    std::optional<std::int64_t> numeral, year;
+  };
+  const Row rows[] = {
+      {"ט״ו", 15, 5015},
+      {"טז", 16, 5016},
+      {"ל׳", 30, 5030},
+      {"תשפ״ז", 787, 5787},
+      {"ה'תשפ\"ז", 5787, 5787},
+      {"התשפז", 5787, 5787},
+      {"ה׳תשפ״ז", 5787, 5787},
+      {"תתקצ״ט", 999, 5999},
+      {"ד'תתקצ\"ט", 4999, 4999},
+      {"תַּשְׁפ״ז", 787, 5787},
+      {"שבט", std::nullopt, std::nullopt},  // ב before ט: a word, not a number
+      {"ככ", std::nullopt, std::nullopt},
+      {"15", std::nullopt, std::nullopt},
+      {"״", std::nullopt, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(hebdate::readHebrewNumeral(r.word), r.numeral) << r.word;
+    EXPECT_EQ(hebdate::readHebrewYear(r.word), r.year) << r.word;
+  }
 }
 
 }  // namespace
