@@ -192,6 +192,11 @@ TEST_F(AppWithStore, AliasesFindTheirHolidayOnly) {
   };
   EXPECT_EQ(ids("New Year"), (std::set<std::string>{"7/1", "7/2", "6/29"}));
   EXPECT_EQ(ids("herzl"), std::set<std::string>{});
+  EXPECT_EQ(ids("Simchat Torah"), std::set<std::string>{"7/22"});
+  auto settings = *call("GetSettings");
+  settings["inIsrael"] = false;
+  ASSERT_TRUE(call("SaveSettings", {settings}));
+  EXPECT_EQ(ids("Simchat Torah"), std::set<std::string>{"7/23"});
 }
 
 }  // namespace
