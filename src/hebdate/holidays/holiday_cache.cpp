@@ -72,10 +72,6 @@ ObservanceCache& cache() {
   return instance;
 }
 
-}  // namespace
-
-namespace {
-
 // The list each thread used last, for the run of lookups in one year that a
 // month or a year view makes: it skips the shared lock and the use stamp.
 // Holding it keeps that one list alive for the thread even if the cache drops
