@@ -43,6 +43,22 @@ void BM_HolidaySearchFullSpelling(benchmark::State& state) {
 }
 BENCHMARK(BM_HolidaySearchFullSpelling)->Unit(benchmark::kMicrosecond);
 
+// A name people use: the aliases are read with the names, in one walk.
+void BM_HolidaySearchAlias(benchmark::State& state) {
+  (void)hebdate::SearchHolidaysInYear(5786, true, "x");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(hebdate::SearchHolidaysInYear(5786, true, "Passover"));
+}
+BENCHMARK(BM_HolidaySearchAlias)->Unit(benchmark::kMicrosecond);
+
+// A Hebrew word that is no holiday: two walks as typed, and two for each
+// prefix letter taken off ("בבוקר", "בוקר", "וקר"), the search's worst case.
+void BM_HolidaySearchPrefixedNothing(benchmark::State& state) {
+  (void)hebdate::SearchHolidaysInYear(5786, true, "x");
+  for (auto _ : state) benchmark::DoNotOptimize(hebdate::SearchHolidaysInYear(5786, true, "בבוקר"));
+}
+BENCHMARK(BM_HolidaySearchPrefixedNothing)->Unit(benchmark::kMicrosecond);
+
 void BM_ComputeZmanimOneDay(benchmark::State& state) {
   auto loc = *hebdate::cities::Location("new-york");
   for (auto _ : state) benchmark::DoNotOptimize(hebdate::ComputeZmanim(loc, 2025, 12, 19, 0));

@@ -69,7 +69,7 @@ std::string HandleRequest(App& app, const nlohmann::json& request) {
   auto found = request.find("args");
   const nlohmann::json& args = found == request.end() ? kNone : *found;
   auto r = DispatchText(app, request["method"].get_ref<const std::string&>(), args);
-  if (!r) return errorReply(r.error().message);
+  if (!r) return errorReply(r.error().message, r.error().code);
   return tamrivo::json::resultReply(*r);
 }
 

@@ -195,7 +195,8 @@ void appendValue(std::string& out, const std::vector<T>& list) {
   out.push_back(']');
 }
 
-// The replies of the transports: {"result": <text>} and {"error": "..."}.
+// The replies of the transports: {"result": <text>} and {"error": "..."},
+// the latter with the failure's "code" when it has one.
 inline std::string resultReply(std::string_view resultText) {
   std::string out;
   out.reserve(resultText.size() + 11);
@@ -205,9 +206,13 @@ inline std::string resultReply(std::string_view resultText) {
   return out;
 }
 
-inline std::string errorReply(std::string_view message) {
+inline std::string errorReply(std::string_view message, std::string_view code = {}) {
   std::string out = "{\"error\":";
   appendString(out, message);
+  if (!code.empty()) {
+    out += ",\"code\":";
+    appendString(out, code);
+  }
   out.push_back('}');
   return out;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "hebdate/dates.h"
 #include "hebdate/year_info.h"
 
@@ -10,6 +12,9 @@ namespace hebdate {
 using namespace detail;
 
 namespace {
+
+// Days from the epoch below which days * 98496 stays inside 64 bits.
+constexpr std::int64_t kPlainDaysLimit = INT64_MAX / 98496;
 
 tamrivo::Error yearError(std::int64_t year) {
   return tamrivo::Error{fmt::format("invalid Hebrew year {}", year)};
@@ -22,7 +27,7 @@ Result<std::int64_t> checkHebrewYear(std::int64_t year) {
   return year;
 }
 
-namespace {
+namespace detail {
 
 // Validates and normalises a date whose year is already valid, within the
 // shape of that year.
@@ -36,7 +41,7 @@ Result<JewishDate> normalizeIn(const YearInfo& info, std::int64_t month, std::in
   return JewishDate{info.year, month, day};
 }
 
-}  // namespace
+}  // namespace detail
 
 Result<JewishDate> normalizeJewish(std::int64_t year, std::int64_t month, std::int64_t day) {
   if (auto ok = checkHebrewYear(year); !ok) return std::unexpected(ok.error());
@@ -57,14 +62,19 @@ Result<std::int64_t> fixedFromJewish(std::int64_t year, std::int64_t month, std:
 
 JewishDate jewishFromFixed(std::int64_t fixed) {
   // Years elapsed at the mean year of 35975351/98496 days; the postponements
-  // put the true year within one of that count plus one.
-  const __int128 scaled = static_cast<__int128>(fixed - kHebrewEpoch) * 98496;
-  __int128 elapsed = scaled / 35975351;
-  if (scaled % 35975351 != 0 && scaled < 0) --elapsed;
-  std::int64_t year = static_cast<std::int64_t>(elapsed) + 2;
-  while (newYearFixed(year) > fixed) --year;
-
-  const YearInfo info = yearInfo(year);
+  // put the true year within one of that count plus one, the guess.
+  const std::int64_t days = fixed - kHebrewEpoch;
+  std::int64_t elapsed;
+  if (days >= 0 && days < kPlainDaysLimit) {
+    elapsed = days * 98496 / 35975351;  // 64 bits hold every day of the calendar's years
+  } else {
+    const __int128 scaled = static_cast<__int128>(days) * 98496;
+    __int128 q = scaled / 35975351;
+    if (scaled % 35975351 != 0 && scaled < 0) --q;
+    elapsed = static_cast<std::int64_t>(q);
+  }
+  const YearInfo info = yearInfoContaining(fixed, elapsed + 1);
+  const std::int64_t year = info.year;
   std::int64_t offset = fixed - info.newYear;
   std::int64_t position = 0;
   for (;;) {

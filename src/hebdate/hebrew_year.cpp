@@ -14,7 +14,7 @@ constexpr std::int64_t kMoladBeharad = 12084;   // molad of year 1, in parts aft
 
 // Days from the epoch to 1 Tishrei before the two postponements that depend
 // on the neighbouring years. Folds in "molad zaken" and "lo ADU rosh".
-std::int64_t elapsedDays(std::int64_t year) {
+[[gnu::always_inline]] inline std::int64_t elapsedDays(std::int64_t year) {
   const std::int64_t months = floorDiv(235 * year - 234, 19);
   const std::int64_t parts = kMoladBeharad + kPartsPerMonth * months;
   const std::int64_t days = 29 * months + floorDiv(parts, kPartsPerDay);
@@ -41,31 +41,35 @@ std::int64_t monthsBeforeYear(std::int64_t year) { return floorDiv(235 * year - 
 
 std::int64_t monthsInYear(bool leap) { return leap ? 13 : 12; }
 
+YearInfo yearInfoContaining(std::int64_t fixed, std::int64_t guess) {
+  // A window of four elapsed-day counts gives a year's start and length; it
+  // slides one year at a time from the guess, so a near guess costs four.
+  std::int64_t year = guess;
+  std::int64_t e0 = elapsedDays(year - 1), e1 = elapsedDays(year), e2 = elapsedDays(year + 1),
+               e3 = elapsedDays(year + 2);
+  for (;;) {
+    const std::int64_t start = newYearFrom(e0, e1, e2);
+    if (start > fixed) {
+      --year;
+      e3 = e2, e2 = e1, e1 = e0, e0 = elapsedDays(year - 1);
+      continue;
+    }
+    const std::int64_t next = newYearFrom(e1, e2, e3);
+    if (next <= fixed) {
+      ++year;
+      e0 = e1, e1 = e2, e2 = e3, e3 = elapsedDays(year + 2);
+      continue;
+    }
+    return YearInfo{year, start, next - start, isLeapYear(year)};
+  }
+}
+
 YearInfo yearInfo(std::int64_t year) {
   // Four elapsed-day counts serve both new years.
   const std::int64_t e0 = elapsedDays(year - 1), e1 = elapsedDays(year), e2 = elapsedDays(year + 1),
                      e3 = elapsedDays(year + 2);
   const std::int64_t start = newYearFrom(e0, e1, e2);
   return YearInfo{year, start, newYearFrom(e1, e2, e3) - start, isLeapYear(year)};
-}
-
-std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month) {
-  switch (month) {
-    case 2:
-    case 4:
-    case 6:
-    case 10:
-    case 13:
-      return 29;
-    case 8:  // Cheshvan is long only in a complete year
-      return info.length % 10 == 5 ? 30 : 29;
-    case 9:  // Kislev is short only in a deficient year
-      return info.length % 10 == 3 ? 29 : 30;
-    case 12:
-      return info.leap ? 30 : 29;
-    default:
-      return 30;
-  }
 }
 
 }  // namespace detail

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "hebdate/dates.h"
+
 namespace hebdate::detail {
 
 // Hebrew years past this one are refused: the arithmetic stays well inside
@@ -23,7 +25,31 @@ struct YearInfo {
 };
 
 YearInfo yearInfo(std::int64_t year);
-std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month);
+// Validates and normalises a date of the year (month 13 of a common year is
+// 12, month 14 is 1), with the messages of normalizeJewish.
+[[nodiscard]] tamrivo::Result<JewishDate> normalizeIn(const YearInfo& info, std::int64_t month,
+                                                      std::int64_t day);
+// The year holding a fixed day, found from a guess near it.
+YearInfo yearInfoContaining(std::int64_t fixed, std::int64_t guess);
+// Inline: the conversions ask it once a month they pass.
+inline std::int64_t monthLengthIn(const YearInfo& info, std::int64_t month) {
+  switch (month) {
+    case 2:
+    case 4:
+    case 6:
+    case 10:
+    case 13:
+      return 29;
+    case 8:  // Cheshvan is long only in a complete year
+      return info.length % 10 == 5 ? 30 : 29;
+    case 9:  // Kislev is short only in a deficient year
+      return info.length % 10 == 3 ? 29 : 30;
+    case 12:
+      return info.leap ? 30 : 29;
+    default:
+      return 30;
+  }
+}
 std::int64_t monthsInYear(bool leap);
 
 // Months elapsed from Tishrei of year 1 to Tishrei of `year`.

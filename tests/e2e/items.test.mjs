@@ -128,9 +128,9 @@ test('a text that is no date, or a day the month lacks, is shown and kept, and n
   await titleBecomes(before);
 
   for (const [text, message] of [
-    ['hello', 'unrecognized date: hello'],
-    ['31 Tishrei 5786', 'invalid Hebrew day 31'],
-    ['', 'empty date'],
+    ['hello', 'לא ניתן לקרוא את התאריך (לדוגמה 23/09/2025 או ט״ו בשבט תשפ״ז): hello'],
+    ['31 Tishrei 5786', 'אין יום כזה בחודש הזה: 31 Tishrei 5786'],
+    ['', 'יש להקליד תאריך'],
   ]) {
     const shown = new Promise((resolve) =>
       page.once('dialog', (d) => {

@@ -96,12 +96,15 @@ test('Cancel drops the edits: the header, the store and the reopened dialog keep
   assert.deepEqual(await call(page, 'GetSettings'), saved);
 });
 
-test("the header's picker filters by English name, Hebrew name and region, and a choice is stored", async () => {
+test("the header's picker filters by English name, Hebrew name, region and country, and a choice is stored", async () => {
   const names = (pick) => cities.filter(pick).map((c) => c.nameEn);
   const cases = [
     ['tel', names((c) => c.nameEn.toLowerCase().includes('tel'))],
     ['תל', names((c) => c.nameHe.includes('תל'))],
     ['asia', names((c) => c.region === 'asia')],
+    ['ישראל', names((c) => c.country === 'IL')],
+    ['ארה״ב', names((c) => c.country === 'US')],
+    ['Canada', names((c) => c.country === 'CA')],
   ];
   assert.ok(cases.every(([, expected]) => expected.length > 0));
   await header().getByRole('button', { name: 'Paris', exact: true }).click();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "hebdate/hebdate.h"
+#include "hebdate/parsing/numeral_reading.h"
 
 namespace {
 
@@ -28,9 +31,6 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"23.9.2025", kRoshHashana5786}, JumpCase{"2025/9/23", kRoshHashana5786},
         JumpCase{"2025-9-23", kRoshHashana5786}, JumpCase{"  23 / 9 / 2025 ", kRoshHashana5786},
         JumpCase{"23/9/2025 evening", kRoshHashana5786},
-        JumpCase{"2023-02-30", *hebdate::GregorianToJewish(2023, 3, 2)},
-        JumpCase{"31/4/2025", *hebdate::GregorianToJewish(2025, 5, 1)},
-        JumpCase{"9/23/2025", *hebdate::GregorianToJewish(2026, 11, 9)},
         JumpCase{"1492-10-12", *hebdate::GregorianToJewish(1492, 10, 12)},
         JumpCase{"15 Nisan 5785", {5785, 1, 15}}, JumpCase{"15 nisan 5785", {5785, 1, 15}},
         JumpCase{"15 ניסן 5785", {5785, 1, 15}}, JumpCase{"15 1 5785", {5785, 1, 15}},
@@ -43,9 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"10 Shvat 5786", {5786, 11, 10}}, JumpCase{"6 Sivan 5786", {5786, 3, 6}},
         JumpCase{"1 Tishrei 5786", kRoshHashana5786}, JumpCase{"1 תשרי 5786", kRoshHashana5786},
         JumpCase{"25 כסלו 5786", {5786, 9, 25}}, JumpCase{"14 Iyar 5785", {5785, 2, 14}},
-        JumpCase{"31 Tishrei 5786", {5786, 7, 31}}, JumpCase{"1 אדר 5784", {5784, 13, 1}},
-        JumpCase{"1 אדר ב' 5784", {5784, 13, 1}}, JumpCase{"1 Adar Beth 5784", {5784, 13, 1}},
-        JumpCase{"1 AdarI 5784", {5784, 12, 1}}));
+        JumpCase{"1 אדר 5784", {5784, 13, 1}}, JumpCase{"1 אדר ב' 5784", {5784, 13, 1}},
+        JumpCase{"1 Adar Beth 5784", {5784, 13, 1}}, JumpCase{"1 AdarI 5784", {5784, 12, 1}}));
 
 // Names the jump misread or refused: the second Adar by its Hebrew and
 // English words, pointed names, the prefix "ב", the apostrophe for a geresh.
@@ -81,8 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"hello", "unrecognized date: hello"},
                     RefusedCase{" 23 9 2025", "unrecognized date:  23 9 2025"},
                     RefusedCase{"12/10/1492", "unrecognized date: 12/10/1492"},
-                    RefusedCase{"5 Heshvan 5785", "unrecognized date: 5 Heshvan 5785"},
-                    RefusedCase{"5 Marcheshvan 5785", "unrecognized date: 5 Marcheshvan 5785"},
                     RefusedCase{"1 November 5785", "unrecognized date: 1 November 5785"},
                     RefusedCase{"1 ב 5785", "unrecognized date: 1 ב 5785"},
                     RefusedCase{"1 בבוקר 5785", "unrecognized date: 1 בבוקר 5785"},
@@ -102,6 +99,39 @@ TEST(JumpWhiteSpace, UnicodeSpacesCountAsBlanks) {
   EXPECT_EQ(*hebdate::ParseJump("\u00a02025-09-23\u3000"), (JewishDate{5786, 7, 1}));
   EXPECT_EQ(*hebdate::ParseJump("15\u00a0ניסן\u2009 5785"), (JewishDate{5785, 1, 15}));
   EXPECT_EQ(hebdate::ParseJump("\u00a0\u2028").error().message, "empty date");
+}
+
+}  // namespace
+
+namespace {
+
+// Hebrew numerals as written: points, marks and the thousands are optional;
+// letters out of their order are no numeral.
+TEST(HebrewNumeralReading, ValuesAndRefusals) {
+  struct Row {
+    const char* word;
+    std::optional<std::int64_t> numeral, year;
+  };
+  const Row rows[] = {
+      {"ט״ו", 15, 5015},
+      {"טז", 16, 5016},
+      {"ל׳", 30, 5030},
+      {"תשפ״ז", 787, 5787},
+      {"ה'תשפ\"ז", 5787, 5787},
+      {"התשפז", 5787, 5787},
+      {"ה׳תשפ״ז", 5787, 5787},
+      {"תתקצ״ט", 999, 5999},
+      {"ד'תתקצ\"ט", 4999, 4999},
+      {"תַּשְׁפ״ז", 787, 5787},
+      {"שבט", std::nullopt, std::nullopt},  // ב before ט: a word, not a number
+      {"ככ", std::nullopt, std::nullopt},
+      {"15", std::nullopt, std::nullopt},
+      {"״", std::nullopt, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(hebdate::readHebrewNumeral(r.word), r.numeral) << r.word;
+    EXPECT_EQ(hebdate::readHebrewYear(r.word), r.year) << r.word;
+  }
 }
 
 }  // namespace

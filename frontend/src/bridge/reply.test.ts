@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { codeOf } from './message';
 import { parseReply, settleReply } from './reply';
 
 describe('settleReply', () => {
@@ -12,6 +13,21 @@ describe('settleReply', () => {
 
   it("rejects with exactly the backend's text", () => {
     expect(() => settleReply({ error: 'store not ready' })).toThrowError(new Error('store not ready'));
+  });
+
+  it('keeps the failure code beside the text, and none where there is none', () => {
+    const caught = (reply: unknown) => {
+      try {
+        settleReply(reply);
+      } catch (err) {
+        return [String((err as Error).message), codeOf(err)];
+      }
+    };
+    expect(caught({ error: 'no day 31 in April 2025', code: 'jump.noSuchDay' })).toEqual([
+      'no day 31 in April 2025',
+      'jump.noSuchDay',
+    ]);
+    expect(caught({ error: 'store not ready' })).toEqual(['store not ready', '']);
   });
 
   it.each([

@@ -118,6 +118,7 @@ export function createController(deps: ControllerDeps) {
   const jumping = createJump({
     api,
     store,
+    t: deps.t,
     alert: deps.alert,
     placeInTurn: navigation.placeInTurn,
     load: () => load(),

@@ -7,11 +7,12 @@ import type { Controller } from './controller';
 
 // A backend that knows one leap year (5784) and Tishrei of 29 or 30 days, and
 // reads the jump texts it is given from a table.
-const answers: Record<string, JewishDate | string> = {
-  '': 'empty date',
-  hello: 'unrecognized date: hello',
+const answers: Record<string, JewishDate | [string, string]> = {
+  '': ['empty date', 'jump.empty'],
+  hello: ['unrecognized date: hello', 'jump.unrecognized'],
+  '31 Tishrei 5786': ['no day 31 in Tishrei 5786', 'jump.noSuchDay'],
+  '1 Tishrei 999999999999': ['invalid Hebrew year 999999999999', ''],
   '23/09/2025': { year: 5786, month: 7, day: 1 },
-  '31 Tishrei 5786': { year: 5786, month: 7, day: 31 },
   '15 Adar 5785': { year: 5785, month: 13, day: 15 },
   '15 Adar 5784': { year: 5784, month: 13, day: 15 },
 };
@@ -23,7 +24,7 @@ function backend() {
     Today: () => ({ year: 5786, month: 4, day: 10 }),
     JumpToDate: (text: string) => {
       const a = answers[text];
-      if (typeof a === 'string') throw new Error(a);
+      if (Array.isArray(a)) throw Object.assign(new Error(a[0]), a[1] ? { code: a[1] } : {});
       return a;
     },
     GetDayInfo: (year: number, month: number, day: number) => {
@@ -52,9 +53,11 @@ async function typed(text: string) {
 
 describe('the date jump', () => {
   it.each([
-    ['31 Tishrei 5786', 'invalid Hebrew day 31'], // parsed, but no such day
-    ['hello', 'unrecognized date: hello'],
-    ['', 'empty date'], // still asked, so the backend's message is shown
+    // The catalogue's text for the code (the keys here), with what was typed.
+    ['31 Tishrei 5786', 'jump.error.noSuchDay: 31 Tishrei 5786'],
+    ['hello', 'jump.error.unrecognized: hello'],
+    ['', 'jump.error.empty'], // still asked, so the backend's answer is shown
+    ['1 Tishrei 999999999999', 'invalid Hebrew year 999999999999'], // no code: the backend's text
   ])('%j shows %j and moves nothing', async (text, message) => {
     const { alert, s, names } = await typed(text);
     expect(alert).toHaveBeenCalledWith(message);

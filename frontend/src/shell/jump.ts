@@ -1,21 +1,39 @@
 import type { Api, JewishDate } from '../bridge';
-import { messageOf } from '../bridge/message';
+import { codeOf, messageOf } from '../bridge/message';
 import { inItsYear } from '../calendar/jewishDates';
+import type { T } from '../i18n/translator';
 import type { Store } from '../state/store';
 
 export interface JumpDeps {
   api: Api;
   store: Store;
+  t: T;
   alert(message: string): void;
   // Places the cursor behind any step still asking for its month.
   placeInTurn(date: JewishDate): Promise<void>;
   load(): Promise<unknown>;
 }
 
+// The jump's failures the catalogue words, by the backend's code.
+const failureKeys: Record<string, string> = {
+  'jump.empty': 'jump.error.empty',
+  'jump.unrecognized': 'jump.error.unrecognized',
+  'jump.noSuchMonth': 'jump.error.noSuchMonth',
+  'jump.noSuchDay': 'jump.error.noSuchDay',
+};
+
+// In the user's language with what was typed; a failure without a known code
+// shows the backend's text.
+export function jumpFailureText(err: unknown, text: string, t: T): string {
+  const key = failureKeys[codeOf(err)];
+  if (key === undefined) return messageOf(err);
+  return text.trim() === '' ? t(key) : `${t(key)}: ${text.trim()}`;
+}
+
 // The toolbar's date jump: the typed date becomes the cursor in the current
-// view. The parser does not check day numbers ("31 Tishrei" passes), so the
-// day is asked for before anything moves; either failure is shown as the
-// backend's message, with the typed text kept in the input.
+// view. The parser refuses days and months the calendar lacks; the day is
+// still asked for before anything moves. Either failure is shown, with the
+// typed text kept in the input.
 export function createJump(deps: JumpDeps) {
   const { api, store } = deps;
   const state = () => store.getState();
@@ -28,7 +46,7 @@ export function createJump(deps: JumpDeps) {
       await api.GetDayInfo(asked.year, asked.month, asked.day);
       date = inItsYear({ year: asked.year, month: asked.month, day: asked.day });
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(jumpFailureText(err, text, deps.t));
       return;
     }
     // Behind a step still asking for its month, so the jump is where the page ends.

@@ -72,13 +72,29 @@ ObservanceCache& cache() {
   return instance;
 }
 
+// The list each thread used last, for the run of lookups in one year that a
+// month or a year view makes: it skips the shared lock and the use stamp.
+// Holding it keeps that one list alive for the thread even if the cache drops
+// it, which is all the memory it costs.
+struct LastUsed {
+  std::int64_t year = 0;
+  bool inIsrael = false;
+  std::shared_ptr<const YearObservances> list;
+};
+
+thread_local LastUsed lastUsed;
+
 }  // namespace
 
 std::shared_ptr<const YearObservances> observancesOf(std::int64_t year, bool inIsrael) {
-  if (auto found = cache().find(year, inIsrael)) return found;
-  auto built = std::make_shared<const YearObservances>(buildYearObservances(year, inIsrael));
-  cache().insert(year, inIsrael, built);
-  return built;
+  if (lastUsed.list && lastUsed.year == year && lastUsed.inIsrael == inIsrael) return lastUsed.list;
+  auto found = cache().find(year, inIsrael);
+  if (!found) {
+    found = std::make_shared<const YearObservances>(buildYearObservances(year, inIsrael));
+    cache().insert(year, inIsrael, found);
+  }
+  lastUsed = {year, inIsrael, found};
+  return found;
 }
 
 }  // namespace hebdate::observance

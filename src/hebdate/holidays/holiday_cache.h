@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hebdate/holidays/holiday_event.h"
+#include "hebdate/holidays/holiday_year.h"
 #include "hebdate/holidays/holidays.h"
 #include "hebdate/portions/parsha_schedule.h"
 
@@ -22,6 +23,7 @@ struct YearObservances {
   std::vector<HolidayEvent> events;  // the holiday source, sorted
   std::vector<DatedHoliday> shown;   // the kept events, named, in source order
   ReadingSchedule readings;
+  YearCalendar calendar;  // the year's months, so a lookup converts no date
 };
 
 // Built afresh, without the cache. The year must be valid.

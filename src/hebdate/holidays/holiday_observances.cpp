@@ -7,6 +7,7 @@ namespace hebdate::observance {
 YearObservances buildYearObservances(std::int64_t year, bool inIsrael) {
   const YearCalendar cal(year);
   YearObservances out;
+  out.calendar = cal;
   ReadingSchedule diaspora = buildReadingSchedule(cal, false);
   out.events = buildHolidayEvents(cal, inIsrael, diaspora);
   out.readings = inIsrael ? buildReadingSchedule(cal, true) : std::move(diaspora);

@@ -6,17 +6,21 @@
 #include <array>
 #include <cstdint>
 
+#include "hebdate/year_info.h"
+
 namespace hebdate::observance {
 
 class YearCalendar {
  public:
   // The year must be valid (>= 1); callers validate the date they were given.
   explicit YearCalendar(std::int64_t year);
+  YearCalendar() = default;
 
   std::int64_t year() const { return year_; }
   bool leap() const { return leap_; }
   std::int64_t newYear() const { return start_[7]; }
   std::int64_t nextNewYear() const { return nextNewYear_; }
+  detail::YearInfo info() const { return {year_, newYear(), nextNewYear_ - newYear(), leap_}; }
 
   // Month 13 of a common year means Adar, as everywhere in the calendar; the
   // day may run past the month's end and simply counts on.

@@ -7,6 +7,7 @@
 #include "common/record_json.h"
 #include "hebdate/holidays/holiday_cache.h"
 #include "hebdate/holidays/holiday_names.h"
+#include "hebdate/year_info.h"
 
 namespace hebdate {
 
@@ -65,9 +66,13 @@ std::int64_t observance::chanukahDayOn(const YearObservances& year, std::int64_t
 }
 
 Result<std::vector<Holiday>> holidaysFor(const JewishDate& date, bool inIsrael) {
-  auto day = fixedFromJewish(date.year, date.month, date.day);
+  if (auto ok = checkHebrewYear(date.year); !ok) return tamrivo::Fail(ok.error().message);
+  // The cached year knows its months: the day is checked and placed without
+  // working out the year's shape again.
+  const auto year = observance::observancesOf(date.year, inIsrael);
+  auto day = detail::normalizeIn(year->calendar.info(), date.month, date.day);
   if (!day) return tamrivo::Fail(day.error().message);
-  return observance::holidaysOn(*observance::observancesOf(date.year, inIsrael), *day);
+  return observance::holidaysOn(*year, year->calendar.fixed(day->month, day->day));
 }
 
 Result<std::int64_t> chanukahDayFor(const JewishDate& date) {

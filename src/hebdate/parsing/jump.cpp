@@ -1,18 +1,15 @@
 #include "hebdate/parsing/jump.h"
 
-#include <unicode/regex.h>
-#include <unicode/unistr.h>
-#include <unicode/utf8.h>
+#include <fmt/format.h>
 
-#include <charconv>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/integer_text.h"
 #include "common/white_space.h"
-#include "hebdate/hebrew_points.h"
+#include "hebdate/holidays/holiday_names.h"
+#include "hebdate/parsing/numeral_reading.h"
 
 namespace hebdate {
 namespace {
@@ -44,6 +41,11 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
 
 bool isLeapProleptic(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
+constexpr int kCivilMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr const char* kCivilMonthNames[] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
+
 // Exactly YYYY-MM-DD, a valid date of the proleptic Gregorian calendar.
 std::optional<GregorianDate> isoDate(std::string_view t) {
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
@@ -51,115 +53,29 @@ std::optional<GregorianDate> isoDate(std::string_view t) {
     if (!isDigit(t[i])) return std::nullopt;
   auto num = [&](size_t at, size_t n) { return *leadingInt(t.substr(at, n)); };
   GregorianDate g{num(0, 4), num(5, 2), num(8, 2)};
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (g.month < 1 || g.month > 12 || g.day < 1) return std::nullopt;
-  std::int64_t len = kDays[g.month - 1] + (g.month == 2 && isLeapProleptic(g.year) ? 1 : 0);
+  std::int64_t len = kCivilMonthDays[g.month - 1] + (g.month == 2 && isLeapProleptic(g.year));
   if (g.day > len) return std::nullopt;
   return g;
 }
 
-// The first two code points, ASCII letters lower-cased.
-std::pair<UChar32, UChar32> firstTwo(std::string_view s) {
-  UChar32 cp[2] = {0, 0};
-  int32_t i = 0, n = static_cast<int32_t>(s.size());
-  for (int k = 0; k < 2 && i < n; ++k) {
-    UChar32 c;
-    U8_NEXT(s.data(), i, n, c);
-    cp[k] = (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-  }
-  return {cp[0], cp[1]};
+// The days of a civil month: the British calendar was Julian, with a leap
+// day every fourth year, up to 1752.
+std::int64_t civilMonthDays(std::int64_t year, std::int64_t month) {
+  const bool leap = year <= 1752 ? year % 4 == 0 : isLeapProleptic(year);
+  return kCivilMonthDays[month - 1] + (month == 2 && leap);
 }
 
-// A regular expression searched in a whole month name.
-class NamePattern {
- public:
-  explicit NamePattern(const char* pattern) {
-    UErrorCode status = U_ZERO_ERROR;
-    UParseError pe;
-    pattern_.reset(icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern), pe, status));
-  }
-
-  bool foundIn(std::string_view name) const {
-    if (!pattern_) return false;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> m(
-        pattern_->matcher(icu::UnicodeString::fromUTF8(name), status));
-    return U_SUCCESS(status) && m->find();
-  }
-
- private:
-  std::unique_ptr<icu::RegexPattern> pattern_;
-};
-
-int adarRule(std::string_view name) {
-  // "Sheni" ends like "I" but means the second Adar, as "Bet", "II", "ב׳"
-  // and "שני" do.
-  static const NamePattern second("(?i)\\s(sheni|bet|ii|ב|שני)[׳'’]?$");
-  // "א'" typed with an apostrophe means the first, as "א׳" does.
-  static const NamePattern firstWithApostrophe("\\sא['’]$");
-  // The rule every other name has always been read by: a name ending in "1",
-  // "a", "א" or a letter and "i" (so "I" but not "II") is the first Adar.
-  static const NamePattern first("(?i)(1|[^i]i|a|א)(׳?)$");
-  if (second.foundIn(name)) return 13;
-  if (firstWithApostrophe.foundIn(name) || first.foundIn(name)) return 12;
-  return 13;
+// A numeric date names a real day, or the failure names the field that does not.
+Result<JewishDate> civilDay(std::int64_t year, std::int64_t month, std::int64_t day) {
+  if (month < 1 || month > 12)
+    return tamrivo::Fail(fmt::format("no month {} in {}", month, year),
+                         std::string(kJumpNoSuchMonth));
+  if (day < 1 || day > civilMonthDays(year, month))
+    return tamrivo::Fail(fmt::format("no day {} in {} {}", day, kCivilMonthNames[month - 1], year),
+                         std::string(kJumpNoSuchDay));
+  return GregorianToJewish(year, month, day);
 }
-
-// The month a name spells from its first two letters, or 0.
-int monthFromSpelling(std::string_view name) {
-  auto [a, b] = firstTwo(name);
-  switch (a) {
-    case 'a':
-      return b == 'd' ? adarRule(name) : b == 'v' ? 5 : 0;
-    case 'c':
-    case U'ח':
-      return 8;
-    case 'e':
-      return 6;
-    case 'k':
-    case U'כ':
-      return 9;
-    case 'n':
-      return b != 'o' ? 1 : 0;
-    case U'נ':
-      return 1;
-    case 's':
-      return b == 'h' ? 11 : b == 'i' ? 3 : 0;
-    case U'ש':
-      return 11;
-    case 't':
-      return b == 'a' ? 4 : b == 'e' ? 10 : b == 'i' ? 7 : 0;
-    case U'ט':
-      return 10;
-    case 'i':
-      return 2;
-    case U'א':
-      return b == U'ב' ? 5 : b == U'ד' ? adarRule(name) : b == U'י' ? 2 : b == U'ל' ? 6 : 0;
-    case U'ס':
-      return 3;
-    case U'ת':
-      return b == U'מ' ? 4 : b == U'ש' ? 7 : 0;
-    default:
-      return 0;
-  }
-}
-
-constexpr std::string_view kInPrefix = "ב";
-
-}  // namespace
-
-int monthFromName(std::string_view name) {
-  // Points are dropped first: "אֲדָר" is read as "אדר".
-  const std::string bare = withoutHebrewPoints(name);
-  if (int m = monthFromSpelling(bare)) return m;
-  // "בניסן": the month with the prefix "in", as a date is written in Hebrew.
-  // No month's name starts with that letter, so nothing else is read anew.
-  if (bare.starts_with(kInPrefix))
-    return monthFromSpelling(std::string_view(bare).substr(kInPrefix.size()));
-  return 0;
-}
-
-namespace {
 
 // Day / month / year or year / month / day with one separator; nothing when
 // the text does not read that way.
@@ -169,17 +85,28 @@ std::optional<Result<JewishDate>> numericDate(std::string_view t) {
     if (parts.size() != 3) continue;
     auto a = readPart(parts[0], false), b = readPart(parts[1], false), c = readPart(parts[2], true);
     if (!a || !b || !c) continue;
-    if (*c > 1500) return GregorianToJewish(*c, *b, *a);
-    if (*a > 1500) return GregorianToJewish(*a, *b, *c);
+    if (*c > 1500) return civilDay(*c, *b, *a);
+    if (*a > 1500) return civilDay(*a, *b, *c);
   }
   return std::nullopt;
+}
+
+// A day or year in digits ("15", "5786") or in letters ("ט״ו", "תשפ״ו").
+std::int64_t dayOf(std::string_view word) {
+  if (auto n = leadingInt(word)) return *n;
+  return readHebrewNumeral(word).value_or(0);
+}
+
+std::int64_t yearOf(std::string_view word) {
+  if (auto n = leadingInt(word)) return *n;
+  return readHebrewYear(word).value_or(0);
 }
 
 std::optional<JewishDate> hebrewWords(std::string_view t) {
   auto w = tamrivo::splitFields(t);
   if (w.size() < 3) return std::nullopt;
-  std::int64_t day = leadingInt(w.front()).value_or(0);
-  std::int64_t year = leadingInt(w.back()).value_or(0);
+  const std::int64_t day = dayOf(w.front());
+  const std::int64_t year = yearOf(w.back());
   if (year <= 4000 || day <= 0) return std::nullopt;
   std::string name(w[1]);
   for (size_t i = 2; i + 1 < w.size(); ++i) name += " " + std::string(w[i]);
@@ -188,15 +115,28 @@ std::optional<JewishDate> hebrewWords(std::string_view t) {
   return std::nullopt;
 }
 
+// A Hebrew date names a real day of its month, or the failure says which.
+// The month stays as typed: month 13 of a common year is its Adar.
+Result<JewishDate> hebrewDay(const JewishDate& typed) {
+  auto date = normalizeJewish(typed.year, typed.month, 1);
+  if (!date) return std::unexpected(date.error());
+  if (typed.day > monthLength(date->year, date->month)) {
+    const auto month = observance::englishMonthWord(date->month, isLeapYear(date->year));
+    return tamrivo::Fail(fmt::format("no day {} in {} {}", typed.day, month, date->year),
+                         std::string(kJumpNoSuchDay));
+  }
+  return typed;
+}
+
 }  // namespace
 
 Result<JewishDate> ParseJump(std::string_view text) {
   std::string_view t = tamrivo::trimSpace(text);
-  if (t.empty()) return tamrivo::Fail("empty date");
+  if (t.empty()) return tamrivo::Fail("empty date", std::string(kJumpEmpty));
   if (auto g = isoDate(t)) return GregorianToJewish(g->year, g->month, g->day);
   if (auto numeric = numericDate(t)) return *numeric;
-  if (auto hebrew = hebrewWords(t)) return *hebrew;
-  return tamrivo::Fail("unrecognized date: " + std::string(text));
+  if (auto hebrew = hebrewWords(t)) return hebrewDay(*hebrew);
+  return tamrivo::Fail("unrecognized date: " + std::string(text), std::string(kJumpUnrecognized));
 }
 
 }  // namespace hebdate

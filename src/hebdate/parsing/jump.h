@@ -5,17 +5,20 @@
 #include <string_view>
 
 #include "hebdate/dates.h"
+#include "hebdate/parsing/month_name.h"
 
 namespace hebdate {
 
-// A Gregorian date (ISO, or numeric with "/", "." or "-", day or year first)
-// or a Hebrew date as day, month name or number, and year. The Hebrew day and
-// month are returned as typed; later calendar calls check them.
-[[nodiscard]] Result<JewishDate> ParseJump(std::string_view text);
+// The codes of the jump's failures, which the page translates.
+inline constexpr std::string_view kJumpEmpty = "jump.empty";
+inline constexpr std::string_view kJumpUnrecognized = "jump.unrecognized";
+inline constexpr std::string_view kJumpNoSuchMonth = "jump.noSuchMonth";
+inline constexpr std::string_view kJumpNoSuchDay = "jump.noSuchDay";
 
-// The month (1..13) a month name means, read from its first two letters
-// without Hebrew points and without a leading "ב"; Adar is 12 or 13 by the
-// word that follows it. 0 when the name is not a month name.
-int monthFromName(std::string_view name);
+// A Gregorian date (ISO, or numeric with "/", "." or "-", day or year first)
+// or a Hebrew date as day, month name or number, and year, the day and year
+// in digits or Hebrew letters. A day or month the calendar does not have is
+// refused, naming it, never counted on into the next month.
+[[nodiscard]] Result<JewishDate> ParseJump(std::string_view text);
 
 }  // namespace hebdate
