@@ -73,7 +73,8 @@ TEST_F(WithStore, RecordArgumentsTakeZeroValuesAndIgnoreUnknownKeys) {
                         {"candleMin", 0},
                         {"soundOn", false},
                         {"shabbatAlert", false},
-                        {"defaultView", "month"}}));
+                        {"defaultView", "month"},
+                        {"startAtLogin", false}}));
 }
 
 TEST_F(WithStore, ManyThreadsSaveAndReadAtOnce) {
