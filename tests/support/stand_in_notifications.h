@@ -1,0 +1,201 @@
+#pragma once
+
+// A stand-in freedesktop notification service on a private session bus: owns
+// org.freedesktop.Notifications on a thread of its own, records every Notify,
+// and sends ActionInvoked and NotificationClosed as a desktop does when the
+// user presses a button or dismisses a notification.
+
+#include <gio/gio.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+struct NotifyCall {
+  std::uint32_t id = 0;
+  std::string appName;
+  std::string appIcon;
+  std::string summary;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> actions;  // key, label
+  std::optional<std::string> desktopEntry;                   // the hint, when sent
+};
+
+class StandInNotifications {
+ public:
+  explicit StandInNotifications(const char* address) {
+    thread_ = std::thread([this, addr = std::string(address)] { run(addr); });
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [this] { return ready_; });
+  }
+  ~StandInNotifications() {
+    g_main_context_invoke(
+        context_,
+        [](gpointer loop) -> gboolean {
+          g_main_loop_quit(static_cast<GMainLoop*>(loop));
+          return G_SOURCE_REMOVE;
+        },
+        loop_);
+    thread_.join();
+  }
+  bool owned() const { return owned_; }
+
+  std::vector<NotifyCall> calls() {
+    std::lock_guard lock(mu_);
+    return calls_;
+  }
+  std::optional<NotifyCall> last() {
+    std::lock_guard lock(mu_);
+    if (calls_.empty()) return std::nullopt;
+    return calls_.back();
+  }
+  // Waits (bounded) until `n` notifications came.
+  std::vector<NotifyCall> waitForCalls(size_t n,
+                                       std::chrono::seconds limit = std::chrono::seconds(10)) {
+    std::unique_lock lock(mu_);
+    cv_.wait_for(lock, limit, [&] { return calls_.size() >= n; });
+    return calls_;
+  }
+
+  // The user pressed the button `key` ("default": clicked the notification),
+  // and the desktop closed it (reason 2, dismissed by the user).
+  void invoke(std::uint32_t id, const std::string& key) {
+    emit("ActionInvoked", g_variant_new("(us)", id, key.c_str()));
+    emit("NotificationClosed", g_variant_new("(uu)", id, 2u));
+  }
+
+ private:
+  static constexpr const char* kIntrospection = R"(
+<node>
+  <interface name="org.freedesktop.Notifications">
+    <method name="Notify">
+      <arg type="s" direction="in"/><arg type="u" direction="in"/><arg type="s" direction="in"/>
+      <arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="as" direction="in"/>
+      <arg type="a{sv}" direction="in"/><arg type="i" direction="in"/><arg type="u" direction="out"/>
+    </method>
+    <method name="CloseNotification"><arg type="u" direction="in"/></method>
+    <method name="GetCapabilities"><arg type="as" direction="out"/></method>
+    <method name="GetServerInformation">
+      <arg type="s" direction="out"/><arg type="s" direction="out"/>
+      <arg type="s" direction="out"/><arg type="s" direction="out"/>
+    </method>
+    <signal name="ActionInvoked"><arg type="u"/><arg type="s"/></signal>
+    <signal name="NotificationClosed"><arg type="u"/><arg type="u"/></signal>
+  </interface>
+</node>)";
+
+  void emit(const char* signal, GVariant* params) {
+    g_dbus_connection_emit_signal(bus_, nullptr, "/org/freedesktop/Notifications",
+                                  "org.freedesktop.Notifications", signal, params, nullptr);
+    g_dbus_connection_flush_sync(bus_, nullptr, nullptr);
+  }
+
+  static void onCall(GDBusConnection*, const char*, const char*, const char*, const char* method,
+                     GVariant* params, GDBusMethodInvocation* call, gpointer data) {
+    auto* self = static_cast<StandInNotifications*>(data);
+    if (g_strcmp0(method, "GetCapabilities") == 0) {
+      const char* caps[] = {"body", "actions", nullptr};
+      g_dbus_method_invocation_return_value(call, g_variant_new("(^as)", caps));
+      return;
+    }
+    if (g_strcmp0(method, "GetServerInformation") == 0) {
+      g_dbus_method_invocation_return_value(
+          call, g_variant_new("(ssss)", "stand-in", "test", "1", "1.2"));
+      return;
+    }
+    if (g_strcmp0(method, "CloseNotification") == 0) {
+      g_dbus_method_invocation_return_value(call, nullptr);
+      return;
+    }
+    NotifyCall r;
+    const char *name = nullptr, *icon = nullptr, *summary = nullptr, *body = nullptr;
+    g_variant_get_child(params, 0, "&s", &name);
+    g_variant_get_child(params, 2, "&s", &icon);
+    g_variant_get_child(params, 3, "&s", &summary);
+    g_variant_get_child(params, 4, "&s", &body);
+    r.appName = name;
+    r.appIcon = icon;
+    r.summary = summary;
+    r.body = body;
+    g_autoptr(GVariant) actions = g_variant_get_child_value(params, 5);
+    g_autofree const gchar** pairs = g_variant_get_strv(actions, nullptr);
+    for (const gchar** p = pairs; p[0] && p[1]; p += 2) r.actions.emplace_back(p[0], p[1]);
+    g_autoptr(GVariant) hints = g_variant_get_child_value(params, 6);
+    const char* entry = nullptr;
+    if (g_variant_lookup(hints, "desktop-entry", "&s", &entry)) r.desktopEntry = entry;
+    {
+      std::lock_guard lock(self->mu_);
+      r.id = static_cast<std::uint32_t>(self->calls_.size() + 1);
+      self->calls_.push_back(r);
+    }
+    self->cv_.notify_all();
+    g_dbus_method_invocation_return_value(call, g_variant_new("(u)", r.id));
+  }
+
+  void run(const std::string& address) {
+    context_ = g_main_context_new();
+    g_main_context_push_thread_default(context_);
+    loop_ = g_main_loop_new(context_, FALSE);
+    bus_ = g_dbus_connection_new_for_address_sync(
+        address.c_str(),
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, nullptr);
+    if (bus_) {
+      GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
+      static const GDBusInterfaceVTable vtable{onCall, nullptr, nullptr, {}};
+      g_dbus_connection_register_object(bus_, "/org/freedesktop/Notifications", node->interfaces[0],
+                                        &vtable, this, nullptr, nullptr);
+      g_dbus_node_info_unref(node);
+      g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
+          bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+          "RequestName", g_variant_new("(su)", "org.freedesktop.Notifications", 4u),
+          G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+      guint32 code = 0;
+      if (reply) g_variant_get(reply, "(u)", &code);
+      owned_ = code == 1;  // primary owner
+    }
+    {
+      std::lock_guard lock(mu_);
+      ready_ = true;
+    }
+    cv_.notify_all();
+    g_main_loop_run(loop_);
+    if (bus_) g_object_unref(bus_);
+    g_main_loop_unref(loop_);
+    g_main_context_pop_thread_default(context_);
+    g_main_context_unref(context_);
+  }
+
+  std::thread thread_;
+  GMainContext* context_ = nullptr;
+  GMainLoop* loop_ = nullptr;
+  GDBusConnection* bus_ = nullptr;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  bool ready_ = false;
+  bool owned_ = false;
+  std::vector<NotifyCall> calls_;
+};
+
+// Runs the default main context (where libnotify hears the service) until
+// `done` holds or the time is up.
+template <class Done>
+bool iterateDefaultUntil(Done done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    g_main_context_iteration(nullptr, FALSE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+}  // namespace testsupport
