@@ -12,6 +12,10 @@ Backend& backend() {
   static Backend b;
   return b;
 }
+RelabelBackend& relabelBackend() {
+  static RelabelBackend b;
+  return b;
+}
 std::atomic<bool> trayQuit{false};
 
 }  // namespace
@@ -37,6 +41,21 @@ void Start(Options options) {
     b = backend();
   }
   if (b) b(done);
+}
+
+void SetRelabelBackend(RelabelBackend b) {
+  std::lock_guard lock(backendMu);
+  relabelBackend() = std::move(b);
+}
+
+void Relabel(Labels labels) {
+  Options done = withDefaults({.Labels = std::move(labels)});
+  RelabelBackend b;
+  {
+    std::lock_guard lock(backendMu);
+    b = relabelBackend();
+  }
+  if (b) b(done.Labels);
 }
 
 void ClickShow(const Options& o) {
