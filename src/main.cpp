@@ -1,13 +1,17 @@
 // Tamrivo's entry point: the single-instance guard, the App, the window.
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "app/app.h"
 #include "app/dispatch.h"
+#include "autostart/autostart.h"
 #include "notify/notify.h"
 #include "shell/log.h"
 #include "shell/page_files.h"
@@ -21,6 +25,21 @@ namespace {
 paths::ConfigDirFunc configDirFunc() {
   return
       [] { return paths::ConfigDir(paths::Config{.AppName = "Tamrivo", .DBFile = "tamrivo.db"}); };
+}
+
+// A copy run from its build tree has CMake's cache beside it; an installed
+// one (the package's /usr/bin, a `make install` prefix) has not.
+bool runningInstalled() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return !ec && !std::filesystem::exists(exe.parent_path() / "CMakeCache.txt", ec);
+}
+
+// The login autostart entry's argument: start in the tray, the window hidden.
+bool startHidden(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == autostart::kHiddenArgument) return true;
+  return false;
 }
 
 // What lives between the start-up and the shutdown hook besides the App.
@@ -62,7 +81,7 @@ shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& config
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   shell::SkipGLProbes();
   auto configDir = configDirFunc();
   singleinstance::ReleaseFunc release;
@@ -76,7 +95,7 @@ int main() {
   }
 
   Watch watch;
-  auto a = app::NewApp();
+  auto a = app::NewApp({.installed = runningInstalled(), .appId = TAMRIVO_APP_ID});
   // Open before the page loads, so its first calls find the store and not the
   // built-in defaults. On a failure the start-up hook tries once more and logs
   // the reason through the shell's error log.
@@ -94,6 +113,7 @@ int main() {
       .call = [&a](const nlohmann::json& request) { return app::HandleRequest(*a, request); },
       .hooks = hooks(*a, watch, configDir),
       .theme = a->savedWindowTheme(),
+      .startHidden = startHidden(argc, argv),
   };
   if (auto ran = shell::Run(window); !ran) {
     shell::LogLine(ran.error().message);

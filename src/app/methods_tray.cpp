@@ -1,4 +1,4 @@
-// The tray icon and hiding to it: "הצג" shows the window, "יציאה" starts
+// The tray icon and hiding to it: "Show" shows the window, "Quit" starts
 // quitting first and then asks the shell to quit, so before-close lets it end.
 
 #include <utility>
@@ -10,10 +10,11 @@
 namespace app {
 
 void App::StartTray(std::vector<std::uint8_t> icon) {
+  const DesktopTexts& texts = interfaceTexts();
   tray::Start(tray::Options{
       .Title = "Tamrivo",
       .Tooltip = "Tamrivo",
-      .Labels = {.Show = "הצג", .Quit = "יציאה"},
+      .Labels = {.Show = texts.trayShow, .Quit = texts.trayQuit},
       .Icon = std::move(icon),
       .Hooks = {.Show =
                     [this] {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "shell/context.h"
+#include "shell/desktop_scheme.h"
 #include "shell/window.h"
 
 namespace shell {
@@ -30,9 +31,10 @@ class GtkContext : public Context {
   void OpenURL(std::string_view url) override;
   void OpenFile(std::string_view path) override;
   void SetTheme(Theme theme) override;
+  std::optional<bool> DesktopPrefersDark() override;
   std::optional<std::string> SaveFileDialog(const SaveDialogOptions& opts) override;
   bool SaveDialogConfirmsOverwrite() const override { return true; }
-  bool Confirm(std::string_view question) override;
+  bool Confirm(const Question& question) override;
   void LogError(std::string_view message) override;
 
   // Runs `fn` on the main loop (at once when already there).
@@ -50,8 +52,10 @@ class GtkContext : public Context {
   // when the loop ends first.
   std::optional<std::string> waitForMain(std::function<std::optional<std::string>()> fn);
   bool desktopThemeIsDark() const;
+  void applyDark(bool dark);
+  void followDesktop(std::optional<bool> prefersDark);
   // gtk_dialogs.cpp: the yes/no question, and the folder the save dialog opens in.
-  bool runConfirmOnMain(const std::string& question);
+  bool runConfirmOnMain(const Question& question);
   static std::string saveDialogFolder();
 
   GtkWindow* window_;
@@ -65,6 +69,8 @@ class GtkContext : public Context {
   std::mutex themeMu_;
   bool appliedDark_ = false;
   int themeChanges_ = 0;
+  std::atomic<Theme> wantedTheme_{Theme::Dark};
+  DesktopScheme desktopScheme_;
   std::mutex mu_;
   std::set<std::shared_ptr<PendingDialog>> dialogs_;
 };
