@@ -27,12 +27,17 @@ paths::ConfigDirFunc configDirFunc() {
       [] { return paths::ConfigDir(paths::Config{.AppName = "Tamrivo", .DBFile = "tamrivo.db"}); };
 }
 
-// A copy run from its build tree has CMake's cache beside it; an installed
-// one (the package's /usr/bin, a `make install` prefix) has not.
-bool runningInstalled() {
+std::filesystem::path runningExecutable() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return !ec && !std::filesystem::exists(exe.parent_path() / "CMakeCache.txt", ec);
+  return ec ? std::filesystem::path() : exe;
+}
+
+// A copy run from its build tree has CMake's cache beside it; an installed
+// one (the package's /usr/bin, a `make install` prefix) has not.
+bool installedCopy(const std::filesystem::path& exe) {
+  std::error_code ec;
+  return !exe.empty() && !std::filesystem::exists(exe.parent_path() / "CMakeCache.txt", ec);
 }
 
 // The login autostart entry's argument: start in the tray, the window hidden.
@@ -95,7 +100,9 @@ int main(int argc, char** argv) {
   }
 
   Watch watch;
-  auto a = app::NewApp({.installed = runningInstalled(), .appId = TAMRIVO_APP_ID});
+  const auto exe = runningExecutable();
+  auto a =
+      app::NewApp({.installed = installedCopy(exe), .executable = exe, .appId = TAMRIVO_APP_ID});
   // Open before the page loads, so its first calls find the store and not the
   // built-in defaults. On a failure the start-up hook tries once more and logs
   // the reason through the shell's error log.

@@ -49,7 +49,8 @@ class App {
     // Run from an installed copy, not from a build tree: starting at login is
     // then on until the user turns it off.
     bool installed = false;
-    // What the login autostart entry runs; empty for this process's own executable.
+    // What the login autostart entry runs. Empty (the developer tools): no
+    // entry is written or removed, so a tool never starts itself at login.
     std::filesystem::path executable;
     // The launcher's id, which names the installed icon; may be empty.
     std::string appId;

@@ -5,23 +5,12 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <system_error>
 
 #include "app/app.h"
 #include "autostart/autostart.h"
 #include "tray/tray.h"
 
 namespace app {
-namespace {
-
-std::filesystem::path runningExecutable() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : exe;
-}
-
-}  // namespace
-
 store::Settings App::settingsDefaults() const {
   store::Settings d = store::StoreDefaults();
   d.startAtLogin = options_.installed;
@@ -40,14 +29,14 @@ void App::applyDesktopSettings(const store::Settings& s, bool saved) {
   if (saved) tray::Relabel({.Show = texts.trayShow, .Quit = texts.trayQuit});
   // At start only an installed copy writes the entry, so a run from a build
   // tree never points the login at itself unless the user saves it so.
-  if (!saved && !options_.installed) return;
+  if (options_.executable.empty() || (!saved && !options_.installed)) return;
   auto home = options_.configRoot.empty() ? paths::UserConfigDir()
                                           : Result<std::filesystem::path>(options_.configRoot);
   if (!home) return logError("autostart: " + home.error().message);
   Status done;
   if (s.startAtLogin) {
-    auto exe = options_.executable.empty() ? runningExecutable() : options_.executable;
-    done = autostart::Enable(*home, {.name = "Tamrivo", .executable = exe, .icon = options_.appId});
+    done = autostart::Enable(
+        *home, {.name = "Tamrivo", .executable = options_.executable, .icon = options_.appId});
   } else if (saved) {
     done = autostart::Disable(*home);
   }

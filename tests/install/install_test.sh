@@ -88,6 +88,12 @@ wm_class() {
 }
 got="$(wm_class || true)"
 [[ "$got" == "WM_CLASS(STRING) = \"$id\", \"$id\"" ]] || { cat "$tmp/tamrivo.log" >&2; fail "installed window's class: '$got'"; }
+# Installed, it starts at login unless turned off: its first start wrote the
+# autostart entry, which runs it hidden in the tray.
+entry="$tmp/home/config/autostart/tamrivo.desktop"
+[[ -f "$entry" ]] || fail "the installed program wrote no autostart entry"
+grep -qx "Exec=\"$prefix/bin/tamrivo\" --hidden" "$entry" || fail "autostart entry: $(cat "$entry")"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the autostart entry"
 
 # The .deb, built into a folder of its own.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; exit 1; }
