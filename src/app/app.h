@@ -85,7 +85,8 @@ class App {
 
   // The window frame's theme as the page will ask for it, from the saved
   // settings: the shell paints the frame with it before the page loads.
-  // Nothing for "system" or when the settings cannot be read.
+  // Nothing for "system", for no theme saved yet, or when the settings cannot
+  // be read.
   std::optional<shell::Theme> savedWindowTheme() const;
 
   // One pass of the reminder loop, at once: due reminders are notified,

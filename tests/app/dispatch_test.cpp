@@ -104,6 +104,7 @@ TEST_F(WithStore, SavedWindowThemeIsTheOneThePageWillAskFor) {
       {"", shell::Theme::Dark},
       {"system", std::nullopt},
   };
+  EXPECT_EQ(app->savedWindowTheme(), std::nullopt) << "no theme saved yet";
   for (const auto& [theme, want] : cases) {
     SCOPED_TRACE(theme);
     ASSERT_TRUE(app::Dispatch(*app, "SaveSettings", json::array({{{"theme", theme}}})));
