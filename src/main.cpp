@@ -89,11 +89,13 @@ shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& config
 int main(int argc, char** argv) {
   shell::SkipGLProbes();
   auto configDir = configDirFunc();
+  const bool hidden = startHidden(argc, argv);
   singleinstance::ReleaseFunc release;
   if (auto guard = singleinstance::Acquire("TamrivoSingleInstance", configDir); guard) {
     release = std::move(*guard);
   } else if (singleinstance::IsAlreadyRunning(guard.error())) {
-    (void)singleinstance::SignalShow(configDir);
+    // A login start finding the program already running leaves its window as it is.
+    if (!hidden) (void)singleinstance::SignalShow(configDir);
     return 0;
   } else {
     shell::LogLine("singleinstance: " + guard.error().message);
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
       .call = [&a](const nlohmann::json& request) { return app::HandleRequest(*a, request); },
       .hooks = hooks(*a, watch, configDir),
       .theme = a->savedWindowTheme(),
-      .startHidden = startHidden(argc, argv),
+      .startHidden = hidden,
   };
   if (auto ran = shell::Run(window); !ran) {
     shell::LogLine(ran.error().message);

@@ -2,8 +2,6 @@
 // language, the login autostart entry, and the defaults that come from the
 // desktop (its colour preference) and from how the program was installed.
 
-#include <fmt/format.h>
-
 #include <filesystem>
 
 #include "app/app.h"
@@ -11,6 +9,7 @@
 #include "tray/tray.h"
 
 namespace app {
+
 store::Settings App::settingsDefaults() const {
   store::Settings d = store::StoreDefaults();
   d.startAtLogin = options_.installed;

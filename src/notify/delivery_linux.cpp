@@ -74,14 +74,17 @@ tamrivo::Status deliver(const Message& m) {
                                  g_variant_new_string(std::string(m.desktopEntry).c_str()));
   notify_notification_set_timeout(n, 25000);
   notify_notification_set_hint(n, "sound-name", g_variant_new_string("message-new-instant"));
-  addActions(n, m);
+  // Connected before it is shown: the service may close it at once.
+  gulong closed = 0;
+  if (!m.actions.empty()) {
+    addActions(n, m);
+    closed = g_signal_connect(n, "closed", G_CALLBACK(onClosed), nullptr);
+  }
   GError* raw = nullptr;
   gboolean shown = notify_notification_show(n, &raw);
   std::unique_ptr<GError, GErrorFree> error(raw);
-  if (shown && !m.actions.empty())
-    g_signal_connect(n, "closed", G_CALLBACK(onClosed), nullptr);
-  else
-    g_object_unref(n);
+  if (!shown && closed) g_signal_handler_disconnect(n, closed);
+  if (!shown || !closed) g_object_unref(n);
   if (!shown) return tamrivo::Fail(error ? error->message : "notification not shown");
   return {};
 }

@@ -2,8 +2,9 @@
 # The real program as the login autostart entry starts it, on a private
 # session bus with a stand-in notification service: the window stays hidden,
 # a reminder whose time passed while the program was not running is notified
-# with its title and marked late, clicking the notification shows the window,
-# and a copy run from the build tree writes no autostart entry of its own.
+# with its title and marked late, a second login start leaves the window
+# hidden, clicking the notification shows it, and a copy run from the build
+# tree writes no autostart entry of its own.
 # Usage: login_start.sh BUILD_DIR  (runs itself again under xvfb-run)
 set -euo pipefail
 build="$1"
@@ -61,6 +62,11 @@ IFS=$'\t' read -r id summary body actions <"$home/notifications"
 [[ "$summary" == "להתקשר לדנה" ]] || fail "summary: $summary"
 [[ "$body" == "תזכורת (באיחור)" ]] || fail "body: $body"
 [[ "$actions" == *"snooze=הזכר שוב בעוד 10 דקות"* ]] || fail "actions: $actions"
+
+timeout 10 "$build/tamrivo" --hidden >"$home/second.log" 2>&1 || fail "a second login start exited $?"
+sleep 1
+shown && fail "a second login start showed the window"
+echo "a second login start exited 0 and left the window hidden"
 
 echo "invoke $id default" >&4
 waitfor 10 shown || fail "clicking the notification did not show the window"
