@@ -91,7 +91,10 @@ int main(int argc, char** argv) {
   auto configDir = configDirFunc();
   const bool hidden = startHidden(argc, argv);
   singleinstance::ReleaseFunc release;
-  if (auto guard = singleinstance::Acquire("TamrivoSingleInstance", configDir); guard) {
+  const auto whenRunning =
+      hidden ? singleinstance::WhenRunning::Leave : singleinstance::WhenRunning::Show;
+  if (auto guard = singleinstance::Acquire("TamrivoSingleInstance", configDir, whenRunning);
+      guard) {
     release = std::move(*guard);
   } else if (singleinstance::IsAlreadyRunning(guard.error())) {
     // A login start finding the program already running leaves its window as it is.
