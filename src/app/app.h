@@ -185,7 +185,7 @@ class App {
   bool firedLate(const store::Reminder& r) const;
   notify::Content reminderNotification(const store::Reminder& r, std::string_view language,
                                        bool late);
-  void openDay(const hebdate::JewishDate& day);
+  void openDay(const hebdate::JewishDate& day, std::string_view activationToken);
   void snoozeReminder(std::int64_t id);
   void logError(std::string_view message) const;
 

@@ -52,17 +52,17 @@ notify::Content App::reminderNotification(const store::Reminder& r, std::string_
                   {std::string(kOpenAction), texts.actionOpen},
                   {std::string(kSnoozeAction), texts.actionSnooze}},
       .onAction =
-          [this, id = r.id, day](std::string_view key) {
-            if (key == kSnoozeAction) return snoozeReminder(id);
-            if (key == notify::kClicked || key == kOpenAction) openDay(day);
+          [this, id = r.id, day](const notify::Pressed& p) {
+            if (p.key == kSnoozeAction) return snoozeReminder(id);
+            if (p.key == notify::kClicked || p.key == kOpenAction) openDay(day, p.activationToken);
           },
   };
 }
 
-void App::openDay(const hebdate::JewishDate& day) {
+void App::openDay(const hebdate::JewishDate& day, std::string_view activationToken) {
   auto* c = ctx_.load();
   if (!c) return;
-  c->Show();
+  c->ShowActivated(activationToken);
   c->Unminimise();
   c->EmitEvent(kOpenDayEvent, day);
 }

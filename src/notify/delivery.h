@@ -25,7 +25,7 @@ struct Message {
   std::string_view iconPath;      // an image file; may be empty
   std::string_view desktopEntry;  // the launcher's id; may be empty
   std::span<const Action> actions;
-  std::function<void(std::string_view key)> onAction;  // may be empty
+  std::function<void(const Pressed&)> onAction;  // may be empty
 };
 
 [[nodiscard]] tamrivo::Status deliver(const Message& m);

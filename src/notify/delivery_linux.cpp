@@ -25,12 +25,14 @@ std::string absolute(std::string_view path) {
 }
 
 using GErrorFree = tamrivo::FreeWith<g_error_free>;
-using ActionHandler = std::function<void(std::string_view)>;
+using ActionHandler = std::function<void(const Pressed&)>;
 
-void onAction(NotifyNotification*, char* key, gpointer data) {
+void onAction(NotifyNotification* n, char* key, gpointer data) {
   tamrivo::GuardCallback("notify: action", [&] {
     const auto& handler = *static_cast<ActionHandler*>(data);
-    if (handler) handler(key ? key : "");
+    // The token is only valid during the press.
+    const char* token = notify_notification_get_activation_token(n);
+    if (handler) handler({.key = key ? key : "", .activationToken = token ? token : ""});
   });
 }
 

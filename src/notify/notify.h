@@ -32,14 +32,20 @@ struct Action {
 // The key a click on the notification itself answers with.
 inline constexpr std::string_view kClicked = "default";
 
-// What one notification says and offers. `onAction` is called with the key of
-// the button pressed, or kClicked, on the desktop's main loop; it is dropped
-// once the notification is closed.
+// A press on the notification: the key of the button, or kClicked, and the
+// desktop's activation token for raising a window (empty when it sent none).
+struct Pressed {
+  std::string_view key;
+  std::string_view activationToken;
+};
+
+// What one notification says and offers. `onAction` is called for each press
+// on the desktop's main loop; it is dropped once the notification is closed.
 struct Content {
   std::string title;
   std::string text;
   std::vector<Action> actions;
-  std::function<void(std::string_view key)> onAction;
+  std::function<void(const Pressed&)> onAction;
 };
 
 // Prepares the module; only the first call in a process has any effect.

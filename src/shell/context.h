@@ -31,6 +31,13 @@ class Context {
  public:
   virtual ~Context() = default;
   virtual void Show() = 0;
+  // Shows the window as the desktop's answer to the user's action (a click
+  // on a notification), with the activation token the desktop gave for it, so
+  // the window is raised and focused rather than only marked as wanting it.
+  virtual void ShowActivated(std::string_view activationToken) {
+    (void)activationToken;
+    Show();
+  }
   virtual void Hide() = 0;
   virtual void Unminimise() = 0;
   virtual void Quit() = 0;

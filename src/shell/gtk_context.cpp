@@ -77,6 +77,20 @@ void GtkContext::Show() {
   });
 }
 
+// GTK hands the token to the desktop (X11's startup notification id, or
+// Wayland's activation token) as it presents the window.
+void GtkContext::ShowActivated(std::string_view activationToken) {
+  Post([this, token = std::string(activationToken)] {
+    if (ending_) return;
+    // Realized first: GTK hands the token on only for a window that exists,
+    // and one started hidden at login never has been.
+    gtk_widget_realize(GTK_WIDGET(window_));
+    if (!token.empty()) gtk_window_set_startup_id(window_, token.c_str());
+    gtk_widget_show(GTK_WIDGET(window_));
+    gtk_window_present(window_);
+  });
+}
+
 void GtkContext::Hide() {
   Post([this] {
     if (!ending_) gtk_widget_hide(GTK_WIDGET(window_));

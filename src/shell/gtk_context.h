@@ -24,6 +24,7 @@ class GtkContext : public Context {
   GtkContext(GtkWindow* window, WebKitWebView* view, const Hooks& hooks);
 
   void Show() override;
+  void ShowActivated(std::string_view activationToken) override;
   void Hide() override;
   void Unminimise() override;
   void Quit() override;

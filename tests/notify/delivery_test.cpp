@@ -77,30 +77,37 @@ TEST_F(Delivery, SenderAndIconAsTheDesktopSeesThem) {
   }
 }
 
-TEST_F(Delivery, ButtonsReachTheDesktopAndEachPressAnswersWithItsKey) {
+// Each press answers its key, with the desktop's activation token when it
+// sent one (the window is raised with it).
+TEST_F(Delivery, ButtonsReachTheDesktopAndEachPressAnswersWithItsKeyAndToken) {
   ASSERT_TRUE(service_->owned());
   const std::vector<notify::Action> actions{{"default", "Open"}, {"snooze", "Snooze 10 minutes"}};
   std::vector<std::string> pressed;
-  for (const char* key : {"snooze", "default"}) {
-    SCOPED_TRACE(key);
-    ASSERT_TRUE(
-        notify::deliver({.identity = "Tamrivo",
-                         .title = "Call Dana",
-                         .text = "Reminder",
-                         .actions = actions,
-                         .onAction = [&](std::string_view k) { pressed.emplace_back(k); }}));
+  struct Case {
+    const char* key;
+    const char* token;
+  };
+  for (const auto& c : {Case{"snooze", ""}, Case{"default", "token-42"}}) {
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(notify::deliver({.identity = "Tamrivo",
+                                 .title = "Call Dana",
+                                 .text = "Reminder",
+                                 .actions = actions,
+                                 .onAction = [&](const notify::Pressed& p) {
+                                   pressed.push_back(std::string(p.key) + "|" +
+                                                     std::string(p.activationToken));
+                                 }}));
     auto got = service_->last();
     ASSERT_TRUE(got);
     EXPECT_EQ(got->summary, "Call Dana");
     EXPECT_EQ(got->actions, (std::vector<std::pair<std::string, std::string>>{
                                 {"default", "Open"}, {"snooze", "Snooze 10 minutes"}}));
     const size_t before = pressed.size();
-    service_->invoke(got->id, key);
+    service_->invoke(got->id, c.key, c.token);
     ASSERT_TRUE(testsupport::iterateDefaultUntil([&] { return pressed.size() > before; }));
-    EXPECT_EQ(pressed.back(), key);
   }
   // A press belongs to its own notification only.
-  EXPECT_EQ(pressed, (std::vector<std::string>{"snooze", "default"}));
+  EXPECT_EQ(pressed, (std::vector<std::string>{"snooze|", "default|token-42"}));
 }
 
 }  // namespace

@@ -68,9 +68,17 @@ sleep 1
 shown && fail "a second login start showed the window"
 echo "a second login start exited 0 and left the window hidden"
 
-echo "invoke $id default" >&4
+# The desktop's activation token comes with the click. On X11 it is a startup
+# notification id ending in the time of the click, which GTK makes the window's
+# user time, what the window manager's focus-stealing prevention compares.
+echo "invoke $id default tamrivo-click_TIME1234" >&4
 waitfor 10 shown || fail "clicking the notification did not show the window"
-echo "clicking the notification showed the window"
+win="$(xdotool search --onlyvisible --name '^Tamrivo$' | head -1)"
+# GDK writes it on the window itself or on its user-time window.
+timeWindow="$(xprop -id "$win" _NET_WM_USER_TIME_WINDOW | grep -o '0x[0-9a-f]*' || echo "$win")"
+userTime="$(xprop -id "$win" _NET_WM_USER_TIME; xprop -id "$timeWindow" _NET_WM_USER_TIME)"
+[[ "$userTime" == *"= 1234"* ]] || fail "the window was not raised with the token: $userTime"
+echo "clicking the notification showed the window, raised with the desktop's token"
 
 [[ ! -e "$XDG_CONFIG_HOME/autostart" ]] || fail "a build-tree copy wrote an autostart entry"
 echo "no autostart entry from the build tree"

@@ -1,7 +1,8 @@
 // A stand-in notification service for scripts: owns org.freedesktop.Notifications
 // on the session bus, appends every notification to RECORD as one line
 // "id<TAB>summary<TAB>body<TAB>key=label,...", and reads commands from
-// standard input: "invoke ID KEY" presses a button ("default" clicks it).
+// standard input: "invoke ID KEY [TOKEN]" presses a button ("default" clicks
+// it), with the desktop's activation token when given.
 // Prints "ready" once it owns the name. Usage: stand_in_notifier RECORD
 
 #include <cstdio>
@@ -44,9 +45,12 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     std::istringstream words(line);
-    std::string verb, key;
+    std::string verb, key, token;
     std::uint32_t id = 0;
-    if (words >> verb >> id >> key && verb == "invoke") service.invoke(id, key);
+    if (words >> verb >> id >> key && verb == "invoke") {
+      words >> token;
+      service.invoke(id, key, token);
+    }
   }
   // The service's thread is still waited on by the writer: leave without unwinding.
   std::_Exit(0);

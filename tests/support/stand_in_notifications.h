@@ -65,8 +65,10 @@ class StandInNotifications {
   }
 
   // The user pressed the button `key` ("default": clicked the notification),
-  // and the desktop closed it (reason 2, dismissed by the user).
-  void invoke(std::uint32_t id, const std::string& key) {
+  // the desktop giving its activation token first when it has one, and then
+  // closed it (reason 2, dismissed by the user).
+  void invoke(std::uint32_t id, const std::string& key, const std::string& token = "") {
+    if (!token.empty()) emit("ActivationToken", g_variant_new("(us)", id, token.c_str()));
     emit("ActionInvoked", g_variant_new("(us)", id, key.c_str()));
     emit("NotificationClosed", g_variant_new("(uu)", id, 2u));
   }
@@ -87,6 +89,7 @@ class StandInNotifications {
       <arg type="s" direction="out"/><arg type="s" direction="out"/>
     </method>
     <signal name="ActionInvoked"><arg type="u"/><arg type="s"/></signal>
+    <signal name="ActivationToken"><arg type="u"/><arg type="s"/></signal>
     <signal name="NotificationClosed"><arg type="u"/><arg type="u"/></signal>
   </interface>
 </node>)";
