@@ -9,6 +9,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -88,10 +89,19 @@ class ReminderNotification : public testing::Test {
     EXPECT_TRUE(created) << created.error().message;
     return created ? (*created)["id"].get<std::int64_t>() : 0;
   }
+  // The next notification, once the loop is done showing it: libnotify takes
+  // a press for it only after the service's answer to Notify has reached it,
+  // and the loop announces the reminder to the page after that.
   testsupport::NotifyCall nextNotification() {
     const size_t n = service_->calls().size() + 1;
+    const size_t announced = window.eventsNamed("reminder").size() + 1;
     auto calls = service_->waitForCalls(n);
     EXPECT_GE(calls.size(), n);
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (window.eventsNamed("reminder").size() < announced &&
+           std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(window.eventsNamed("reminder").size(), announced);
     return calls.size() >= n ? calls[n - 1] : testsupport::NotifyCall{};
   }
 
