@@ -51,18 +51,12 @@ class WindowRecord : public shell::HeadlessContext {
 class ReminderNotification : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    bus_ = g_test_dbus_new(G_TEST_DBUS_NONE);
-    g_test_dbus_up(bus_);
-    service_ = new testsupport::StandInNotifications(g_test_dbus_get_bus_address(bus_));
+    bus_ = new testsupport::PrivateSessionBus;
+    service_ = new testsupport::StandInNotifications(bus_->address());
   }
   static void TearDownTestSuite() {
     delete service_;
-    // libnotify keeps its connection for the process (see the delivery test).
-    if (GDBusConnection* c = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
-      g_dbus_connection_set_exit_on_close(c, FALSE);
-      g_object_unref(c);
-    }
-    g_test_dbus_stop(bus_);
+    delete bus_;
   }
   void SetUp() override {
     ASSERT_TRUE(service_->owned());
@@ -105,7 +99,7 @@ class ReminderNotification : public testing::Test {
     return calls.size() >= n ? calls[n - 1] : testsupport::NotifyCall{};
   }
 
-  static inline GTestDBus* bus_ = nullptr;
+  static inline testsupport::PrivateSessionBus* bus_ = nullptr;
   static inline testsupport::StandInNotifications* service_ = nullptr;
   testsupport::TempDir dir;
   WindowRecord window;

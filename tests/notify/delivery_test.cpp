@@ -21,27 +21,16 @@ using testsupport::StandInNotifications;
 class Delivery : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    bus_ = g_test_dbus_new(G_TEST_DBUS_NONE);
-    g_test_dbus_up(bus_);
-    service_ = new StandInNotifications(g_test_dbus_get_bus_address(bus_));
+    bus_ = new testsupport::PrivateSessionBus;
+    service_ = new StandInNotifications(bus_->address());
   }
   static void TearDownTestSuite() {
     delete service_;
-    // libnotify keeps the session connection for the process, so the daemon
-    // is stopped without waiting for that connection to go (g_test_dbus_down,
-    // also run by the bus object's disposal, would wait 30 s), and its closing
-    // must not end the process.
-    if (GDBusConnection* c = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
-      g_dbus_connection_set_exit_on_close(c, FALSE);
-      g_object_unref(c);
-    }
-    g_test_dbus_stop(bus_);
+    delete bus_;
   }
-  static GTestDBus* bus_;
-  static StandInNotifications* service_;
+  static inline testsupport::PrivateSessionBus* bus_ = nullptr;
+  static inline StandInNotifications* service_ = nullptr;
 };
-GTestDBus* Delivery::bus_ = nullptr;
-StandInNotifications* Delivery::service_ = nullptr;
 
 TEST_F(Delivery, SenderAndIconAsTheDesktopSeesThem) {
   ASSERT_TRUE(service_->owned());

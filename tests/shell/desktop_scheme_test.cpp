@@ -32,19 +32,10 @@ void iterateUntil(const std::vector<Preference>& seen, size_t n) {
 
 class DesktopSchemeTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    bus_ = g_test_dbus_new(G_TEST_DBUS_NONE);
-    g_test_dbus_up(bus_);
-  }
-  static void TearDownTestSuite() {
-    if (GDBusConnection* c = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
-      g_dbus_connection_set_exit_on_close(c, FALSE);
-      g_object_unref(c);
-    }
-    g_test_dbus_stop(bus_);
-  }
-  static const char* address() { return g_test_dbus_get_bus_address(bus_); }
-  static inline GTestDBus* bus_ = nullptr;
+  static void SetUpTestSuite() { bus_ = new testsupport::PrivateSessionBus; }
+  static void TearDownTestSuite() { delete bus_; }
+  static const char* address() { return bus_->address(); }
+  static inline testsupport::PrivateSessionBus* bus_ = nullptr;
 };
 
 TEST_F(DesktopSchemeTest, ReadAtFirstAskFromEitherPortalMethod) {

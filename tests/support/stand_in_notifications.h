@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/stand_in_service.h"
+
 namespace testsupport {
 
 struct NotifyCall {
@@ -30,22 +32,13 @@ struct NotifyCall {
 
 class StandInNotifications {
  public:
-  explicit StandInNotifications(const char* address) {
-    thread_ = std::thread([this, addr = std::string(address)] { run(addr); });
-    std::unique_lock lock(mu_);
-    cv_.wait(lock, [this] { return ready_; });
-  }
-  ~StandInNotifications() {
-    g_main_context_invoke(
-        context_,
-        [](gpointer loop) -> gboolean {
-          g_main_loop_quit(static_cast<GMainLoop*>(loop));
-          return G_SOURCE_REMOVE;
-        },
-        loop_);
-    thread_.join();
-  }
-  bool owned() const { return owned_; }
+  explicit StandInNotifications(const char* address)
+      : service_(address, {.name = "org.freedesktop.Notifications",
+                           .path = "/org/freedesktop/Notifications",
+                           .introspection = kIntrospection,
+                           .onCall = onCall,
+                           .owner = this}) {}
+  bool owned() const { return service_.owned(); }
 
   std::vector<NotifyCall> calls() {
     std::lock_guard lock(mu_);
@@ -95,9 +88,7 @@ class StandInNotifications {
 </node>)";
 
   void emit(const char* signal, GVariant* params) {
-    g_dbus_connection_emit_signal(bus_, nullptr, "/org/freedesktop/Notifications",
-                                  "org.freedesktop.Notifications", signal, params, nullptr);
-    g_dbus_connection_flush_sync(bus_, nullptr, nullptr);
+    service_.emit("org.freedesktop.Notifications", signal, params);
   }
 
   static void onCall(GDBusConnection*, const char*, const char*, const char*, const char* method,
@@ -142,50 +133,11 @@ class StandInNotifications {
     g_dbus_method_invocation_return_value(call, g_variant_new("(u)", r.id));
   }
 
-  void run(const std::string& address) {
-    context_ = g_main_context_new();
-    g_main_context_push_thread_default(context_);
-    loop_ = g_main_loop_new(context_, FALSE);
-    bus_ = g_dbus_connection_new_for_address_sync(
-        address.c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, nullptr);
-    if (bus_) {
-      GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
-      static const GDBusInterfaceVTable vtable{onCall, nullptr, nullptr, {}};
-      g_dbus_connection_register_object(bus_, "/org/freedesktop/Notifications", node->interfaces[0],
-                                        &vtable, this, nullptr, nullptr);
-      g_dbus_node_info_unref(node);
-      g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
-          bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-          "RequestName", g_variant_new("(su)", "org.freedesktop.Notifications", 4u),
-          G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
-      guint32 code = 0;
-      if (reply) g_variant_get(reply, "(u)", &code);
-      owned_ = code == 1;  // primary owner
-    }
-    {
-      std::lock_guard lock(mu_);
-      ready_ = true;
-    }
-    cv_.notify_all();
-    g_main_loop_run(loop_);
-    if (bus_) g_object_unref(bus_);
-    g_main_loop_unref(loop_);
-    g_main_context_pop_thread_default(context_);
-    g_main_context_unref(context_);
-  }
-
-  std::thread thread_;
-  GMainContext* context_ = nullptr;
-  GMainLoop* loop_ = nullptr;
-  GDBusConnection* bus_ = nullptr;
   std::mutex mu_;
   std::condition_variable cv_;
-  bool ready_ = false;
-  bool owned_ = false;
   std::vector<NotifyCall> calls_;
+  // Last: its thread ends before the members it reaches go.
+  StandInService service_;
 };
 
 // Runs the default main context (where libnotify hears the service) until
