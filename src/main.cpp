@@ -1,9 +1,11 @@
 // Tamrivo's entry point: the single-instance guard, the App, the window.
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -23,6 +25,19 @@ namespace {
 paths::ConfigDirFunc configDirFunc() {
   return
       [] { return paths::ConfigDir(paths::Config{.AppName = "Tamrivo", .DBFile = "tamrivo.db"}); };
+}
+
+std::filesystem::path runningExecutable() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe;
+}
+
+// A copy run from its build tree has CMake's cache beside it; an installed
+// one (the package's /usr/bin, a `make install` prefix) has not.
+bool installedCopy(const std::filesystem::path& exe) {
+  std::error_code ec;
+  return !exe.empty() && !std::filesystem::exists(exe.parent_path() / "CMakeCache.txt", ec);
 }
 
 // What lives between the start-up and the shutdown hook besides the App.
@@ -75,18 +90,25 @@ int main(int argc, char** argv) {
 
   shell::SkipGLProbes();
   auto configDir = configDirFunc();
+  const bool hidden = line.hidden;
   singleinstance::ReleaseFunc release;
-  if (auto guard = singleinstance::Acquire("TamrivoSingleInstance", configDir); guard) {
+  const auto whenRunning =
+      hidden ? singleinstance::WhenRunning::Leave : singleinstance::WhenRunning::Show;
+  if (auto guard = singleinstance::Acquire("TamrivoSingleInstance", configDir, whenRunning);
+      guard) {
     release = std::move(*guard);
   } else if (singleinstance::IsAlreadyRunning(guard.error())) {
-    (void)singleinstance::SignalShow(configDir);
+    // A login start finding the program already running leaves its window as it is.
+    if (!hidden) (void)singleinstance::SignalShow(configDir);
     return 0;
   } else {
     shell::LogLine("singleinstance: " + guard.error().message);
   }
 
   Watch watch;
-  auto a = app::NewApp();
+  const auto exe = runningExecutable();
+  auto a =
+      app::NewApp({.installed = installedCopy(exe), .executable = exe, .appId = TAMRIVO_APP_ID});
   // Open before the page loads, so its first calls find the store and not the
   // built-in defaults. On a failure the start-up hook tries once more and logs
   // the reason through the shell's error log.
@@ -104,6 +126,7 @@ int main(int argc, char** argv) {
       .call = [&a](const nlohmann::json& request) { return app::HandleRequest(*a, request); },
       .hooks = hooks(*a, watch, configDir),
       .theme = a->savedWindowTheme(),
+      .startHidden = hidden,
   };
   if (auto ran = shell::Run(window); !ran) {
     shell::LogLine(ran.error().message);

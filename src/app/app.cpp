@@ -38,6 +38,7 @@ Status App::openStore() {
 void App::startup(shell::Context* context) {
   attachShell(context);
   if (auto opened = openStore(); !opened) return logError(opened.error().message);
+  if (auto s = currentSettings()) applyDesktopSettings(*s, false);
   notify::Init(notify_.AppID, notify_.IconPath);
   reminderThread_ = std::jthread([this] { reminderLoop(); });
 }
@@ -73,7 +74,7 @@ Result<std::shared_ptr<store::Store>> App::requireStore() const {
 }
 
 Result<store::Settings> App::currentSettings() const {
-  if (auto s = store_.load()) return s->GetSettings();
+  if (auto s = store_.load()) return s->GetSettings(settingsDefaults());
   return store::BuiltinDefaults();
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/desktop_texts.h"
 #include "calendar_export/export_page.h"
 #include "common/result.h"
 #include "common/stop_signal.h"
@@ -45,7 +46,18 @@ class App {
     bool feedEnabled = publisher::kFeedEnabled;
     // How often the reminder loop looks for due reminders; tools shorten it.
     std::chrono::milliseconds reminderPeriod{std::chrono::seconds(30)};
+    // Run from an installed copy, not from a build tree: starting at login is
+    // then on until the user turns it off.
+    bool installed = false;
+    // What the login autostart entry runs. Empty (the developer tools): no
+    // entry is written or removed, so a tool never starts itself at login.
+    std::filesystem::path executable;
+    // The launcher's id, which names the installed icon; may be empty.
+    std::string appId;
   };
+
+  // How long "Snooze" puts a reminder off.
+  static constexpr std::chrono::minutes kSnooze{10};
 
   explicit App(Options options);
   App(const App&) = delete;
@@ -77,7 +89,8 @@ class App {
 
   // The window frame's theme as the page will ask for it, from the saved
   // settings: the shell paints the frame with it before the page loads.
-  // Nothing for "system" or when the settings cannot be read.
+  // Nothing for "system", for no theme saved yet, or when the settings cannot
+  // be read.
   std::optional<shell::Theme> savedWindowTheme() const;
 
   // One pass of the reminder loop, at once: due reminders are notified,
@@ -91,8 +104,10 @@ class App {
   bool remindersRunning() const { return reminderThread_.joinable(); }
   bool stopping() const { return stopCh_.Closed(); }
 
-  // Bound methods: settings and cities.
+  // Bound methods: settings and cities. Saving applies what the desktop
+  // shows at once: the tray's language and the login autostart entry.
   Result<store::Settings> GetSettings();
+  Status SaveSettings(store::Settings settings);
   std::vector<hebdate::cities::City> ListCities();
   hebdate::cities::City GetCity();
   Status SetCity(std::string id);
@@ -162,8 +177,20 @@ class App {
   store::List<store::Meeting> meetingsIn(Result<hebdate::FixedDays> days);
   // What the export's page reads: this App's own records and lists.
   calendar_export::ExportSources exportSources();
+  // What a key without a saved row reads as: the desktop's colour preference
+  // when it states one, and start at login when installed.
+  store::Settings settingsDefaults() const;
+  // The interface language's texts for the desktop, from the saved settings.
+  const DesktopTexts& interfaceTexts() const;
+  // The tray's texts and the autostart entry as the settings say.
+  void applyDesktopSettings(const store::Settings& s, bool saved);
   // The reminder loop, run on a thread of its own from start-up to shutdown.
   void reminderLoop();
+  bool firedLate(const store::Reminder& r) const;
+  notify::Content reminderNotification(const store::Reminder& r, std::string_view language,
+                                       bool late);
+  void openDay(const hebdate::JewishDate& day, std::string_view activationToken);
+  void snoozeReminder(std::int64_t id);
   void logError(std::string_view message) const;
 
   const Options options_;
@@ -180,6 +207,8 @@ class App {
   std::atomic<bool> pageDrawnReported_{false};
   // Stands for the process's start when the kernel's figure cannot be read.
   const std::chrono::steady_clock::time_point createdAt_ = std::chrono::steady_clock::now();
+  // A reminder due before this is late: the program was not running then.
+  const std::chrono::system_clock::time_point startedAt_ = std::chrono::system_clock::now();
 };
 
 // The App of this program: "Tamrivo", "tamrivo.db", a fresh stop signal.

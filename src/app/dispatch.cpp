@@ -24,6 +24,8 @@ MethodTable buildTable() {
   registerExportMethods(t);
   registerFeedMethods(t);
   t.addEvent<ReminderEvent>("reminder");
+  t.addEvent<hebdate::JewishDate>(kOpenDayEvent);
+  t.addEvent<ColorSchemeEvent>("colorScheme");
   // The window sends it for the print command; the page exports its PDF.
   t.addEvent<void>("print");
   return t;

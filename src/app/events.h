@@ -35,6 +35,26 @@ struct describe::Record<ReminderEvent> {
   }
 };
 
+// "openDay": the page opens this day in the day view (a reminder's
+// notification was clicked); the data is a JewishDate.
+inline constexpr const char* kOpenDayEvent = "openDay";
+
+// "colorScheme": the desktop's colour preference changed while the theme
+// follows it. The window sends it.
+struct ColorSchemeEvent {
+  bool dark = false;
+};
+
+inline void to_json(nlohmann::json& j, const ColorSchemeEvent& e) {
+  j = nlohmann::json{{"dark", e.dark}};
+}
+
+template <>
+struct describe::Record<ColorSchemeEvent> {
+  static constexpr std::string_view name = "ColorSchemeEvent";
+  static void fields(Fields<ColorSchemeEvent>& f) { f.add("dark", &ColorSchemeEvent::dark); }
+};
+
 // "print": the window's print command, which the page answers with its PDF
 // export; it carries no data.
 inline constexpr const char* kPrintEvent = "print";

@@ -98,8 +98,9 @@ Result<std::string> App::ExportCalendarPDF(std::string view, std::int64_t year, 
   auto page = ce::BuildExportPage(*which, {year, month, day}, exportSources());
   if (!page) return std::unexpected(page.error());
 
+  const DesktopTexts& texts = interfaceTexts();
   auto answer =
-      shell->SaveFileDialog({.title = "שמירת לוח PDF",
+      shell->SaveFileDialog({.title = texts.saveTitle,
                              .defaultFilename = ce::pdfSanitizeName(page->fileStem) + ".pdf",
                              .filterName = "PDF",
                              .filterPattern = "*.pdf"});
@@ -112,7 +113,10 @@ Result<std::string> App::ExportCalendarPDF(std::string view, std::int64_t year, 
   std::error_code ec;
   if (!dialogAsked && std::filesystem::exists(path, ec)) {
     const auto name = std::filesystem::path(path).filename().string();
-    if (!shell->Confirm(fmt::format("הקובץ {} כבר קיים. להחליף אותו?", name)))
+    if (!shell->Confirm({.text = fmt::format(fmt::runtime(texts.replaceQuestion), name),
+                         .yes = texts.yes,
+                         .no = texts.no,
+                         .rightToLeft = texts.rightToLeft}))
       return tamrivo::Fail(kFileExists);
   }
 

@@ -10,6 +10,14 @@ namespace cities = hebdate::cities;
 
 Result<store::Settings> App::GetSettings() { return currentSettings(); }
 
+Status App::SaveSettings(store::Settings settings) {
+  auto st = requireStore();
+  if (!st) return std::unexpected(st.error());
+  if (auto saved = (*st)->SaveSettings(settings); !saved) return saved;
+  applyDesktopSettings(settings, true);
+  return {};
+}
+
 std::vector<cities::City> App::ListCities() { return cities::All(); }
 
 cities::City App::GetCity() {
@@ -31,7 +39,7 @@ Status App::SetCity(std::string id) {
 
 void registerSettingsMethods(MethodTable& t) {
   t.add("GetSettings", &App::GetSettings);
-  t.addStore("SaveSettings", &store::Store::SaveSettings, {"settings"});
+  t.add("SaveSettings", &App::SaveSettings, {"settings"});
   t.add("ListCities", &App::ListCities);
   t.add("GetCity", &App::GetCity);
   t.add("SetCity", &App::SetCity, {"id"});

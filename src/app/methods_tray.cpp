@@ -1,6 +1,6 @@
-// The tray icon and hiding to it: "הצג" shows the window; "יציאה", and the
-// page's Quit, start quitting first and then ask the shell to quit, so
-// before-close lets it end.
+// The tray icon and hiding to it: Show shows the window; Quit, and the page's
+// Quit, start quitting first and then ask the shell to quit, so before-close
+// lets it end.
 
 #include <utility>
 
@@ -11,10 +11,11 @@
 namespace app {
 
 void App::StartTray(std::vector<std::uint8_t> icon) {
+  const DesktopTexts& texts = interfaceTexts();
   tray::Start(tray::Options{
       .Title = "Tamrivo",
       .Tooltip = "Tamrivo",
-      .Labels = {.Show = "הצג", .Quit = "יציאה"},
+      .Labels = {.Show = texts.trayShow, .Quit = texts.trayQuit},
       .Icon = std::move(icon),
       .Hooks = {.Show =
                     [this] {

@@ -42,7 +42,12 @@ std::optional<std::int64_t> processAgeMs() {
 }  // namespace
 
 std::optional<shell::Theme> App::savedWindowTheme() const {
-  auto settings = currentSettings();
+  // No theme saved yet reads as "system": the page's first call follows the
+  // desktop, whose preference is not known before the window exists.
+  auto unsaved = store::StoreDefaults();
+  unsaved.theme = "system";
+  auto s = store_.load();
+  auto settings = s ? s->GetSettings(unsaved) : currentSettings();
   if (!settings) return std::nullopt;
   // An empty setting means dark on the page too.
   if (settings->theme == "light") return shell::Theme::Light;

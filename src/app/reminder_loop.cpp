@@ -1,5 +1,6 @@
 // The reminder loop: every period, due reminders raise a notification, are
-// marked fired and are announced to the page.
+// marked fired and are announced to the page. The notification's buttons open
+// the reminder's day or snooze it.
 
 #include <fmt/format.h>
 
@@ -7,10 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "app/desktop_texts.h"
 #include "app/events.h"
 #include "notify/notify.h"
+#include "store/timestamp.h"
 
 namespace app {
+namespace {
+
+constexpr std::string_view kOpenAction = "open";
+constexpr std::string_view kSnoozeAction = "snooze";
+
+}  // namespace
 
 void App::reminderLoop() {
   using Clock = std::chrono::steady_clock;
@@ -26,6 +35,46 @@ void App::reminderLoop() {
   }
 }
 
+// Its time passed before this program started, so nobody was there to fire it.
+bool App::firedLate(const store::Reminder& r) const {
+  auto t = store::parseRfc3339(r.fireAt);
+  return t && t->instant.seconds < std::chrono::floor<std::chrono::seconds>(startedAt_);
+}
+
+notify::Content App::reminderNotification(const store::Reminder& r, std::string_view language,
+                                          bool late) {
+  const DesktopTexts& texts = desktopTexts(language);
+  const hebdate::JewishDate day{.year = r.hy, .month = r.hm, .day = r.hd};
+  return notify::Content{
+      .title = r.title.empty() ? std::string("Tamrivo") : r.title,
+      .text = late ? fmt::format("{} {}", texts.reminderBody, texts.lateMark) : texts.reminderBody,
+      .actions = {{std::string(notify::kClicked), texts.actionOpen},
+                  {std::string(kOpenAction), texts.actionOpen},
+                  {std::string(kSnoozeAction), texts.actionSnooze}},
+      .onAction =
+          [this, id = r.id, day](const notify::Pressed& p) {
+            if (p.key == kSnoozeAction) return snoozeReminder(id);
+            if (p.key == notify::kClicked || p.key == kOpenAction) openDay(day, p.activationToken);
+          },
+  };
+}
+
+void App::openDay(const hebdate::JewishDate& day, std::string_view activationToken) {
+  auto* c = ctx_.load();
+  if (!c) return;
+  c->ShowActivated(activationToken);
+  c->Unminimise();
+  c->EmitEvent(kOpenDayEvent, day);
+}
+
+void App::snoozeReminder(std::int64_t id) {
+  auto s = store_.load();
+  if (!s) return;
+  const auto again = std::chrono::system_clock::now() + kSnooze;
+  if (auto snoozed = s->SnoozeReminder(id, again); !snoozed)
+    logError(fmt::format("reminder {}: cannot snooze it: {}", id, snoozed.error().message));
+}
+
 void App::checkReminders() {
   auto s = store_.load();
   auto* c = ctx_.load();
@@ -36,7 +85,8 @@ void App::checkReminders() {
   // Without the settings the pass ends; the next one tries again.
   if (!settings) return logError("reminders: " + settings.error().message);
   for (const auto& r : **due) {
-    notify::Toast(notify_.AppID, notify_.IconPath, "Tamrivo", r.title);
+    notify::Toast(notify_.AppID, notify_.IconPath,
+                  reminderNotification(r, settings->language, firedLate(r)));
     // It stays due and is notified again at the next pass; the log says why.
     if (auto marked = s->MarkReminderFired(r.id); !marked)
       logError(fmt::format("reminder {}: cannot mark it fired: {}", r.id, marked.error().message));

@@ -14,6 +14,8 @@ CommandLine Parse(std::span<const char* const> args) {
       if (line.action == Action::Run) line.action = Action::Help;
     } else if (arg == "--version") {
       if (line.action == Action::Run) line.action = Action::Version;
+    } else if (arg == "--hidden") {
+      line.hidden = true;
     } else {
       line.ignored.emplace_back(arg);
     }
@@ -22,12 +24,13 @@ CommandLine Parse(std::span<const char* const> args) {
 }
 
 std::string HelpText() {
-  return "Usage: tamrivo [--help | --version]\n"
+  return "Usage: tamrivo [--help | --version | --hidden]\n"
          "A calendar for the Jewish year: Hebrew and Gregorian dates, holidays, the weekly\n"
          "portion, the times of the day, notes, reminders and meetings.\n"
          "\n"
          "  -h, --help     show this help and exit\n"
          "      --version  show the version and exit\n"
+         "      --hidden   start in the tray with the window hidden, as at login\n"
          "\n"
          "Without an option it opens the calendar window, or shows the one already\n"
          "running. The data is kept in $XDG_CONFIG_HOME/Tamrivo/tamrivo.db\n"

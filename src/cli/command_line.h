@@ -5,14 +5,17 @@
 #include <string_view>
 #include <vector>
 
-// The program's command line: --help and --version answer and exit; nothing
-// else changes what the program does.
+// The program's command line: --help and --version answer and exit; --hidden
+// (the login autostart entry's) starts in the tray; nothing else changes what
+// the program does.
 namespace cli {
 
 enum class Action { Run, Help, Version };
 
 struct CommandLine {
   Action action = Action::Run;
+  // Start with the window hidden, as the login autostart entry asks.
+  bool hidden = false;
   // Arguments the program does not know; it starts as without them.
   std::vector<std::string> ignored;
 };

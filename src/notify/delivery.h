@@ -2,10 +2,13 @@
 
 // The platform's delivery of one notification.
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/result.h"
+#include "notify/notify.h"
 
 namespace notify {
 
@@ -21,6 +24,8 @@ struct Message {
   std::string_view text;
   std::string_view iconPath;      // an image file; may be empty
   std::string_view desktopEntry;  // the launcher's id; may be empty
+  std::span<const Action> actions;
+  std::function<void(const Pressed&)> onAction;  // may be empty
 };
 
 [[nodiscard]] tamrivo::Status deliver(const Message& m);

@@ -58,14 +58,20 @@ std::string IconPath() { return state().iconPath; }
 
 void Toast(std::string_view identity, std::string_view iconPath, std::string_view title,
            std::string_view text) {
+  Toast(identity, iconPath, Content{.title = std::string(title), .text = std::string(text)});
+}
+
+void Toast(std::string_view identity, std::string_view iconPath, const Content& content) {
   Init(identity, iconPath);
   std::string id(tamrivo::trimSpace(identity));
   if (id.empty()) id = state().identity;
   if (auto r = deliver({.identity = id,
-                        .title = title,
-                        .text = text,
+                        .title = content.title,
+                        .text = content.text,
                         .iconPath = state().iconPath,
-                        .desktopEntry = state().desktopEntry});
+                        .desktopEntry = state().desktopEntry,
+                        .actions = content.actions,
+                        .onAction = content.onAction});
       !r) {
     std::fprintf(stderr, "notify toast: %s\n", r.error().message.c_str());
     std::fflush(stderr);

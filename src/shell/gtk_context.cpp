@@ -27,46 +27,6 @@ struct GtkContext::PendingDialog {
 
 namespace {
 
-// The desktop's colour-scheme preference from the settings portal: 1 prefers
-// dark, 2 prefers light, 0 states none. Nothing when no portal answers within a
-// short time. Without a session bus (a bare X server) it is not asked at all:
-// GLib would try to launch a bus first.
-std::optional<guint32> portalColorScheme() {
-  const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (!address || !*address) {
-    g_autofree char* socket = g_build_filename(g_get_user_runtime_dir(), "bus", nullptr);
-    if (!g_file_test(socket, G_FILE_TEST_EXISTS)) return std::nullopt;
-  }
-  GError* err = nullptr;
-  g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &err);
-  if (!bus) {
-    g_clear_error(&err);
-    return std::nullopt;
-  }
-  constexpr int kTimeoutMs = 500;
-  // ReadOne answers (v); the older Read, still the only one of some portals, (v) of v.
-  for (const char* method : {"ReadOne", "Read"}) {
-    g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
-        bus, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-        "org.freedesktop.portal.Settings", method,
-        g_variant_new("(ss)", "org.freedesktop.appearance", "color-scheme"), G_VARIANT_TYPE("(v)"),
-        G_DBUS_CALL_FLAGS_NONE, kTimeoutMs, nullptr, &err);
-    if (!reply) {
-      g_clear_error(&err);
-      continue;
-    }
-    g_autoptr(GVariant) value = g_variant_get_child_value(reply, 0);
-    while (g_variant_is_of_type(value, G_VARIANT_TYPE_VARIANT)) {
-      GVariant* inner = g_variant_get_variant(value);
-      g_variant_unref(value);
-      value = inner;
-    }
-    if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) return g_variant_get_uint32(value);
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
-
 gboolean runPosted(gpointer data) {
   std::unique_ptr<std::function<void()>> fn(static_cast<std::function<void()>*>(data));
   tamrivo::GuardCallback("shell: posted call", *fn);
@@ -92,7 +52,11 @@ void launchDefault(const std::string& uri, std::string what) {
 }  // namespace
 
 GtkContext::GtkContext(GtkWindow* window, WebKitWebView* view, const Hooks& hooks)
-    : window_(window), view_(view), hooks_(hooks), mainThread_(std::this_thread::get_id()) {
+    : window_(window),
+      view_(view),
+      hooks_(hooks),
+      mainThread_(std::this_thread::get_id()),
+      desktopScheme_([this](DesktopScheme::Preference p) { followDesktop(p); }) {
   g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &systemPrefersDark_,
                nullptr);
   appliedDark_ = systemPrefersDark_;
@@ -108,6 +72,20 @@ void GtkContext::Post(std::function<void()> fn) {
 void GtkContext::Show() {
   Post([this] {
     if (ending_) return;
+    gtk_widget_show(GTK_WIDGET(window_));
+    gtk_window_present(window_);
+  });
+}
+
+// GTK hands the token to the desktop (X11's startup notification id, or
+// Wayland's activation token) as it presents the window.
+void GtkContext::ShowActivated(std::string_view activationToken) {
+  Post([this, token = std::string(activationToken)] {
+    if (ending_) return;
+    // Realized first: GTK hands the token on only for a window that exists,
+    // and one started hidden at login never has been.
+    gtk_widget_realize(GTK_WIDGET(window_));
+    if (!token.empty()) gtk_window_set_startup_id(window_, token.c_str());
     gtk_widget_show(GTK_WIDGET(window_));
     gtk_window_present(window_);
   });
@@ -192,11 +170,34 @@ bool GtkContext::desktopThemeIsDark() const {
   return (name && g_str_has_suffix(name, "-dark")) || systemPrefersDark_;
 }
 
+std::optional<bool> GtkContext::DesktopPrefersDark() { return desktopScheme_.prefersDark(); }
+
+// On the main loop, when the desktop's preference changes: a window that
+// follows the desktop changes with it, and the page is told.
+void GtkContext::followDesktop(std::optional<bool> prefersDark) {
+  if (ending_ || wantedTheme_.load() != Theme::System) return;
+  const bool dark = prefersDark.value_or(desktopThemeIsDark());
+  applyDark(dark);
+  EmitEvent("colorScheme", nlohmann::json{{"dark", dark}});
+}
+
+// The web view's prefers-color-scheme follows this setting. Setting it
+// restyles the window and the page even when unchanged, so only on a change.
+void GtkContext::applyDark(bool dark) {
+  GtkSettings* settings = gtk_settings_get_default();
+  gboolean current = FALSE;
+  g_object_get(settings, "gtk-application-prefer-dark-theme", &current, nullptr);
+  if (bool(current) != dark)
+    g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
+  std::lock_guard lock(themeMu_);
+  appliedDark_ = dark;
+}
+
 void GtkContext::SetTheme(Theme theme) {
+  wantedTheme_.store(theme);
   // The portal is asked on the calling thread, so the window never waits for it.
   std::optional<bool> desktopDark;
-  if (theme == Theme::System)
-    if (auto scheme = portalColorScheme(); scheme && *scheme != 0) desktopDark = *scheme == 1;
+  if (theme == Theme::System) desktopDark = DesktopPrefersDark();
   std::optional<bool> wanted = theme == Theme::Dark    ? std::optional<bool>(true)
                                : theme == Theme::Light ? std::optional<bool>(false)
                                                        : desktopDark;
@@ -211,16 +212,7 @@ void GtkContext::SetTheme(Theme theme) {
   // so the call answers only once the setting is made.
   waitForMain([this, wanted]() -> std::optional<std::string> {
     if (ending_) return std::nullopt;
-    bool dark = wanted.value_or(desktopThemeIsDark());
-    // The web view's prefers-color-scheme follows this setting. Setting it
-    // restyles the window and the page even when unchanged, so only on a change.
-    GtkSettings* settings = gtk_settings_get_default();
-    gboolean current = FALSE;
-    g_object_get(settings, "gtk-application-prefer-dark-theme", &current, nullptr);
-    if (bool(current) != dark)
-      g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
-    std::lock_guard lock(themeMu_);
-    appliedDark_ = dark;
+    applyDark(wanted.value_or(desktopThemeIsDark()));
     return std::nullopt;
   });
   std::lock_guard lock(themeMu_);

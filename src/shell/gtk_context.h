@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/context.h"
+#include "shell/desktop_scheme.h"
 #include "shell/window.h"
 
 namespace shell {
@@ -24,6 +25,7 @@ class GtkContext : public Context {
   GtkContext(GtkWindow* window, WebKitWebView* view, const Hooks& hooks);
 
   void Show() override;
+  void ShowActivated(std::string_view activationToken) override;
   void Hide() override;
   void Unminimise() override;
   void Quit() override;
@@ -31,9 +33,10 @@ class GtkContext : public Context {
   void OpenURL(std::string_view url) override;
   void OpenFile(std::string_view path) override;
   void SetTheme(Theme theme) override;
+  std::optional<bool> DesktopPrefersDark() override;
   std::optional<std::string> SaveFileDialog(const SaveDialogOptions& opts) override;
   bool SaveDialogConfirmsOverwrite() const override { return true; }
-  bool Confirm(std::string_view question) override;
+  bool Confirm(const Question& question) override;
   void LogError(std::string_view message) override;
 
   // Runs `fn` on the main loop (at once when already there).
@@ -64,8 +67,10 @@ class GtkContext : public Context {
     GtkContext& ctx_;
   };
   void dismissModals();
+  void applyDark(bool dark);
+  void followDesktop(std::optional<bool> prefersDark);
   // gtk_dialogs.cpp: the yes/no question, and the folder the save dialog opens in.
-  bool runConfirmOnMain(const std::string& question);
+  bool runConfirmOnMain(const Question& question);
   static std::string saveDialogFolder();
 
   GtkWindow* window_;
@@ -79,6 +84,8 @@ class GtkContext : public Context {
   std::mutex themeMu_;
   bool appliedDark_ = false;
   int themeChanges_ = 0;
+  std::atomic<Theme> wantedTheme_{Theme::Dark};
+  DesktopScheme desktopScheme_;
   std::mutex mu_;
   std::set<std::shared_ptr<PendingDialog>> dialogs_;
   // Closers of the modal dialogs now running, the innermost last; main loop only.

@@ -7,21 +7,21 @@
 
 namespace shell {
 
-bool GtkContext::Confirm(std::string_view question) {
-  auto answer = waitForMain([this, q = std::string(question)]() -> std::optional<std::string> {
+bool GtkContext::Confirm(const Question& question) {
+  auto answer = waitForMain([this, q = question]() -> std::optional<std::string> {
     if (ending_ || !runConfirmOnMain(q)) return std::nullopt;
     return std::string("yes");
   });
   return answer.has_value();
 }
 
-bool GtkContext::runConfirmOnMain(const std::string& question) {
+bool GtkContext::runConfirmOnMain(const Question& question) {
   GtkWidget* dialog = gtk_message_dialog_new(
       window_, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-      GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, "%s", question.c_str());
-  gtk_widget_set_direction(dialog, GTK_TEXT_DIR_RTL);
-  gtk_dialog_add_buttons(GTK_DIALOG(dialog), "לא", GTK_RESPONSE_NO, "כן", GTK_RESPONSE_YES,
-                         nullptr);
+      GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, "%s", question.text.c_str());
+  gtk_widget_set_direction(dialog, question.rightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR);
+  gtk_dialog_add_buttons(GTK_DIALOG(dialog), question.no.c_str(), GTK_RESPONSE_NO,
+                         question.yes.c_str(), GTK_RESPONSE_YES, nullptr);
   // Replacing a file cannot be undone, so Enter keeps it.
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_NO);
   ModalScope running(*this, [dialog] { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_NO); });

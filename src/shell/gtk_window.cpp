@@ -153,7 +153,10 @@ tamrivo::Status Run(const WindowOptions& o) {
   guint sigterm = g_unix_signal_add(SIGTERM, onTermination, &target);
   guint sigint = g_unix_signal_add(SIGINT, onTermination, &target);
   guint sighup = g_unix_signal_add(SIGHUP, onTermination, &target);
-  gtk_widget_show_all(window);
+  if (o.startHidden)
+    gtk_widget_show(GTK_WIDGET(view));
+  else
+    gtk_widget_show_all(window);
 
   std::thread startup([&] {
     if (o.hooks.onStartup) o.hooks.onStartup(ctx);

@@ -53,10 +53,10 @@ std::optional<std::string> HeadlessContext::SaveFileDialog(const SaveDialogOptio
 }
 
 // The question and its answer go to standard error, so a script sees what was asked.
-bool HeadlessContext::Confirm(std::string_view question) {
+bool HeadlessContext::Confirm(const Question& question) {
   const bool yes = confirm_ == ConfirmAnswer::Yes;
   writeLine(tamrivo::json::dumpText(
-      nlohmann::json{{"shell", "confirm"}, {"question", question}, {"answer", yes}}));
+      nlohmann::json{{"shell", "confirm"}, {"question", question.text}, {"answer", yes}}));
   return yes;
 }
 

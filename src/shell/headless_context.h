@@ -30,7 +30,7 @@ class HeadlessContext : public Context {
   void OpenFile(std::string_view path) override;
   void SetTheme(Theme) override {}
   std::optional<std::string> SaveFileDialog(const SaveDialogOptions& opts) override;
-  bool Confirm(std::string_view question) override;
+  bool Confirm(const Question& question) override;
   void LogError(std::string_view message) override;
 
   // Called for every event besides the line on standard error (the devserver's stream).

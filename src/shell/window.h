@@ -45,6 +45,9 @@ struct WindowOptions {
   // The frame's saved theme, set before the page loads. System is left to the
   // page's own call, since asking the desktop may take a while.
   std::optional<Theme> theme;
+  // Started at login: the window stays hidden until shown from the tray or by
+  // a second launch; the page loads all the same.
+  bool startHidden = false;
 };
 
 // Keeps the GL stack out of this process: GDK's and WebKit's probes for GPU

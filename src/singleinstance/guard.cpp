@@ -30,7 +30,8 @@ bool validName(std::string_view name) {
 
 bool IsAlreadyRunning(const tamrivo::Error& e) { return e.message == kAlreadyRunning; }
 
-Result<ReleaseFunc> Acquire(std::string_view name, const ConfigDirFunc& configDir) {
+Result<ReleaseFunc> Acquire(std::string_view name, const ConfigDirFunc& configDir,
+                            WhenRunning whenRunning) {
   if (!validName(name))
     return tamrivo::Fail(fmt::format("singleinstance: invalid guard name {:?}", name));
   auto folder = lockFolder(configDir);
@@ -43,7 +44,7 @@ Result<ReleaseFunc> Acquire(std::string_view name, const ConfigDirFunc& configDi
     int err = errno;
     ::close(fd);
     if (err == EWOULDBLOCK) {
-      (void)SignalShow(configDir);
+      if (whenRunning == WhenRunning::Show) (void)SignalShow(configDir);
       return tamrivo::Fail(std::string(kAlreadyRunning));
     }
     return tamrivo::Fail(fmt::format("flock {}: {}", path.string(), std::strerror(err)));

@@ -24,9 +24,14 @@ inline constexpr std::chrono::milliseconds kPollPeriod{500};
 // Frees the guard; safe to call once.
 using ReleaseFunc = std::function<void()>;
 
+// What a launch that finds the guard held does to the running copy's window:
+// shows it, or (a start at login) leaves it as it is.
+enum class WhenRunning { Show, Leave };
+
 // Takes the per-session guard `name`. When another process holds it, sends the
-// show signal and fails with kAlreadyRunning.
-[[nodiscard]] Result<ReleaseFunc> Acquire(std::string_view name, const ConfigDirFunc& configDir);
+// show signal (unless told to leave the window) and fails with kAlreadyRunning.
+[[nodiscard]] Result<ReleaseFunc> Acquire(std::string_view name, const ConfigDirFunc& configDir,
+                                          WhenRunning whenRunning = WhenRunning::Show);
 bool IsAlreadyRunning(const tamrivo::Error& e);
 
 // Writes "show.signal" in the configuration folder with the local time.

@@ -62,6 +62,17 @@ Status Store::MarkReminderFired(std::int64_t id) {
   });
 }
 
+Status Store::SnoozeReminder(std::int64_t id, std::chrono::system_clock::time_point fireAt) {
+  auto rows = withConnection([&](sqlite3* db) {
+    return sql::listRows<std::int64_t>(
+        db, "UPDATE reminders SET fire_at=?, fired=0 WHERE id=? RETURNING id",
+        [](const sql::Statement& st) { return st.int64(0); }, storeTimestamp(fireAt), id);
+  });
+  if (!rows) return std::unexpected(rows.error());
+  if (!*rows) return tamrivo::Fail(fmt::format("reminder not found: {}", id));
+  return {};
+}
+
 List<Reminder> Store::ListDueReminders(std::chrono::system_clock::time_point t) {
   return withConnection([&](sqlite3* db) {
     return sql::listRows<Reminder>(

@@ -19,6 +19,8 @@ struct Settings {
   bool soundOn = false;
   bool shabbatAlert = false;
   std::string defaultView;
+  // An autostart entry starts the program hidden at login.
+  bool startAtLogin = false;
   bool operator==(const Settings&) const = default;
 };
 
@@ -26,7 +28,7 @@ struct Settings {
 // choose the city's own custom.
 inline constexpr std::int64_t kMaxCandleMin = 120;
 
-// What GetSettings answers for every key that has no row.
+// What GetSettings answers by default for every key that has no row.
 Settings StoreDefaults();
 // What the App answers while no store is open.
 Settings BuiltinDefaults();
@@ -42,11 +44,11 @@ inline constexpr tamrivo::fields::Literals kDefaultView{"DefaultView", kDefaultV
 constexpr auto fieldsOf(std::type_identity<Settings>) {
   using tamrivo::fields::key;
   using S = Settings;
-  return tamrivo::fields::record("Settings", key("language", &S::language, kLanguage),
-                                 key("theme", &S::theme, kTheme), key("inIsrael", &S::inIsrael),
-                                 key("cityId", &S::cityId), key("candleMin", &S::candleMin),
-                                 key("soundOn", &S::soundOn), key("shabbatAlert", &S::shabbatAlert),
-                                 key("defaultView", &S::defaultView, kDefaultView));
+  return tamrivo::fields::record(
+      "Settings", key("language", &S::language, kLanguage), key("theme", &S::theme, kTheme),
+      key("inIsrael", &S::inIsrael), key("cityId", &S::cityId), key("candleMin", &S::candleMin),
+      key("soundOn", &S::soundOn), key("shabbatAlert", &S::shabbatAlert),
+      key("defaultView", &S::defaultView, kDefaultView), key("startAtLogin", &S::startAtLogin));
 }
 
 void to_json(nlohmann::json& j, const Settings& s);

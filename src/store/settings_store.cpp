@@ -35,6 +35,8 @@ void applyRow(Settings& s, const std::string& key, const std::string& value) {
     s.soundOn = readBool(value);
   else if (key == "shabbatAlert")
     s.shabbatAlert = readBool(value);
+  else if (key == "startAtLogin")
+    s.startAtLogin = readBool(value);
   else if (key == "candleMin") {
     // Blanks, an optional sign, digits; the rest is ignored.
     if (auto n = tamrivo::readLeadingInteger(tamrivo::trimSpace(value))) s.candleMin = n->value;
@@ -50,6 +52,7 @@ std::vector<std::pair<const char*, std::string>> encode(const Settings& s) {
           {"candleMin", std::to_string(s.candleMin)},
           {"soundOn", flag(s.soundOn)},
           {"shabbatAlert", flag(s.shabbatAlert)},
+          {"startAtLogin", flag(s.startAtLogin)},
           {"defaultView", s.defaultView.empty() ? std::string("month") : s.defaultView}};
 }
 
@@ -63,8 +66,8 @@ Status saveSetting(sqlite3* db, std::string_view key, std::string_view value) {
 
 }  // namespace
 
-Result<Settings> Store::GetSettings() {
-  Settings s = StoreDefaults();
+Result<Settings> Store::GetSettings(Settings defaults) {
+  Settings s = std::move(defaults);
   auto read = withConnection([&](sqlite3* db) -> Status {
     auto st = sql::Statement::prepare(db, "SELECT key, value FROM settings");
     if (!st) return std::unexpected(st.error());

@@ -42,9 +42,10 @@ class Store {
 
   [[nodiscard]] Status Close();
 
-  // A failed read is a failure, never the defaults.
-  [[nodiscard]] Result<Settings> GetSettings();
-  // Refuses a candleMin above kMaxCandleMin; otherwise all eight keys or none.
+  // A failed read is a failure, never the defaults. Keys without a row read
+  // as in `defaults`.
+  [[nodiscard]] Result<Settings> GetSettings(Settings defaults = StoreDefaults());
+  // Refuses a candleMin above kMaxCandleMin; otherwise all nine keys or none.
   [[nodiscard]] Status SaveSettings(const Settings& s);
   // Writes the one key "cityId", leaving every other setting as it is.
   [[nodiscard]] Status SaveCity(std::string_view cityId);
@@ -76,6 +77,10 @@ class Store {
   [[nodiscard]] Result<Reminder> CreateReminder(const Reminder& r);
   [[nodiscard]] Status DeleteReminder(std::int64_t id);
   [[nodiscard]] Status MarkReminderFired(std::int64_t id);
+  // Due again at `fireAt` (the store's timestamp text), not yet fired; an id
+  // without a row is "reminder not found".
+  [[nodiscard]] Status SnoozeReminder(std::int64_t id,
+                                      std::chrono::system_clock::time_point fireAt);
   // Enabled, not fired and not after `t`, compared as instants, earliest first.
   [[nodiscard]] List<Reminder> ListDueReminders(std::chrono::system_clock::time_point t);
   [[nodiscard]] List<Reminder> ListReminders();

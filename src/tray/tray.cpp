@@ -16,6 +16,10 @@ HostCheck& hostCheck() {
   static HostCheck c;
   return c;
 }
+RelabelBackend& relabelBackend() {
+  static RelabelBackend b;
+  return b;
+}
 std::atomic<bool> trayQuit{false};
 
 }  // namespace
@@ -55,6 +59,21 @@ void Start(Options options) {
     b = backend();
   }
   if (b) b(done);
+}
+
+void SetRelabelBackend(RelabelBackend b) {
+  std::lock_guard lock(backendMu);
+  relabelBackend() = std::move(b);
+}
+
+void Relabel(Labels labels) {
+  Options done = withDefaults({.Labels = std::move(labels)});
+  RelabelBackend b;
+  {
+    std::lock_guard lock(backendMu);
+    b = relabelBackend();
+  }
+  if (b) b(done.Labels);
 }
 
 void ClickShow(const Options& o) {

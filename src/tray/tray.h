@@ -45,6 +45,12 @@ bool HostListsItem();
 // is only logged by the platform part.
 void Start(Options options);
 
+// The platform part's relabelling of the menu, and the menu's new texts (the
+// interface language changed); empty texts get the defaults.
+using RelabelBackend = std::function<void(const Labels&)>;
+void SetRelabelBackend(RelabelBackend backend);
+void Relabel(Labels labels);
+
 // The menu's clicks, shared by every platform part.
 void ClickShow(const Options& o);
 // Quits the tray (at most once per process) and then runs the quit hook.

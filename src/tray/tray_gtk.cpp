@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/callback_guard.h"
 #include "tray/tray.h"
@@ -32,6 +34,8 @@ struct Tray {
   AppIndicator* indicator = nullptr;
   int attempts = 0;
   bool quit = false;
+  GtkWidget* showItem = nullptr;
+  GtkWidget* quitItem = nullptr;
 };
 
 // AppIndicator hands hosts an icon name and a folder, never the image, so the
@@ -55,11 +59,17 @@ void quitTray(Tray* t) {
   if (t->indicator) app_indicator_set_status(t->indicator, APP_INDICATOR_STATUS_PASSIVE);
 }
 
-void addItem(GtkWidget* menu, const std::string& label, GCallback cb, Tray* t) {
+void setLabel(GtkWidget* item, const std::string& label) {
+  gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
+  gtk_widget_set_tooltip_text(item, label.c_str());
+}
+
+GtkWidget* addItem(GtkWidget* menu, const std::string& label, GCallback cb, Tray* t) {
   GtkWidget* item = gtk_menu_item_new_with_label(label.c_str());
   gtk_widget_set_tooltip_text(item, label.c_str());
   g_signal_connect(item, "activate", cb, t);
   gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+  return item;
 }
 
 void onShow(GtkMenuItem*, gpointer data) {
@@ -86,8 +96,8 @@ void makeIndicator(Tray* t) {
   // AppIndicator has no tooltip of its own; hosts show the title there.
   app_indicator_set_title(t->indicator, t->options.Tooltip.c_str());
   GtkWidget* menu = gtk_menu_new();
-  addItem(menu, t->options.Labels.Show, G_CALLBACK(onShow), t);
-  addItem(menu, t->options.Labels.Quit, G_CALLBACK(onQuit), t);
+  t->showItem = addItem(menu, t->options.Labels.Show, G_CALLBACK(onShow), t);
+  t->quitItem = addItem(menu, t->options.Labels.Quit, G_CALLBACK(onQuit), t);
   gtk_widget_show_all(menu);
   app_indicator_set_menu(t->indicator, GTK_MENU(menu));
   app_indicator_set_status(t->indicator, APP_INDICATOR_STATUS_ACTIVE);
@@ -159,6 +169,30 @@ void onHostAppeared(GDBusConnection*, const char*, const char*, gpointer data) {
   g_timeout_add_seconds(kRegisterGraceSeconds, checkRegistered, data);
 }
 
+// The one tray of the process once built, and texts that came before it was;
+// touched only on the main loop.
+Tray* built = nullptr;
+std::optional<Labels> pendingLabels;
+
+struct RelabelRequest {
+  Labels labels;
+};
+
+gboolean relabel(gpointer data) {
+  std::unique_ptr<RelabelRequest> r(static_cast<RelabelRequest*>(data));
+  tamrivo::GuardCallback("tray: relabel", [&] {
+    // The menu that AppIndicator exports follows its items' labels.
+    if (!built) {
+      pendingLabels = r->labels;
+      return;
+    }
+    built->options.Labels = r->labels;
+    if (built->showItem) setLabel(built->showItem, r->labels.Show);
+    if (built->quitItem) setLabel(built->quitItem, r->labels.Quit);
+  });
+  return G_SOURCE_REMOVE;
+}
+
 void build(GObject*, GAsyncResult* result, gpointer data) {
   tamrivo::GuardCallback("tray: start", [result, data] {
     auto* t = static_cast<Tray*>(data);  // lives for the rest of the process
@@ -173,7 +207,9 @@ void build(GObject*, GAsyncResult* result, gpointer data) {
       return;
     }
     t->iconDir = iconFolder(t->iconName);
+    if (pendingLabels) t->options.Labels = *std::exchange(pendingLabels, std::nullopt);
     makeIndicator(t);
+    built = t;
     g_bus_watch_name_on_connection(t->bus, kWatcher, G_BUS_NAME_WATCHER_FLAGS_NONE, onHostAppeared,
                                    nullptr, t, nullptr);
   });
@@ -182,6 +218,7 @@ void build(GObject*, GAsyncResult* result, gpointer data) {
 }  // namespace
 
 void UseAppIndicator(std::string iconName) {
+  SetRelabelBackend([](const Labels& labels) { g_idle_add(relabel, new RelabelRequest{labels}); });
   // The bus is reached off the main loop: without one GLib tries to launch it,
   // which would hold up the window while it starts.
   // The tray started last is the one the host is asked about.

@@ -165,6 +165,7 @@ std::map<std::string, Sample> samples() {
       {"Meeting", sampleOf(store::Meeting{.id = 1, .title = "t"})},
       {"SearchHit", {json(hit), json(store::SearchHit{.kind = "note"})}},
       {"ReminderEvent", sampleOf(app::ReminderEvent{.id = 1, .title = "t", .sound = true})},
+      {"ColorSchemeEvent", sampleOf(app::ColorSchemeEvent{.dark = true})},
       {"Item", sampleOf(feedItem)},
       {"Update", sampleOf(feedUpdate)},
       {"Config",

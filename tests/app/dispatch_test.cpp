@@ -76,7 +76,8 @@ TEST_F(WithStore, RecordArgumentsTakeZeroValuesAndIgnoreUnknownKeys) {
                         {"candleMin", 0},
                         {"soundOn", false},
                         {"shabbatAlert", false},
-                        {"defaultView", "month"}}));
+                        {"defaultView", "month"},
+                        {"startAtLogin", false}}));
 }
 
 TEST_F(WithStore, ManyThreadsSaveAndReadAtOnce) {
@@ -106,6 +107,7 @@ TEST_F(WithStore, SavedWindowThemeIsTheOneThePageWillAskFor) {
       {"", shell::Theme::Dark},
       {"system", std::nullopt},
   };
+  EXPECT_EQ(app->savedWindowTheme(), std::nullopt) << "no theme saved yet";
   for (const auto& [theme, want] : cases) {
     SCOPED_TRACE(theme);
     ASSERT_TRUE(app::Dispatch(*app, "SaveSettings", json::array({{{"theme", theme}}})));

@@ -32,8 +32,8 @@ class ScriptedShell : public shell::HeadlessContext {
     return answer;
   }
   bool SaveDialogConfirmsOverwrite() const override { return dialogConfirms; }
-  bool Confirm(std::string_view q) override {
-    questions.emplace_back(q);
+  bool Confirm(const shell::Question& q) override {
+    questions.push_back(q.text);
     return confirmYes;
   }
   void OpenFile(std::string_view p) override { opened.emplace_back(p); }

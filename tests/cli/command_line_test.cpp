@@ -17,9 +17,10 @@ struct ParseCase {
   std::vector<const char*> args;
   cli::Action action;
   std::vector<std::string> ignored;
+  bool hidden = false;
 };
 
-TEST(CommandLine, ParsesTheTwoAnswersAndIgnoresTheRest) {
+TEST(CommandLine, ParsesTheAnswersAndTheTrayStartAndIgnoresTheRest) {
   const std::vector<ParseCase> cases = {
       {{}, cli::Action::Run, {}},
       {{"--help"}, cli::Action::Help, {}},
@@ -30,11 +31,15 @@ TEST(CommandLine, ParsesTheTwoAnswersAndIgnoresTheRest) {
       {{"--frobnicate", "file.ics"}, cli::Action::Run, {"--frobnicate", "file.ics"}},
       {{"--versions", "-help", "--help=1"}, cli::Action::Run, {"--versions", "-help", "--help=1"}},
       {{"--bogus", "--help"}, cli::Action::Help, {"--bogus"}},
+      // The login entry's start in the tray is an option, not an unknown word.
+      {{"--hidden"}, cli::Action::Run, {}, true},
+      {{"--hidden", "--version"}, cli::Action::Version, {}, true},
   };
   for (const auto& c : cases) {
     const auto line = cli::Parse(c.args);
     EXPECT_EQ(line.action, c.action) << ::testing::PrintToString(c.args);
     EXPECT_EQ(line.ignored, c.ignored) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(line.hidden, c.hidden) << ::testing::PrintToString(c.args);
   }
 }
 

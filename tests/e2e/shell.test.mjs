@@ -1,6 +1,7 @@
 // The page shell in Chromium against the real backend: start-up on today's
 // month, navigation, keys, settings, items in the grid, the export trigger
-// and the reminder beep.
+// and the reminder beep, a notification opening its day and the desktop's
+// colour preference.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { call, countTones, emit, jumpTo, openPage } from './harness.mjs';
@@ -211,6 +212,36 @@ test('a reminder event beeps once when it asks for sound, and not otherwise', as
   }
   await page.waitForTimeout(300);
   assert.equal((await page.evaluate(() => window.__tones)) - before, 1);
+});
+
+test("a reminder notification's click opens its day", async () => {
+  assert.ok(await emit(page, 'openDay', { year: 5786, month: 1, day: 15 }));
+  await page.locator('.day-view').waitFor();
+  await waitForTitle(/ט״ו נִיסָן תשפ״ו/);
+  await page.getByRole('button', { name: 'חודש', exact: true }).click();
+  await settled();
+});
+
+test('the desktop\'s colour preference is followed while the theme is "system", and only then', async () => {
+  const light = () => page.evaluate(() => document.documentElement.classList.contains('light'));
+  const stored = await call(page, 'GetSettings');
+  for (const [theme, followed] of [
+    ['system', true],
+    ['dark', false],
+  ]) {
+    await call(page, 'SaveSettings', { ...stored, theme });
+    await page.reload();
+    await page.locator('.month-view').waitFor();
+    const start = await light();
+    for (const dark of [!start, start]) {
+      assert.ok(await emit(page, 'colorScheme', { dark }));
+      await page.waitForTimeout(200);
+      assert.equal(await light(), followed ? !dark : start, `${theme}, desktop dark ${dark}`);
+    }
+  }
+  await call(page, 'SaveSettings', stored);
+  await page.reload();
+  await page.locator('.month-view').waitFor();
 });
 
 test('icon buttons are named by their tooltips', async () => {

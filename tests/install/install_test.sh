@@ -155,6 +155,12 @@ if [[ -f "$deb" ]]; then
   }
   got="$(wm_class || true)"
   [[ "$got" == "WM_CLASS(STRING) = \"$id\", \"$id\"" ]] || { cat "$tmp/tamrivo.log" >&2; fail "packaged window's class: '$got'"; }
+  # Installed, it starts at login unless turned off: its first start wrote the
+  # autostart entry, which runs it hidden in the tray.
+  entry="$tmp/home/config/autostart/tamrivo.desktop"
+  [[ -f "$entry" ]] || fail "the installed program wrote no autostart entry"
+  grep -qx "Exec=\"$program\" --hidden" "$entry" || fail "autostart entry: $(cat "$entry" 2>/dev/null)"
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects the autostart entry"
 else
   fail "no $(basename "$deb"); cpack made: $(ls "$tmp/deb")"
 fi

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "shell/gtk_context.h"
 #include "support/temp_dir.h"
@@ -150,24 +151,48 @@ class GtkDialogs : public testing::Test {
   static inline shell::GtkContext* ctx = nullptr;
 };
 
+// The labels of the dialog's "no" and "yes" buttons.
+std::vector<std::string> buttonLabels(GtkWidget* dialog) {
+  std::vector<std::string> labels;
+  for (GtkResponseType r : {GTK_RESPONSE_NO, GTK_RESPONSE_YES}) {
+    GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), r);
+    labels.emplace_back(b ? gtk_button_get_label(GTK_BUTTON(b)) : "");
+  }
+  return labels;
+}
+
 TEST_F(GtkDialogs, ConfirmShowsTheQuestionAndAnswersOnlyAnExplicitYes) {
-  const std::string question = "הקובץ a.pdf כבר קיים. להחליף אותו?";
-  for (auto [response, expected] :
-       {std::pair{GTK_RESPONSE_YES, true}, std::pair{GTK_RESPONSE_NO, false},
-        std::pair{GTK_RESPONSE_DELETE_EVENT, false}}) {
-    SCOPED_TRACE(response);
+  const shell::Question hebrew{
+      .text = "הקובץ a.pdf כבר קיים. להחליף אותו?", .yes = "כן", .no = "לא", .rightToLeft = true};
+  const shell::Question english{
+      .text = "The file a.pdf already exists. Replace it?", .yes = "Yes", .no = "No"};
+  struct Case {
+    const shell::Question& question;
+    GtkResponseType response;
+    bool expected;
+  };
+  for (const Case& c :
+       {Case{hebrew, GTK_RESPONSE_YES, true}, Case{hebrew, GTK_RESPONSE_NO, false},
+        Case{hebrew, GTK_RESPONSE_DELETE_EVENT, false}, Case{english, GTK_RESPONSE_YES, true}}) {
+    SCOPED_TRACE(c.question.text + " " + std::to_string(c.response));
     std::optional<bool> answer;
     std::string shown;
-    askFromWorker([&] { answer = ctx->Confirm(question); }, GTK_TYPE_MESSAGE_DIALOG,
+    std::vector<std::string> buttons;
+    GtkTextDirection direction = GTK_TEXT_DIR_NONE;
+    askFromWorker([&] { answer = ctx->Confirm(c.question); }, GTK_TYPE_MESSAGE_DIALOG,
                   [&](GtkWidget* d) {
                     g_autofree char* text = nullptr;
                     g_object_get(d, "text", &text, nullptr);
                     shown = text ? text : "";
-                    gtk_dialog_response(GTK_DIALOG(d), response);
+                    buttons = buttonLabels(d);
+                    direction = gtk_widget_get_direction(d);
+                    gtk_dialog_response(GTK_DIALOG(d), c.response);
                     return true;
                   });
-    EXPECT_EQ(shown, question);
-    EXPECT_EQ(answer, expected);
+    EXPECT_EQ(shown, c.question.text);
+    EXPECT_EQ(buttons, (std::vector<std::string>{c.question.no, c.question.yes}));
+    EXPECT_EQ(direction, c.question.rightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR);
+    EXPECT_EQ(answer, c.expected);
   }
 }
 

@@ -43,8 +43,9 @@ int inOtherProcess(F body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int acquireInChild(const Session& s) {
-  auto g = singleinstance::Acquire(kGuard, s.configDir());
+int acquireInChild(const Session& s,
+                   singleinstance::WhenRunning whenRunning = singleinstance::WhenRunning::Show) {
+  auto g = singleinstance::Acquire(kGuard, s.configDir(), whenRunning);
   if (g) return 0;
   return singleinstance::IsAlreadyRunning(g.error()) ? 3 : 4;
 }
@@ -64,6 +65,16 @@ TEST(Guard, ASecondProcessIsTurnedAwayAndSendsTheShowSignal) {
   EXPECT_TRUE(fs::exists(s.signalFile()));
   (*first)();
   EXPECT_EQ(inOtherProcess([&] { return acquireInChild(s); }), 0);
+}
+
+// A start at login that finds the program running leaves its window hidden.
+TEST(Guard, ASecondProcessToldToLeaveTheWindowSendsNoShowSignal) {
+  Session s;
+  auto first = singleinstance::Acquire(kGuard, s.configDir());
+  ASSERT_TRUE(first) << first.error().message;
+  EXPECT_EQ(inOtherProcess([&] { return acquireInChild(s, singleinstance::WhenRunning::Leave); }),
+            3);
+  EXPECT_FALSE(fs::exists(s.signalFile()));
 }
 
 TEST(Guard, AHolderThatDiesWithoutReleasingFreesTheGuard) {

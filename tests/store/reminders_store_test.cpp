@@ -208,3 +208,25 @@ TEST(ReminderJson, KeysAndStrictReading) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Reminders, SnoozeMakesAFiredReminderDueAgainAtItsNewTimeAndSurvivesReopening) {
+  const auto id = add("call", "2025-03-09T14:05:00.000Z", /*fired=*/true);
+  ASSERT_TRUE(store->SnoozeReminder(id, march9(14, 15, 0) + milliseconds(400)));
+  EXPECT_TRUE(titles(store->ListDueReminders(march9(14, 14, 59))).empty());
+  EXPECT_EQ(titles(store->ListDueReminders(march9(14, 15, 0))), std::vector<std::string>{"call"});
+  store.reset();
+  auto reopened = store::Store::Open(file);
+  ASSERT_TRUE(reopened);
+  store = std::move(*reopened);
+  EXPECT_EQ(queryRows(file, "SELECT fire_at, fired FROM reminders"),
+            std::vector<std::string>{"2025-03-09T14:15:00Z|0"});
+  EXPECT_EQ(titles(store->ListDueReminders(march9(14, 15, 0))), std::vector<std::string>{"call"});
+
+  auto missing = store->SnoozeReminder(id + 1, march9(14, 15, 0));
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message, fmt::format("reminder not found: {}", id + 1));
+}
+
+}  // namespace

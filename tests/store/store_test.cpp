@@ -214,20 +214,34 @@ TEST_F(StoreFile, FreshFileAnswersStoreDefaults) {
   auto store = open();
   EXPECT_EQ(*store->GetSettings(), store::StoreDefaults());
   EXPECT_EQ(*store->GetSettings(),
-            (store::Settings{"he", "dark", true, "jerusalem", 0, true, false, "month"}));
+            (store::Settings{"he", "dark", true, "jerusalem", 0, true, false, "month", false}));
 }
 
-TEST_F(StoreFile, SettingsRoundTripInEightRows) {
+TEST_F(StoreFile, SettingsRoundTripInNineRows) {
   auto store = open();
-  store::Settings s{"en", "light", false, "tel-aviv", -5, false, true, "week"};
+  store::Settings s{"en", "light", false, "tel-aviv", -5, false, true, "week", true};
   ASSERT_TRUE(store->SaveSettings(s));
   ASSERT_TRUE(store->SaveSettings(s));
   EXPECT_EQ(*store->GetSettings(), s);
-  EXPECT_EQ(queryRows(file, "SELECT count(*) FROM settings"), std::vector<std::string>{"8"});
+  EXPECT_EQ(queryRows(file, "SELECT count(*) FROM settings"), std::vector<std::string>{"9"});
   EXPECT_EQ(queryRows(file,
                       "SELECT value FROM settings WHERE key IN ('inIsrael','candleMin',"
-                      "'shabbatAlert') ORDER BY key"),
-            (std::vector<std::string>{"-5", "0", "1"}));
+                      "'shabbatAlert','startAtLogin') ORDER BY key"),
+            (std::vector<std::string>{"-5", "0", "1", "1"}));
+}
+
+// The caller's defaults stand only for keys without a row: a saved "off" or
+// "dark" is not overridden by a default of "on" or "system".
+TEST_F(StoreFile, DefaultsGivenByTheCallerFillOnlyKeysWithoutARow) {
+  auto store = open();
+  auto defaults = store::StoreDefaults();
+  defaults.theme = "system";
+  defaults.startAtLogin = true;
+  EXPECT_EQ(*store->GetSettings(defaults), defaults);
+  execSql(file, "INSERT INTO settings VALUES('theme', 'dark'), ('startAtLogin', '0')");
+  auto read = store->GetSettings(defaults);
+  EXPECT_EQ(read->theme, "dark");
+  EXPECT_FALSE(read->startAtLogin);
 }
 
 TEST_F(StoreFile, EmptyDefaultViewIsStoredAsMonth) {
@@ -282,7 +296,7 @@ TEST_F(StoreFile, FailedSaveChangesNothing) {
   execSql(file,
           "CREATE TRIGGER no_theme BEFORE UPDATE ON settings WHEN NEW.key = 'theme' "
           "BEGIN SELECT RAISE(ABORT, 'theme is frozen'); END");
-  store::Settings changed{"en", "light", false, "paris", 30, false, true, "day"};
+  store::Settings changed{"en", "light", false, "paris", 30, false, true, "day", true};
   auto r = store->SaveSettings(changed);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "theme is frozen");

@@ -15,9 +15,9 @@ json reply(const std::string& line) { return json::parse(line); }
 
 TEST(Rpc, AnswersInOrderAndCreatesTheDatabase) {
   testsupport::TempDir dir;
-  json saved = {{"language", "en"},     {"theme", "light"},     {"inIsrael", false},
-                {"cityId", "paris"},    {"candleMin", 22},      {"soundOn", false},
-                {"shabbatAlert", true}, {"defaultView", "week"}};
+  json saved = {{"language", "en"},     {"theme", "light"},      {"inIsrael", false},
+                {"cityId", "paris"},    {"candleMin", 22},       {"soundOn", false},
+                {"shabbatAlert", true}, {"defaultView", "week"}, {"startAtLogin", true}};
   auto run = testsupport::runBuiltTool(
       dir.path(), "tamrivo-rpc", {"--config-dir", (dir.path() / "cfg").string()},
       {call("GetSettings").dump(), call("SaveSettings", {saved}).dump(), call("GetSettings").dump(),
@@ -31,7 +31,8 @@ TEST(Rpc, AnswersInOrderAndCreatesTheDatabase) {
                                                {"candleMin", 0},
                                                {"soundOn", true},
                                                {"shabbatAlert", false},
-                                               {"defaultView", "month"}}));
+                                               {"defaultView", "month"},
+                                               {"startAtLogin", false}}));
   EXPECT_EQ(reply(run.out[1]), (json{{"result", nullptr}}));
   EXPECT_EQ(reply(run.out[2])["result"], saved);
   EXPECT_TRUE(reply(run.out[3]).contains("error"));
@@ -41,6 +42,8 @@ TEST(Rpc, AnswersInOrderAndCreatesTheDatabase) {
                                    "SELECT count(*) FROM sqlite_master WHERE type='table' "
                                    "AND name IN ('settings','notes','reminders','meetings')"),
             std::vector<std::string>{"4"});
+  // Starting at login is the program's: a tool never starts itself at login.
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "cfg" / "autostart"));
 }
 
 TEST(Rpc, WithoutStoreAnswersBuiltinDefaults) {

@@ -18,6 +18,7 @@ const settings: Settings = {
   soundOn: false,
   shabbatAlert: true,
   defaultView: 'week',
+  startAtLogin: false,
 };
 
 const cities: City[] = [
@@ -115,6 +116,7 @@ describe('SettingsDialog', () => {
     ],
     ['Israel calendar', (user) => user.click(screen.getByLabelText('Israel calendar')), { inIsrael: false }],
     ['sound alerts', (user) => user.click(screen.getByLabelText('Sound alerts')), { soundOn: true }],
+    ['start at login', (user) => user.click(screen.getByLabelText('Start at login')), { startAtLogin: true }],
     ['city', (user) => pickCity(user, 'ירושלים', 'פריז'), { cityId: 'paris' }],
   ])('changing %s edits only the copy, which Save hands over whole', async (_name, act, change) => {
     const { user, props } = setup();

@@ -212,6 +212,12 @@ function SettingsForm({ settings, cities, t, onSave, onClose }: SettingsDialogPr
         checked={draft.soundOn}
         onChange={(on) => set('soundOn', on)}
       />
+      <CheckRow
+        id={`${id}-login`}
+        label={t('Start at login')}
+        checked={draft.startAtLogin}
+        onChange={(on) => set('startAtLogin', on)}
+      />
       <Field id={`${id}-view`} label={t('Default view')}>
         <Select>
           <select

@@ -13,6 +13,7 @@ const saved: Settings = {
   soundOn: true,
   shabbatAlert: true,
   defaultView: 'month',
+  startAtLogin: true,
 };
 
 // A backend keeping the settings in memory; unknown cities and a full disk fail

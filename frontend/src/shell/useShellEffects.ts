@@ -2,6 +2,7 @@ import { useLayoutEffect } from 'react';
 import { onEvent } from '../bridge';
 import { commandFor } from '../keyboard/keymap';
 import type { Store } from '../state/store';
+import { applyThemeClass } from './applySettings';
 import { beep } from './beep';
 import type { Controller } from './controller';
 
@@ -18,8 +19,9 @@ function overlayOpen(store: Store): boolean {
   );
 }
 
-// The window-wide handlers: keys, printing turned into the PDF export, and the
-// start-up sequence with its reminder subscription.
+// The window-wide handlers: keys, printing turned into the PDF export, the
+// start-up sequence with its reminder subscription, a reminder's notification
+// opening its day, and the desktop's colour preference while the theme follows it.
 export function useShellEffects(c: Controller, store: Store, focusRoot: () => void): void {
   // Before the first paint, so the first calls travel while the empty shell is drawn.
   useLayoutEffect(() => {
@@ -44,6 +46,11 @@ export function useShellEffects(c: Controller, store: Store, focusRoot: () => vo
     };
     window.addEventListener('beforeprint', onBeforePrint);
     const stopPrintEvents = onEvent('print', () => void c.exportPdf());
+    const stopOpenDay = onEvent('openDay', (date) => void c.openDate(date));
+    const stopScheme = onEvent('colorScheme', (ev) => {
+      if (store.getState().settings.theme !== 'system') return;
+      applyThemeClass('system', { prefersDark: () => ev.dark, root: document.documentElement });
+    });
 
     let stopReminders: (() => void) | null = null;
     let alive = true;
@@ -59,6 +66,8 @@ export function useShellEffects(c: Controller, store: Store, focusRoot: () => vo
       window.removeEventListener('beforeprint', onBeforePrint);
       window.print = originalPrint;
       stopPrintEvents();
+      stopOpenDay();
+      stopScheme();
       stopReminders?.();
     };
   }, [c, store, focusRoot]);

@@ -91,6 +91,7 @@ export const defaultSettings: Settings = {
   soundOn: true,
   shabbatAlert: false,
   defaultView: 'month',
+  startAtLogin: false,
 };
 
 const startDate: JewishDate = { year: 5786, month: 7, day: 1 };
