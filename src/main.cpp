@@ -8,6 +8,8 @@
 
 #include "app/app.h"
 #include "app/dispatch.h"
+#include "common/allocator.h"
+#include "common/file_size_limit.h"
 #include "notify/notify.h"
 #include "shell/log.h"
 #include "shell/page_files.h"
@@ -63,6 +65,8 @@ shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& config
 }  // namespace
 
 int main() {
+  tamrivo::SetUpAllocator();
+  tamrivo::FailWritesPastFileSizeLimit();
   shell::SkipGLProbes();
   auto configDir = configDirFunc();
   singleinstance::ReleaseFunc release;
