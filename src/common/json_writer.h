@@ -279,7 +279,9 @@ void appendReleasing(std::string& out, T&& v) {
     for (std::size_t i = 0; i < v.size(); ++i) {
       if (i) out.push_back(',');
       appendValue(out, v[i]);
-      v[i] = typename V::value_type{};
+      // Moved out and destroyed: assigning an empty record would keep each
+      // text's buffer (std::string reuses it for a short value).
+      [[maybe_unused]] const auto written = std::move(v[i]);
     }
     out.push_back(']');
   } else {
