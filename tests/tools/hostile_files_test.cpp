@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "publisher/build_settings.h"
+#include "support/child_process.h"
+#include "support/devserver.h"
 #include "support/loopback_server.h"
 #include "support/run_program.h"
 #include "support/sqlite_file.h"
@@ -94,21 +96,21 @@ TEST_P(InstanceIdFile, IsReplacedByAFreshIdentifier) {
   EXPECT_EQ(fs::status(secret).permissions(), fs::perms(0644));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HostileFiles, InstanceIdFile,
-    testing::Values(IdFileCase{"Fifo",
-                               [](const fs::path& id, const fs::path&) {
-                                 ASSERT_EQ(::mkfifo(id.c_str(), 0600), 0);
-                               }},
-                    IdFileCase{"SymlinkToASecret",
-                               [](const fs::path& id, const fs::path& secret) {
-                                 fs::create_symlink(secret, id);
-                               }},
-                    IdFileCase{"Huge",
-                               [](const fs::path& id, const fs::path&) {
-                                 std::ofstream(id) << std::string(1 << 20, 'A');
-                               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HostileFiles, InstanceIdFile,
+                         testing::Values(IdFileCase{"Fifo",
+                                                    [](const fs::path& id, const fs::path&) {
+                                                      ASSERT_EQ(::mkfifo(id.c_str(), 0600), 0);
+                                                    }},
+                                         IdFileCase{"SymlinkToASecret",
+                                                    [](const fs::path& id, const fs::path& secret) {
+                                                      fs::create_symlink(secret, id);
+                                                    }},
+                                         IdFileCase{"Huge",
+                                                    [](const fs::path& id, const fs::path&) {
+                                                      std::ofstream(id)
+                                                          << std::string(1 << 20, 'A');
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A feed body that is one unfinished megabyte-long token: the error quotes a
 // few hundred characters of it.
@@ -142,10 +144,10 @@ TEST(HostileDatabase, NewerVersionIsRefusedAndLeftAsItWas) {
                        "INSERT INTO from_the_future VALUES ('kept');"
                        "PRAGMA user_version = 99;");
   const std::string before = readFile(db);
-  auto run = runTool(dir.path(), "tamrivo-rpc", {"--config-dir", (dir.path() / "cfg").string()},
-                     {call("GetSettings").dump(),
-                      call("UpsertNote", {{{"hy", 5786}, {"hm", 1}, {"hd", 1}, {"title", "t"}}})
-                          .dump()});
+  auto run =
+      runTool(dir.path(), "tamrivo-rpc", {"--config-dir", (dir.path() / "cfg").string()},
+              {call("GetSettings").dump(),
+               call("UpsertNote", {{{"hy", 5786}, {"hm", 1}, {"hd", 1}, {"title", "t"}}}).dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u) << run.err;
   EXPECT_TRUE(json::parse(run.out[0]).contains("result")) << run.out[0];
@@ -174,6 +176,23 @@ TEST(HostileMeetings, ColourThatIsNoHexColourIsRefused) {
   const json listed = json::parse(run.out[3]);
   ASSERT_EQ(listed["result"].size(), 1u) << run.out[3];
   EXPECT_EQ(listed["result"][0]["color"], "#a855f7");
+}
+
+// The development feed's pictures are on loopback: the devserver's page takes
+// them, as the window's does not.
+TEST(HostileMeetings, DevserverPageAloneTakesLoopbackImages) {
+  testsupport::TempDir dir;
+  testsupport::ChildProcess server("tamrivo-devserver",
+                                   {"--port", "0", "--config-dir", (dir.path() / "cfg").string()});
+  const int port = testsupport::readDevserverPort(server);
+  ASSERT_GT(port, 0);
+  httplib::Client client("127.0.0.1", port);
+  auto res = client.Get("/");
+  ASSERT_TRUE(res);
+  EXPECT_NE(res->get_header_value("Content-Security-Policy")
+                .find("img-src 'self' data: https: http://127.0.0.1:* http://localhost:*;"),
+            std::string::npos)
+      << res->get_header_value("Content-Security-Policy");
 }
 
 // A document may name any file in @font-face; with an empty font file given,
