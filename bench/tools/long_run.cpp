@@ -11,9 +11,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -68,7 +68,8 @@ std::string mixedCall(int client, long i) {
     case 10:
       return R"({"method":"ListReminders","args":[]})";
     case 11:
-      return fmt::format(R"({{"method":"ListMeetingsForJewishMonth","args":[{},{}]}})", year, month);
+      return fmt::format(R"({{"method":"ListMeetingsForJewishMonth","args":[{},{}]}})", year,
+                         month);
     case 12:
       return R"({"method":"GetSettings","args":[]})";
     case 13:
@@ -119,8 +120,7 @@ int longRun(const std::string& configDir, long calls, int clients) {
     threads.clear();
     done += perQuarter * clients;
     std::printf("  after %6ld calls: %.1f MiB (peak %.1f MiB)\n", done,
-                statusMiB(server.process.pid(), "VmRSS"),
-                statusMiB(server.process.pid(), "VmHWM"));
+                statusMiB(server.process.pid(), "VmRSS"), statusMiB(server.process.pid(), "VmHWM"));
   }
   if (failures) std::printf("  %ld calls failed\n", failures.load());
   return 0;
@@ -135,9 +135,11 @@ int bigListing(const std::string& configDir) {
     if (writer.port <= 0) return 1;
     httplib::Client client("127.0.0.1", writer.port);
     for (int i = 0; i < kNotes; ++i)
-      if (!post(client, fmt::format(
-                            R"({{"method":"UpsertNote","args":[{{"hy":5786,"hm":7,"hd":{},"title":"big {}","body":"{}"}}]}})",
-                            1 + i % 29, i, std::string(1'000'000, 'x'))))
+      if (!post(
+              client,
+              fmt::format(
+                  R"({{"method":"UpsertNote","args":[{{"hy":5786,"hm":7,"hd":{},"title":"big {}","body":"{}"}}]}})",
+                  1 + i % 29, i, std::string(1'000'000, 'x'))))
         return std::fputs("long_run: a 1 MB note was refused\n", stderr), 1;
   }
   Server reader(configDir);
@@ -147,10 +149,11 @@ int bigListing(const std::string& configDir) {
   const double before = statusMiB(reader.process.pid(), "VmRSS");
   size_t answer = 0;
   if (!post(client, R"({"method":"ListAllNotes","args":[]})", &answer)) return 1;
-  std::printf("listing of %d notes of 1 MB: answer %.1f MiB; resident %.1f MiB before, "
-              "peak %.1f MiB, %.1f MiB after\n",
-              kNotes, static_cast<double>(answer) / (1 << 20), before,
-              statusMiB(reader.process.pid(), "VmHWM"), statusMiB(reader.process.pid(), "VmRSS"));
+  std::printf(
+      "listing of %d notes of 1 MB: answer %.1f MiB; resident %.1f MiB before, "
+      "peak %.1f MiB, %.1f MiB after\n",
+      kNotes, static_cast<double>(answer) / (1 << 20), before,
+      statusMiB(reader.process.pid(), "VmHWM"), statusMiB(reader.process.pid(), "VmRSS"));
   return 0;
 }
 
