@@ -161,6 +161,7 @@ int bigListing(const std::string& configDir) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each quarter shown as it ends
   const long calls = argc > 1 ? std::atol(argv[1]) : 20000;
   const int clients = argc > 2 ? std::atoi(argv[2]) : 4;
   if (calls < 4 || clients < 1) return std::fputs("usage: long_run [CALLS] [CLIENTS]\n", stderr), 2;
