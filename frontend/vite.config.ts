@@ -9,10 +9,14 @@ import tailwindcss from '@tailwindcss/vite';
 // components set style properties; nothing else is loaded from outside. The
 // program sends the same policy as a header, from the same file.
 // frame-ancestors only counts in a header, so the page's own copy leaves it out.
+// A browser applies both copies, so the page's own also lets images come from
+// loopback, where the development feed serves them: the window's header
+// leaves loopback out, and only the development server's header lets it in.
 const csp = readFileSync(fileURLToPath(new URL('./content-security-policy.txt', import.meta.url)), 'utf8')
   .split('\n')
   .map((line) => line.trim())
   .filter((line) => line !== '' && !line.startsWith('frame-ancestors'))
+  .map((line) => (line.startsWith('img-src') ? `${line} http://127.0.0.1:* http://localhost:*` : line))
   .join('; ');
 
 // The development server's hot reload injects inline scripts, so the policy

@@ -12,6 +12,8 @@
 #include "app/app.h"
 #include "app/dispatch.h"
 #include "cli/command_line.h"
+#include "common/allocator.h"
+#include "common/file_size_limit.h"
 #include "notify/notify.h"
 #include "shell/log.h"
 #include "shell/page_files.h"
@@ -80,6 +82,8 @@ shell::Hooks hooks(app::App& a, Watch& watch, const paths::ConfigDirFunc& config
 }  // namespace
 
 int main(int argc, char** argv) {
+  tamrivo::SetUpAllocator();
+  tamrivo::FailWritesPastFileSizeLimit();
   // Answered before anything else, so they work without a display and never
   // touch the running copy or the user's files.
   const auto line = cli::Parse({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});

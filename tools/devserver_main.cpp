@@ -19,7 +19,9 @@
 
 #include "app/app.h"
 #include "app/dispatch.h"
+#include "common/allocator.h"
 #include "common/ascii.h"
+#include "common/file_size_limit.h"
 #include "common/json_text.h"
 #include "common/json_writer.h"
 #include "devserver_connections.h"
@@ -102,6 +104,18 @@ bool allowedHost(const httplib::Request& req, int port) {
   return host == fmt::format("127.0.0.1:{}", port) || host == fmt::format("localhost:{}", port);
 }
 
+// The window's policy, with images also from loopback: the development feed
+// (--feed-url on 127.0.0.1) serves its pictures there. The window never lets
+// a page fetch from loopback.
+std::string developmentPolicy() {
+  std::string policy(shell::kContentSecurityPolicy);
+  const size_t images = policy.find("img-src");
+  if (images == std::string::npos) return policy;
+  const size_t end = std::min(policy.find(';', images), policy.size());
+  policy.insert(end, " http://127.0.0.1:* http://localhost:*");
+  return policy;
+}
+
 void servePage(const httplib::Request& req, httplib::Response& res) {
   const shell::PageFile* f = shell::FindPageFile(req.path);
   if (!f) {
@@ -109,7 +123,8 @@ void servePage(const httplib::Request& req, httplib::Response& res) {
     res.set_content("not found", "text/plain");
     return;
   }
-  res.set_header("Content-Security-Policy", std::string(shell::kContentSecurityPolicy));
+  static const std::string policy = developmentPolicy();
+  res.set_header("Content-Security-Policy", policy);
   res.set_header("X-Content-Type-Options", "nosniff");
   res.set_header("Cache-Control", "no-store");
   res.set_content(reinterpret_cast<const char*>(f->data.data()), f->data.size(),
@@ -134,9 +149,10 @@ void serveCall(app::App& a, const httplib::Request& req, httplib::Response& res)
     return;
   }
   auto request = tamrivo::json::parseRequest(req.body);
-  std::string reply = request ? app::HandleRequest(a, *request)
-                              : tamrivo::json::errorReply(request.error().message);
-  res.set_content(std::move(reply), "application/json");
+  // Moved in: set_content would copy the whole answer once more.
+  res.body = request ? app::HandleRequest(a, *request)
+                     : tamrivo::json::errorReply(request.error().message);
+  res.set_header("Content-Type", "application/json");
 }
 
 void serveEvents(devserver::EventHub& hub, httplib::Response& res) {
@@ -236,6 +252,8 @@ std::thread stopOnSignal(httplib::Server& svr, devserver::EventHub& hub) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tamrivo::SetUpAllocator();
+  tamrivo::FailWritesPastFileSizeLimit();
   Options opts;
   if (!parseArgs(argc, argv, opts)) return 2;
   devserver::EventHub hub;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/file_size_limit.h"
 #include "pdf/html5.h"
 #include "pdf/html5_nesting.h"
 #include "pdf/render.h"
@@ -136,6 +137,7 @@ bool readFile(const std::string& path, std::string& out) {
 }
 
 int main(int argc, char** argv) {
+  tamrivo::FailWritesPastFileSizeLimit();
   Arguments args;
   if (!parseArgs(argc, argv, args)) return 2;
   std::string html, css;

@@ -12,6 +12,8 @@
 
 #include "app/app.h"
 #include "app/dispatch.h"
+#include "common/allocator.h"
+#include "common/file_size_limit.h"
 #include "common/json_text.h"
 #include "common/json_writer.h"
 #include "feed_url_option.h"
@@ -74,6 +76,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tamrivo::SetUpAllocator();
+  tamrivo::FailWritesPastFileSizeLimit();
   Options opts;
   if (!parseArgs(argc, argv, opts)) return 2;
   if (opts.describe) {

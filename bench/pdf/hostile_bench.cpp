@@ -57,4 +57,19 @@ void BM_LongDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_LongDocument)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
+// Nested @media blocks: each level scanned its whole block again for its end.
+void BM_NestedMediaBlocks(benchmark::State& state) {
+  pdf::RenderOptions options;
+  options.ExtraCSS =
+      repeated("@media all{", state.range(0)) + "p{color:red}" + repeated("}", state.range(0));
+  render(state, "<p>x</p>", options);
+}
+BENCHMARK(BM_NestedMediaBlocks)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Text of "<" with no ">" after it: each one looked for the end of a tag.
+void BM_UnclosedLessThanText(benchmark::State& state) {
+  render(state, std::string(static_cast<size_t>(state.range(0)), '<'));
+}
+BENCHMARK(BM_UnclosedLessThanText)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -85,10 +85,10 @@ Result<std::string> encodeResult(R&& r) {
     if constexpr (std::is_void_v<typename T::value_type>) {
       return "null";
     } else {
-      return tamrivo::json::toText(*r);
+      return tamrivo::json::toText(std::move(*r));
     }
   } else {
-    return tamrivo::json::toText(r);
+    return tamrivo::json::toText(std::move(r));
   }
 }
 

@@ -72,7 +72,7 @@ std::string HandleRequest(App& app, const nlohmann::json& request) {
   const nlohmann::json& args = found == request.end() ? kNone : *found;
   auto r = DispatchText(app, request["method"].get_ref<const std::string&>(), args);
   if (!r) return errorReply(r.error().message, r.error().code);
-  return tamrivo::json::resultReply(*r);
+  return tamrivo::json::resultReply(std::move(*r));
 }
 
 }  // namespace app

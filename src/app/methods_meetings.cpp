@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/binding.h"
+#include "store/meeting.h"
 #include "store/timestamp.h"
 
 namespace app {
@@ -13,6 +14,9 @@ Result<store::Meeting> upsertMeeting(store::Store& st, store::Meeting m) {
   auto start = store::parseRfc3339(m.startAt), end = store::parseRfc3339(m.endAt);
   if (!start || !end) return tamrivo::Fail("invalid start/end time");
   if (end->instant <= start->instant) return tamrivo::Fail("end must be after start");
+  // Empty takes the palette colour of the title.
+  if (!m.color.empty() && !store::isMeetingColor(m.color))
+    return tamrivo::Fail("invalid color: expected a hex colour such as #3b82f6");
   return st.UpsertMeeting(m);
 }
 

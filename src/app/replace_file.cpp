@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,11 +35,24 @@ mode_t modeFor(const std::string& path) {
   return 0666 & ~currentUmask();
 }
 
-// The temporary file, removed unless it was renamed into place.
+// Temporary files are named by this prefix and six letters: short, so a
+// name of 255 bytes still fits beside them, and known, so those a killed
+// export left are found.
+constexpr std::string_view kTempPrefix = ".tamrivo-";
+constexpr size_t kTempLetters = 6;
+
+// The temporary file, removed unless it was renamed into place. It is locked
+// while it is written, so another export's clean-up leaves it alone.
 class TempFile {
  public:
-  explicit TempFile(std::string pattern) : path_(std::move(pattern)) {
+  explicit TempFile(const fs::path& folder)
+      : path_((folder / (std::string(kTempPrefix) + std::string(kTempLetters, 'X'))).string()) {
     fd_ = ::mkstemp(path_.data());
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+      ::close(fd_);
+      ::unlink(path_.c_str());
+      fd_ = -1;
+    }
   }
   ~TempFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -77,6 +91,29 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+bool isTempName(const std::string& name) {
+  return name.size() == kTempPrefix.size() + kTempLetters && name.starts_with(kTempPrefix);
+}
+
+// Temporary files of exports that were killed: regular files by our name that
+// no running export holds locked. Checked through the descriptor opened, so
+// only the file that was found unlocked is removed.
+void removeLeftovers(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!isTempName(it->path().filename().string())) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat held {
+    }, named{};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(it->path().c_str(), &named) == 0 && named.st_ino == held.st_ino &&
+        named.st_dev == held.st_dev)
+      ::unlink(it->path().c_str());
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 tamrivo::Status replaceFile(const std::string& path, std::string_view bytes) {
@@ -86,8 +123,8 @@ tamrivo::Status replaceFile(const std::string& path, std::string_view bytes) {
   fs::create_directories(folder, ec);
   if (ec) return tamrivo::Fail(fmt::format("mkdir {}: {}", folder.string(), ec.message()));
 
-  // Hidden, and named after its target, so a leftover says where it came from.
-  TempFile temp((folder / ("." + target.filename().string() + ".XXXXXX")).string());
+  removeLeftovers(folder);
+  TempFile temp(folder);
   if (temp.failedToCreate()) return tamrivo::Fail(fmt::format("open {}: {}", path, errnoText()));
   if (::fchmod(temp.fd(), modeFor(path)) != 0 || !writeAll(temp.fd(), bytes) ||
       ::fsync(temp.fd()) != 0)

@@ -7,6 +7,7 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -197,13 +198,14 @@ void appendValue(std::string& out, const std::vector<T>& list) {
 
 // The replies of the transports: {"result": <text>} and {"error": "..."},
 // the latter with the failure's "code" when it has one.
-inline std::string resultReply(std::string_view resultText) {
-  std::string out;
-  out.reserve(resultText.size() + 11);
-  out += "{\"result\":";
-  out += resultText;
-  out.push_back('}');
-  return out;
+// A text of its own is wrapped in place when it has the room (toText leaves
+// it), so a large answer is not copied once more.
+inline std::string resultReply(std::string resultText) {
+  constexpr std::string_view kOpen = "{\"result\":";
+  resultText.reserve(resultText.size() + kOpen.size() + 1);
+  resultText.insert(0, kOpen);
+  resultText.push_back('}');
+  return resultText;
 }
 
 inline std::string errorReply(std::string_view message, std::string_view code = {}) {
@@ -217,12 +219,100 @@ inline std::string errorReply(std::string_view message, std::string_view code = 
   return out;
 }
 
-// The compact JSON text of `v`.
+namespace detail {
+
+// About the length of the text of `v`, read from its sizes alone, so the text
+// is allocated once: a listing of large notes would otherwise pass through
+// copies of half and all of its size.
+// Declared together, as appendValue is, so that each sees the others.
+template <class T>
+std::size_t sizeHint(const T& v);
+template <class T>
+std::size_t sizeHint(const std::optional<T>& v);
+template <class T>
+std::size_t sizeHint(const std::vector<T>& list);
+
+template <class T>
+std::size_t sizeHint(const std::optional<T>& v) {
+  return v ? sizeHint(*v) : 4;
+}
+
+template <class T>
+std::size_t sizeHint(const std::vector<T>& list) {
+  std::size_t n = 2;
+  for (const auto& item : list) n += sizeHint(item) + 1;
+  return n;
+}
+
+template <class T>
+std::size_t sizeHint(const T& v) {
+  if constexpr (std::is_same_v<T, nlohmann::json>) {
+    return 64;
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    return std::string_view(v).size() + 2;
+  } else if constexpr (fields::HasFields<T>) {
+    std::size_t n = 2;
+    fields::forEachField<T>(
+        [&](const auto& field) { n += field.key.size() + 4 + sizeHint(v.*field.member); });
+    return n;
+  } else {
+    return 24;  // a number, or a small value
+  }
+}
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// Writes a list's items and frees each one once written: the caller's answer
+// is not held twice, as text and as records, at its largest.
+template <class T>
+void appendReleasing(std::string& out, T&& v) {
+  using V = std::decay_t<T>;
+  if constexpr (IsOptional<V>::value) {
+    if (v)
+      appendReleasing(out, std::move(*v));
+    else
+      out.append("null", 4);
+  } else if constexpr (IsVector<V>::value && !std::is_same_v<V, std::vector<bool>>) {
+    out.push_back('[');
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i) out.push_back(',');
+      appendValue(out, v[i]);
+      // Moved out and destroyed: assigning an empty record would keep each
+      // text's buffer (std::string reuses it for a short value).
+      [[maybe_unused]] const auto written = std::move(v[i]);
+    }
+    out.push_back(']');
+  } else {
+    appendValue(out, v);
+  }
+}
+
+}  // namespace detail
+
+// The compact JSON text of `v`, with room left for the reply around it.
 template <class T>
 std::string toText(const T& v) {
   std::string out;
-  out.reserve(4096);  // a month's answer grows through a few doublings, not a dozen
+  // A month's answer grows through a few doublings, not a dozen.
+  out.reserve(std::max<std::size_t>(4096, detail::sizeHint(v) + 16));
   appendValue(out, v);
+  return out;
+}
+
+// The same text of a value that is no longer needed; a list's items are
+// freed as they are written.
+template <class T>
+requires(!std::is_lvalue_reference_v<T>) std::string toText(T&& v) {
+  std::string out;
+  out.reserve(std::max<std::size_t>(4096, detail::sizeHint(v) + 16));
+  detail::appendReleasing(out, std::move(v));
   return out;
 }
 

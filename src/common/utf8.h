@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tamrivo {
@@ -35,6 +36,19 @@ inline char32_t nextCodePoint(std::string_view s, std::size_t& i) {
 template <class F>
 void forEachCodePoint(std::string_view s, F&& f) {
   for (std::size_t i = 0; i < s.size();) f(nextCodePoint(s, i));
+}
+
+// At most `maxBytes` of s, cut at a code point's start, with "…" after a cut:
+// for quoting text of any length in a message.
+inline std::string shortened(std::string_view s, std::size_t maxBytes) {
+  if (s.size() <= maxBytes) return std::string(s);
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    nextCodePoint(s, i);
+    if (i > maxBytes) break;
+    end = i;
+  }
+  return std::string(s.substr(0, end)) + "…";
 }
 
 }  // namespace tamrivo

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/utf8.h"
 #include "common/white_space.h"
 #include "feed/feed.h"
 #include "feed/feed_config.h"
@@ -41,9 +42,7 @@ tamrivo::Status applyDefaults(FetchOptions& o) {
   return {};
 }
 
-}  // namespace
-
-tamrivo::Result<Config> Fetch(FetchOptions o) {
+tamrivo::Result<Config> fetchOnce(FetchOptions o) {
   if (auto ok = applyDefaults(o); !ok) return std::unexpected(ok.error());
   // Refused before the identifier file is touched or anything is sent.
   auto transport = net::transportFor(o.feedURL);
@@ -68,6 +67,18 @@ tamrivo::Result<Config> Fetch(FetchOptions o) {
   auto doc = decodeFeed(response->body);
   if (!doc) return std::unexpected(doc.error());
   return buildConfig(*doc, o.baseURL, o.downloadsURL);
+}
+
+// A parse error quotes the token it stopped at, which a hostile feed makes as
+// long as its body; the page and the log get a readable line.
+constexpr std::size_t kMaxErrorBytes = 300;
+
+}  // namespace
+
+tamrivo::Result<Config> Fetch(FetchOptions options) {
+  auto config = fetchOnce(std::move(options));
+  if (!config) return tamrivo::Fail(tamrivo::shortened(config.error().message, kMaxErrorBytes));
+  return config;
 }
 
 }  // namespace feed

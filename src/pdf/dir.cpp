@@ -10,8 +10,11 @@ namespace pdf {
 std::string plainTextOf(std::string_view html) {
   std::string stripped;
   stripped.reserve(html.size());
+  // Past the last ">" a "<" starts no tag: looking again at each one would
+  // make text full of "<" quadratic.
+  const size_t lastClose = html.rfind('>');
   for (size_t i = 0; i < html.size();) {
-    if (html[i] == '<') {
+    if (html[i] == '<' && lastClose != std::string_view::npos && i < lastClose) {
       size_t close = html.find('>', i + 1);
       if (close != std::string_view::npos) {
         stripped += ' ';

@@ -57,6 +57,24 @@ std::string_view hostOf(std::string_view rest) {
   return authority.substr(0, authority.find(':'));
 }
 
+// Mail programs take "attach=" (and "attachment=") to add a local file to the
+// message: a link must not send the user's files.
+bool attachesFiles(std::string_view mailto) {
+  const auto query = mailto.find('?');
+  if (query == std::string_view::npos) return false;
+  std::string_view rest = mailto.substr(query + 1);
+  while (!rest.empty()) {
+    const auto amp = rest.find('&');
+    const std::string_view param = rest.substr(0, amp);
+    const std::string name =
+        tamrivo::asciiLower(tamrivo::percentDecode(param.substr(0, param.find('='))));
+    if (name.starts_with("attach")) return true;
+    if (amp == std::string_view::npos) break;
+    rest.remove_prefix(amp + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 tamrivo::Status ValidateExternalURL(std::string_view url) {
@@ -77,6 +95,7 @@ tamrivo::Status ValidateExternalURL(std::string_view url) {
   std::string_view rest = url.substr(colon + 1);
   if (scheme == "mailto") {
     if (rest.empty() || rest.starts_with('?')) return refuse("mailto without an address");
+    if (attachesFiles(rest)) return refuse("mailto with an attachment");
     return {};
   }
   if (scheme != "http" && scheme != "https")

@@ -35,6 +35,11 @@ constexpr auto fieldsOf(std::type_identity<Meeting>) {
 void to_json(nlohmann::json& j, const Meeting& m);
 void from_json(const nlohmann::json& j, Meeting& m);
 
+// Whether a meeting's colour is one the page and the printed pages may draw:
+// a CSS hex colour ("#rgb", "#rgba", "#rrggbb", "#rrggbbaa"), as the palette's
+// are. Any other text would be CSS of the sender's choosing, url() included.
+bool isMeetingColor(std::string_view color);
+
 // The palette colour of a title: one title always gets the same colour.
 std::string_view defaultMeetingColor(std::string_view title);
 

@@ -94,9 +94,18 @@ Status addReminderDateColumns(sqlite3* db) {
 
 }  // namespace
 
-// One transaction: a file is upgraded whole or left as it was.
+// One transaction: a file is upgraded whole or left as it was. A file from a
+// newer version is refused before anything is written: this build cannot
+// know what its tables mean.
 Status Store::migrate() {
   return withConnection([](sqlite3* db) -> Status {
+    auto found = schemaVersion(db);
+    if (!found) return std::unexpected(found.error());
+    if (*found > kSchemaVersion)
+      return tamrivo::Fail(
+          fmt::format("this calendar was written by a newer Tamrivo (file version {}, this "
+                      "version reads up to {}); it is left as it is",
+                      *found, kSchemaVersion));
     auto tx = sql::Transaction::begin(db);
     if (!tx) return std::unexpected(tx.error());
     if (auto s = sql::exec(db, kSchema); !s) return s;

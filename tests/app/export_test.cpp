@@ -1,8 +1,11 @@
 // ExportCalendarPDF through the dispatcher, with a scripted shell standing in
 // for the user at the save dialog and the overwrite question; files are real.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -253,6 +256,40 @@ TEST(ReplaceFile, KeepsTheOldFilesPermissionsAndGivesNewOnesTheUsualOnes) {
   ASSERT_EQ(stat(fresh.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
   EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"old.pdf", "sub"}));
+}
+
+// The longest name a folder takes (125 Hebrew letters and ".pdf" are 254
+// bytes) is written: the temporary name beside it is short.
+TEST(ReplaceFile, WritesANameOfTheLongestLength) {
+  testsupport::TempDir dir;
+  std::string name;
+  for (int i = 0; i < 125; ++i) name += "ש";
+  name += ".pdf";
+  ASSERT_EQ(name.size(), 254u);
+  auto written = app::replaceFile((dir.path() / name).string(), "pdf");
+  ASSERT_TRUE(written) << written.error().message;
+  EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{name});
+}
+
+// What a killed export left is removed at the next write into the folder; a
+// temporary file another export holds locked, a link by that name and other
+// hidden files stay.
+TEST(ReplaceFile, RemovesTheTemporaryFilesOfKilledWrites) {
+  testsupport::TempDir dir;
+  const auto& d = dir.path();
+  writeFile(d / ".tamrivo-Ab3xQz", "half a pdf");
+  writeFile(d / ".tamrivo-held00", "being written");
+  writeFile(d / ".tamrivo-notes", "not ours");
+  writeFile(d / "target", "kept");
+  fs::create_symlink(d / "target", d / ".tamrivo-link00");
+  const int held = ::open((d / ".tamrivo-held00").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ASSERT_TRUE(app::replaceFile((d / "month.pdf").string(), "pdf"));
+  ::close(held);
+  EXPECT_EQ(filesIn(d), (std::set<std::string>{".tamrivo-held00", ".tamrivo-link00",
+                                               ".tamrivo-notes", "month.pdf", "target"}));
+  EXPECT_EQ(readFile(d / "target"), "kept");
 }
 
 }  // namespace

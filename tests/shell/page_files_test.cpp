@@ -31,4 +31,13 @@ TEST(PageFiles, ServeTheFontsThePdfEmbeds) {
   EXPECT_EQ(shell::FindPageFile("/fonts/NotoSans-Italic.ttf"), nullptr);
 }
 
+// Stored data (a meeting's colour) once made the window fetch from any
+// loopback port: only the development server's page takes loopback images.
+TEST(PageFiles, WindowPolicyTakesNoImagesFromLoopback) {
+  const std::string policy(shell::kContentSecurityPolicy);
+  EXPECT_NE(policy.find("img-src 'self' data: https:;"), std::string::npos) << policy;
+  EXPECT_EQ(policy.find("127.0.0.1"), std::string::npos) << policy;
+  EXPECT_EQ(policy.find("localhost"), std::string::npos) << policy;
+}
+
 }  // namespace

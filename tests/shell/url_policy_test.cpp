@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EncodedLeftToRightEmbedding", "https://example.com/%E2%80%AA", false},
         Case{"EncodedRightToLeftOverride", "https://example.com/%E2%80%aE", false},
         Case{"EncodedLeftToRightIsolate", "https://example.com/%E2%81%A6", false},
-        Case{"EncodedPopIsolate", "mailto:a@example.com?subject=%E2%81%A9", false}),
+        Case{"EncodedPopIsolate", "mailto:a@example.com?subject=%E2%81%A9", false},
+        // A mail program attaches the named local file.
+        Case{"MailtoAttach", "mailto:a@example.com?subject=hi&attach=/home/u/.ssh/id_rsa", false},
+        Case{"MailtoAttachmentFirst", "mailto:a@example.com?Attachment=file:///etc/passwd", false},
+        Case{"MailtoEncodedAttach", "mailto:a@example.com?%61ttach=x", false},
+        Case{"MailtoBodyNamingAttach", "mailto:a@example.com?body=attach%3Dx", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,8 +26,8 @@ struct ProgramRun {
 };
 
 struct ProgramLimits {
-  // Caps the size of every file the program writes (RLIMIT_FSIZE); a write
-  // beyond it fails with EFBIG, since SIGXFSZ is ignored.
+  // Caps the size of every file the program writes (RLIMIT_FSIZE). The
+  // program is left to turn SIGXFSZ into a failed write itself.
   std::optional<rlim_t> fileSize;
 };
 
@@ -59,7 +59,6 @@ inline ProgramRun runProgram(const std::filesystem::path& workDir, const std::st
     dup2(o, 1);
     dup2(e, 2);
     if (limits.fileSize) {
-      std::signal(SIGXFSZ, SIG_IGN);
       rlimit lim{*limits.fileSize, *limits.fileSize};
       setrlimit(RLIMIT_FSIZE, &lim);
     }

@@ -1,9 +1,11 @@
 #include "pdf/layout/engine.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
 
 #include "pdf/fonts/embedded_fonts.h"
 #include "pdf/layout/css/stylesheet.h"
@@ -16,13 +18,30 @@ namespace {
 
 constexpr std::string_view kDocumentFamily = "HePDF";
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (!in && !in.eof()) return std::nullopt;
-  return bytes.str();
+// Larger than any font file; /dev/zero or a stray huge file is not read.
+constexpr off_t kMaxFontBytes = 64 << 20;
+
+// The font file the caller named: a regular file of font size, read through
+// the descriptor that was checked.
+std::optional<std::string> readFontFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFontBytes) {
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+  }
+  ::close(fd);
+  if (bytes.empty()) return std::nullopt;
+  return bytes;
 }
 
 struct LoadedFont {
@@ -38,9 +57,11 @@ std::optional<LoadedFont> loadFont(const std::string& src, const HTMLSetup& setu
     if (bytes.empty()) return std::nullopt;
     return LoadedFont{bytes, nullptr, bytes.data() == fonts::HebrewRegular().data()};
   }
-  if (!setup.allowAbsolutePaths) return std::nullopt;
-  auto data = readFile(src);
-  if (!data || data->empty()) return std::nullopt;
+  // A document's url() never opens a file: only the one font file the
+  // caller gave is read from disk.
+  if (!setup.allowAbsolutePaths || src != setup.fallbackFontFile) return std::nullopt;
+  auto data = readFontFile(src);
+  if (!data) return std::nullopt;
   auto owner = std::make_shared<const std::string>(std::move(*data));
   return LoadedFont{*owner, owner, false};
 }

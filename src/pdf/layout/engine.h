@@ -36,7 +36,7 @@ struct HTMLSetup {
   double contentWidth = 0, contentHeight = 0;  // points
   FileSet files;
   std::string fallbackFontFile;  // path in the file set, or on disk when absolute paths are allowed
-  bool allowAbsolutePaths = false;
+  bool allowAbsolutePaths = false;  // fallbackFontFile is a file on disk, the only one read
 };
 
 // One HTML document laid out: every stage's result.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "pdf/layout/css/stylesheet.h"
 #include "pdf/layout/style/cascade.h"
@@ -244,6 +246,27 @@ TEST(StyleSheetParser, AtRulesAndComments) {
   ASSERT_EQ(sheet.rules.size(), 2u);  // the print rule and the heading rule
   EXPECT_EQ(sheet.rules[0].declarations[0].value, "blue");
   EXPECT_EQ(sheet.rules[1].selectors.size(), 2u);
+}
+
+std::string nestedMedia(int levels, std::string_view inner) {
+  std::string out;
+  for (int i = 0; i < levels; ++i) out += "@media all{";
+  out += inner;
+  out.append(static_cast<size_t>(levels), '}');
+  return out;
+}
+
+// Blocks as deep as elements may nest are read; deeper ones are skipped whole
+// (50,000 levels once overflowed the stack), and the sheet goes on after them.
+// A brace inside quotes opens and closes nothing.
+TEST(StyleSheetParser, NestedMediaBlocksAreReadToTheCapAndSkippedBeyond) {
+  auto sheet =
+      css::ParseStyleSheet(nestedMedia(256, "a{color:red}") + nestedMedia(257, "b{color:red}") +
+                           nestedMedia(50000, "c{color:red}") + "d{content:\"}{\"}e{color:blue}");
+  std::vector<std::string> tags;
+  for (const auto& rule : sheet.rules) tags.push_back(rule.selectors.at(0).compounds.at(0).tag);
+  EXPECT_EQ(tags, (std::vector<std::string>{"a", "d", "e"}));
+  EXPECT_EQ(sheet.rules.at(1).declarations.at(0).value, "\"}{\"");
 }
 
 }  // namespace

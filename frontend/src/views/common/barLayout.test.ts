@@ -84,6 +84,13 @@ describe('layoutBars input handling', () => {
     expect(bars.map((b) => b.color)).toEqual(['#0ea5e9', '#123456']);
     expect(meetingColor({ color: '' })).toBe('#3b82f6');
   });
+
+  it('draws stored colour text that is no hex colour with the palette colour', () => {
+    for (const color of ['url(http://127.0.0.1:8000/x.png)', 'red', '#12345', 'var(--x)', '#123456;x:y']) {
+      expect(meetingColor({ id: 9, color })).toBe('#0ea5e9');
+    }
+    expect(meetingColor({ id: 9, color: '#ABCD' })).toBe('#ABCD');
+  });
 });
 
 describe('layoutBars with a day window of 06:00–23:00', () => {

@@ -1,5 +1,9 @@
 #include "pdf/layout/css/stylesheet.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "pdf/layout/css/values.h"
 
 namespace pdf::layout::css {
@@ -21,28 +25,44 @@ std::string stripComments(std::string_view text) {
   return out;
 }
 
-// Position just after the "}" matching the "{" at `open`, quotes respected.
-size_t matchBrace(std::string_view text, size_t open) {
-  int depth = 0;
-  char quote = 0;
-  for (size_t i = open; i < text.size(); ++i) {
-    char c = text[i];
-    if (quote) {
-      if (c == '\\')
-        ++i;
-      else if (c == quote)
-        quote = 0;
-      continue;
+// Where each "{" of a sheet closes, found in one pass, quotes respected: a
+// rule looks its block up instead of scanning it again at every level of
+// nesting. An unclosed block runs to the end of the sheet.
+class Blocks {
+ public:
+  explicit Blocks(std::string_view text) {
+    std::vector<size_t> open;
+    char quote = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (quote) {
+        if (c == '\\')
+          ++i;
+        else if (c == quote)
+          quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '{') {
+        open.push_back(blocks_.size());
+        blocks_.push_back({i, text.size()});
+      } else if (c == '}' && !open.empty()) {
+        blocks_[open.back()].end = i + 1;
+        open.pop_back();
+      }
     }
-    if (c == '"' || c == '\'')
-      quote = c;
-    else if (c == '{')
-      ++depth;
-    else if (c == '}' && --depth == 0)
-      return i + 1;
   }
-  return text.size();
-}
+  // Position just after the "}" matching the "{" at `open`.
+  size_t end(size_t open) const {
+    auto it = std::ranges::lower_bound(blocks_, open, {}, &Block::open);
+    return it != blocks_.end() && it->open == open ? it->end : open + 1;
+  }
+
+ private:
+  struct Block {
+    size_t open, end;
+  };
+  std::vector<Block> blocks_;  // by position of the "{"
+};
 
 std::vector<std::string> splitTopLevel(std::string_view text, char sep) {
   std::vector<std::string> out;
@@ -96,58 +116,65 @@ FontFace parseFontFace(const std::vector<Declaration>& decls) {
   return face;
 }
 
-void parseRules(std::string_view text, StyleSheet& sheet);
+// @media blocks nested deeper than this are skipped, as elements nested too
+// deep are flattened: no sheet of ours comes near it, and the parse stays
+// shallow on the call stack.
+constexpr int kMaxBlockNesting = 256;
 
-void parseAtRule(std::string_view text, size_t& i, StyleSheet& sheet) {
-  size_t brace = text.find_first_of("{;", i);
-  if (brace == std::string_view::npos) {
-    i = text.size();
-    return;
-  }
-  std::string prelude = lower(trim(text.substr(i, brace - i)));
-  if (text[brace] == ';') {  // @charset, @import: nothing for us
-    i = brace + 1;
-    return;
-  }
-  size_t end = matchBrace(text, brace);
-  std::string_view body = text.substr(brace + 1, end - brace - 2 > 0 ? end - brace - 2 : 0);
-  if (prelude.starts_with("@page")) {
-    auto decls = ParseDeclarations(body);
-    sheet.page.insert(sheet.page.end(), decls.begin(), decls.end());
-  } else if (prelude.starts_with("@font-face")) {
-    sheet.fontFaces.push_back(parseFontFace(ParseDeclarations(body)));
-  } else if (prelude.starts_with("@media")) {
-    std::string media = prelude.substr(6);
-    if (media.find("print") != std::string::npos || media.find("all") != std::string::npos ||
-        trim(media).empty()) {
-      parseRules(body, sheet);
-    }
-  }
-  i = end;
-}
+// Reads the rules of a sheet's text, from a position up to another.
+struct SheetParser {
+  std::string_view text;
+  Blocks blocks;
+  StyleSheet& sheet;
 
-void parseRules(std::string_view text, StyleSheet& sheet) {
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i >= text.size()) break;
-    if (text[i] == '@') {
-      parseAtRule(text, i, sheet);
-      continue;
-    }
-    size_t brace = text.find('{', i);
-    if (brace == std::string_view::npos) break;
-    size_t end = matchBrace(text, brace);
-    Rule rule;
-    for (const auto& s : splitTopLevel(text.substr(i, brace - i), ',')) {
-      if (!trim(s).empty()) rule.selectors.push_back(ParseSelector(s));
-    }
-    rule.declarations = ParseDeclarations(text.substr(brace + 1, end - brace - 2));
-    if (!rule.selectors.empty() && !rule.declarations.empty())
-      sheet.rules.push_back(std::move(rule));
-    i = end;
+  // The inside of the block whose "{" is at `brace`, and where the block ends.
+  std::pair<std::string_view, size_t> body(size_t brace, size_t to) const {
+    const size_t end = std::min(blocks.end(brace), to);
+    const size_t inner = end > brace + 1 && text[end - 1] == '}' ? end - 1 : end;
+    return {text.substr(brace + 1, inner - brace - 1), end};
   }
-}
+
+  size_t atRule(size_t i, size_t to, int depth) {
+    const size_t brace = text.substr(0, to).find_first_of("{;", i);
+    if (brace == std::string_view::npos) return to;
+    std::string prelude = lower(trim(text.substr(i, brace - i)));
+    if (text[brace] == ';') return brace + 1;  // @charset, @import: nothing for us
+    auto [inside, end] = body(brace, to);
+    if (prelude.starts_with("@page")) {
+      auto decls = ParseDeclarations(inside);
+      sheet.page.insert(sheet.page.end(), decls.begin(), decls.end());
+    } else if (prelude.starts_with("@font-face")) {
+      sheet.fontFaces.push_back(parseFontFace(ParseDeclarations(inside)));
+    } else if (prelude.starts_with("@media") && depth < kMaxBlockNesting) {
+      std::string media = prelude.substr(6);
+      if (media.find("print") != std::string::npos || media.find("all") != std::string::npos ||
+          trim(media).empty())
+        rules(brace + 1, brace + 1 + inside.size(), depth + 1);
+    }
+    return end;
+  }
+
+  void rules(size_t i, size_t to, int depth) {
+    while (i < to) {
+      while (i < to && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+      if (i >= to) break;
+      if (text[i] == '@') {
+        i = atRule(i, to, depth);
+        continue;
+      }
+      const size_t brace = text.substr(0, to).find('{', i);
+      if (brace == std::string_view::npos) break;
+      auto [inside, end] = body(brace, to);
+      Rule rule;
+      for (const auto& s : splitTopLevel(text.substr(i, brace - i), ','))
+        if (!trim(s).empty()) rule.selectors.push_back(ParseSelector(s));
+      rule.declarations = ParseDeclarations(inside);
+      if (!rule.selectors.empty() && !rule.declarations.empty())
+        sheet.rules.push_back(std::move(rule));
+      i = end;
+    }
+  }
+};
 
 bool isNameChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
@@ -258,7 +285,9 @@ Selector ParseSelector(std::string_view text) {
 
 StyleSheet ParseStyleSheet(std::string_view text) {
   StyleSheet sheet;
-  parseRules(stripComments(text), sheet);
+  const std::string plain = stripComments(text);
+  SheetParser parser{plain, Blocks(plain), sheet};
+  parser.rules(0, plain.size(), 0);
   return sheet;
 }
 
