@@ -70,7 +70,7 @@ TEST(CommandLine, ProgramAnswersWithoutStartingTheWindow) {
   auto help = testsupport::runBuiltTool(dir.path(), "tamrivo", {"--help", "--ignored"});
   EXPECT_EQ(help.exitCode, 0) << help.err;
   ASSERT_FALSE(help.out.empty());
-  EXPECT_EQ(help.out.front(), "Usage: tamrivo [--help | --version]");
+  EXPECT_EQ(help.out.front(), "Usage: tamrivo [--help | --version | --hidden]");
 
   EXPECT_TRUE(std::filesystem::is_empty(config));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "TamrivoSingleInstance"));
