@@ -24,7 +24,7 @@ export function NotesListDialog({ notes, t, onClose }: NotesListDialogProps) {
         <ul className="divide-y divide-border">
           {notes.map((n) => (
             <li key={n.id} className="py-2">
-              <div className="font-medium page-start" dir="auto">
+              <div className="font-medium page-start [overflow-wrap:anywhere]" dir="auto">
                 {n.title || t('Untitled')}
               </div>
               <div className="text-xs text-muted" dir="ltr">

@@ -84,6 +84,13 @@ describe('layoutBars input handling', () => {
     expect(bars.map((b) => b.color)).toEqual(['#0ea5e9', '#123456']);
     expect(meetingColor({ color: '' })).toBe('#3b82f6');
   });
+
+  // A colour written through the bound methods need not be one; drawn as
+  // given, the bar is white text on nothing.
+  it.each(['white', 'red; background: url(x)', '#12345', 'rgb(0,0,0)', '#zzzzzz'])(
+    'falls back to the palette for %j',
+    (color) => expect(meetingColor({ id: 9, color })).toBe('#0ea5e9'),
+  );
 });
 
 describe('layoutBars with a day window of 06:00–23:00', () => {
