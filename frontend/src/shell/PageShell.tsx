@@ -23,6 +23,7 @@ import { NotesListDialog } from './NotesListDialog';
 import { toolbarTitle } from './texts';
 import { Toolbar } from './Toolbar';
 import { UpcomingPanel } from './UpcomingPanel';
+import { ViewBoundary } from './ViewBoundary';
 import { useShellEffects } from './useShellEffects';
 import { usePageDrawnReport } from './usePageDrawnReport';
 
@@ -65,6 +66,9 @@ export function PageShell() {
   const cityLabel = (shownLang === 'en' ? city?.nameEn : city?.nameHe) || city?.nameEn || '';
   const title = toolbarTitle(s.view, s.dayInfo, s.monthGrid, s.cursor.year, t);
 
+  // What a view is drawn from: when it changes, a view that failed gets another try.
+  const viewKey = `${s.view} ${s.cursor.year}-${s.cursor.month}-${s.cursor.day} ${s.langRevision}`;
+
   const goDay = (date: JewishDate) => void c.openDate(date);
   // A right click on a note or meeting opens its menu.
   const noteMenu = (note: Note, e: React.MouseEvent) => c.openContextMenu('note', note, e);
@@ -102,6 +106,7 @@ export function PageShell() {
       />
       <div className="workspace flex min-h-0 flex-1">
         <main className="main-area min-w-0 flex-1 overflow-auto p-3" aria-busy={s.loading}>
+          <ViewBoundary resetKey={viewKey} t={t} log={console.error}>
           {s.loading ? (
             <div className="grid h-full place-items-center text-2xl text-muted">…</div>
           ) : s.view === 'items' ? (
@@ -180,6 +185,7 @@ export function PageShell() {
               onCreateMeeting={(start, end) => c.openMeetingRange(start, end)}
             />
           ) : null}
+          </ViewBoundary>
         </main>
         <UpcomingPanel
           reminders={s.upcomingReminders}
