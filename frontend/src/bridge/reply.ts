@@ -1,12 +1,15 @@
-// The backend answers every call with {"result": ...} or {"error": "..."}.
-// An error becomes a rejection whose Error.message is exactly the backend's text.
+import { BackendError } from './message';
+
+// The backend answers every call with {"result": ...} or {"error": "...",
+// "code": "..."}. An error becomes a rejection whose message is exactly the
+// backend's text and whose code says which failure it is.
 export function settleReply(reply: unknown): unknown {
   if (reply === null || typeof reply !== 'object') {
     throw new Error('invalid reply from the backend');
   }
   if ('error' in reply) {
-    const message = (reply as { error: unknown }).error;
-    throw new Error(typeof message === 'string' ? message : String(message));
+    const { error, code } = reply as { error: unknown; code?: unknown };
+    throw new BackendError(typeof error === 'string' ? error : String(error), typeof code === 'string' ? code : '');
   }
   if (!('result' in reply)) {
     throw new Error('invalid reply from the backend');

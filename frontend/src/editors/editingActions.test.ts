@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
+import { BackendError } from '../bridge/message';
 import type { DayInfo, JewishDate, Meeting, Note } from '../bridge';
 import { controllerOn, recordingApi } from '../test/recordingApi';
 
@@ -42,7 +43,7 @@ function backend() {
     UpsertMeeting: upsert(meetings, 'meeting'),
     DeleteNote: (id: number) => void notes.delete(id),
     DeleteMeeting: (id: number) => {
-      if (!meetings.delete(id)) throw new Error('store not ready');
+      if (!meetings.delete(id)) throw new BackendError('store not ready', 'store-unavailable');
     },
     CreateReminder: (r: object) => ({ ...r, id: reminderId++ }),
     JewishToGregorian: () => ({ year: 2026, month: 1, day: 31 }),
@@ -119,7 +120,7 @@ describe('saving a note', () => {
     await c.saveNote();
     expect(state().noteEditor).toMatchObject({
       open: true,
-      error: `note not found: ${note.id}`,
+      error: `«error.unknown» (note not found: ${note.id})`,
       draft: { title: 'b' },
     });
   });
@@ -328,7 +329,7 @@ describe('the context menu', () => {
     await c.runMenuAction('delete');
     expect([state().meetings, state().upcomingMeetings]).toEqual([[], []]);
     await c.remove('meeting', 52);
-    expect(alert).toHaveBeenCalledWith('store not ready');
+    expect(alert).toHaveBeenCalledWith('«error.store-unavailable»');
   });
 
   it('opens at the corner of the element when the key, not the pointer, asked', async () => {

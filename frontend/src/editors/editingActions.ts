@@ -1,6 +1,6 @@
 import type { Api, DayInfo, JewishDate, Meeting, Note } from '../bridge';
 import { latest, type Ticket } from '../bridge/latest';
-import { messageOf } from '../bridge/message';
+import { failureText } from '../shell/failureText';
 import { sameDate } from '../calendar/jewishDates';
 import type { Store } from '../state/store';
 import { closedMenu, type ItemKind } from '../state/types';
@@ -110,7 +110,8 @@ export function createEditing(deps: EditingDeps) {
       store.dispatch({ type: 'noteStored', note });
       if (isCurrent('note', opening)) store.dispatch({ type: 'noteEditorClosed' });
     } catch (err) {
-      if (isCurrent('note', opening)) store.dispatch({ type: 'editorFailed', editor: 'note', message: messageOf(err) });
+      if (isCurrent('note', opening))
+        store.dispatch({ type: 'editorFailed', editor: 'note', message: failureText(err, deps.t) });
       return;
     } finally {
       saving.note = false;
@@ -131,7 +132,7 @@ export function createEditing(deps: EditingDeps) {
     try {
       day = await cursorGregorian(cursor);
     } catch (err) {
-      if (opening.isLatest()) deps.alert(messageOf(err));
+      if (opening.isLatest()) deps.alert(failureText(err, deps.t));
       return;
     }
     const times = proposedMeetingTimes(day, wallTimeOf(deps.now(), zone()).hour);
@@ -189,7 +190,7 @@ export function createEditing(deps: EditingDeps) {
       if (isCurrent('meeting', opening)) store.dispatch({ type: 'meetingEditorClosed' });
     } catch (err) {
       if (isCurrent('meeting', opening))
-        store.dispatch({ type: 'editorFailed', editor: 'meeting', message: messageOf(err) });
+        store.dispatch({ type: 'editorFailed', editor: 'meeting', message: failureText(err, deps.t) });
       return;
     } finally {
       saving.meeting = false;
@@ -211,7 +212,7 @@ export function createEditing(deps: EditingDeps) {
         store.dispatch({ type: 'reminderDraftSet', draft: { title: '', fireAt: '' } });
       store.dispatch({ type: 'reminderStored', reminder });
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
     } finally {
       saving.reminder = false;
     }
@@ -228,7 +229,7 @@ export function createEditing(deps: EditingDeps) {
       await deleters[kind](id);
       store.dispatch({ type: 'itemDeleted', kind, id });
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
     }
   }
 
@@ -244,7 +245,7 @@ export function createEditing(deps: EditingDeps) {
       const meeting = await api.UpsertMeeting(copy);
       store.dispatch({ type: 'meetingStored', meeting });
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
     }
   }
 
@@ -256,7 +257,7 @@ export function createEditing(deps: EditingDeps) {
           : await jewishDateOfStart(item as Meeting);
       if (date) await deps.openDate(date);
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
     }
   }
 

@@ -74,10 +74,7 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
               p.meetings.map((m) => (
                 <li key={m.id}>
                   <button type="button" className={rowClass} onClick={() => p.onOpenMeeting(m)}>
-                    <span
-                      className="h-2.5 w-2.5 shrink-0 rounded-full"
-                      style={{ background: meetingColor(m) }}
-                    />
+                    <span className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ background: meetingColor(m) }} />
                     <span className="min-w-0 flex-1 truncate page-start" dir="auto">
                       {m.title}
                     </span>

@@ -21,7 +21,10 @@ interface ViewBoundaryState {
 export class ViewBoundary extends Component<ViewBoundaryProps, ViewBoundaryState> {
   state: ViewBoundaryState = { key: this.props.resetKey, failed: false, detail: '' };
 
-  static getDerivedStateFromProps(props: ViewBoundaryProps, state: ViewBoundaryState): Partial<ViewBoundaryState> | null {
+  static getDerivedStateFromProps(
+    props: ViewBoundaryProps,
+    state: ViewBoundaryState,
+  ): Partial<ViewBoundaryState> | null {
     return props.resetKey === state.key ? null : { key: props.resetKey, failed: false, detail: '' };
   }
 

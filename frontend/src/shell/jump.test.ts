@@ -57,7 +57,8 @@ describe('the date jump', () => {
     ['', 'empty date'], // still asked, so the backend's message is shown
   ])('%j shows %j and moves nothing', async (text, message) => {
     const { alert, s, names } = await typed(text);
-    expect(alert).toHaveBeenCalledWith(message);
+    // Without a code: the general lead, then the backend's text.
+    expect(alert).toHaveBeenCalledWith(`error.unknown (${message})`);
     expect(s.jumpText).toBe(text);
     expect(s.cursor).toEqual({ year: 5786, month: 4, day: 10 });
     expect(s.view).toBe('month');

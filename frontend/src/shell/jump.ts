@@ -1,5 +1,5 @@
 import type { Api, JewishDate } from '../bridge';
-import { messageOf } from '../bridge/message';
+import { failureText } from './failureText';
 import { inItsYear } from '../calendar/jewishDates';
 import type { Store } from '../state/store';
 
@@ -7,6 +7,7 @@ export interface JumpDeps {
   api: Api;
   store: Store;
   alert(message: string): void;
+  t(key: string): string;
   // Places the cursor behind any step still asking for its month.
   placeInTurn(date: JewishDate): Promise<void>;
   load(): Promise<unknown>;
@@ -14,8 +15,8 @@ export interface JumpDeps {
 
 // The toolbar's date jump: the typed date becomes the cursor in the current
 // view. The parser does not check day numbers ("31 Tishrei" passes), so the
-// day is asked for before anything moves; either failure is shown as the
-// backend's message, with the typed text kept in the input.
+// day is asked for before anything moves; either failure is shown in the
+// user's words, with the typed text kept in the input.
 export function createJump(deps: JumpDeps) {
   const { api, store } = deps;
   const state = () => store.getState();
@@ -28,7 +29,7 @@ export function createJump(deps: JumpDeps) {
       await api.GetDayInfo(asked.year, asked.month, asked.day);
       date = inItsYear({ year: asked.year, month: asked.month, day: asked.day });
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
       return;
     }
     // Behind a step still asking for its month, so the jump is where the page ends.

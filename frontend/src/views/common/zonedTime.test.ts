@@ -20,7 +20,10 @@ describe('wall times beyond the years Intl accepts', () => {
 
   it('agree with Intl inside its range, and a non-number gives no throw', () => {
     expect(wallClockText(Date.UTC(2026, 0, 1, 10, 0), 'Asia/Jerusalem')).toBe('12:00');
-    expect(wallTimeOf(startOfDay({ year: -500, month: 3, day: 1 }, 'UTC'), 'UTC')).toMatchObject({ year: -500, month: 3 });
+    expect(wallTimeOf(startOfDay({ year: -500, month: 3, day: 1 }, 'UTC'), 'UTC')).toMatchObject({
+      year: -500,
+      month: 3,
+    });
     expect(() => wallClockText(NaN, 'Asia/Jerusalem')).not.toThrow();
   });
 });
