@@ -134,8 +134,8 @@ void serveCall(app::App& a, const httplib::Request& req, httplib::Response& res)
     return;
   }
   auto request = tamrivo::json::parseRequest(req.body);
-  std::string reply = request ? app::HandleRequest(a, *request)
-                              : tamrivo::json::errorReply(request.error().message);
+  std::string reply =
+      request ? app::HandleRequest(a, *request) : tamrivo::json::errorReply(request.error());
   res.set_content(std::move(reply), "application/json");
 }
 

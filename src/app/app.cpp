@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "common/error_codes.h"
+
 namespace app {
 
 App::App(Options options)
@@ -60,7 +62,7 @@ void App::startQuitting() { quitting_.store(true); }
 
 Result<std::shared_ptr<store::Store>> App::requireStore() const {
   auto s = store_.load();
-  if (!s) return tamrivo::Fail("store not ready");
+  if (!s) return tamrivo::Fail("store not ready", tamrivo::codes::kStoreUnavailable);
   return s;
 }
 

@@ -3,16 +3,18 @@
 
 #include "app/app.h"
 #include "app/binding.h"
+#include "common/error_codes.h"
 #include "store/timestamp.h"
 
 namespace app {
 namespace {
 
 Result<store::Meeting> upsertMeeting(store::Store& st, store::Meeting m) {
-  if (m.title.empty()) return tamrivo::Fail("title required");
+  if (m.title.empty()) return tamrivo::Fail("title required", tamrivo::codes::kTitleRequired);
   auto start = store::parseRfc3339(m.startAt), end = store::parseRfc3339(m.endAt);
-  if (!start || !end) return tamrivo::Fail("invalid start/end time");
-  if (end->instant <= start->instant) return tamrivo::Fail("end must be after start");
+  if (!start || !end) return tamrivo::Fail("invalid start/end time", tamrivo::codes::kInvalidTime);
+  if (end->instant <= start->instant)
+    return tamrivo::Fail("end must be after start", tamrivo::codes::kEndBeforeStart);
   return st.UpsertMeeting(m);
 }
 

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/error_codes.h"
 #include "common/json_text.h"
 #include "common/record_fields.h"
 
@@ -195,7 +196,7 @@ void appendValue(std::string& out, const std::vector<T>& list) {
   out.push_back(']');
 }
 
-// The replies of the transports: {"result": <text>} and {"error": "..."}.
+// The replies of the transports: {"result": <text>} and {"code": "...", "error": "..."}.
 inline std::string resultReply(std::string_view resultText) {
   std::string out;
   out.reserve(resultText.size() + 11);
@@ -205,12 +206,16 @@ inline std::string resultReply(std::string_view resultText) {
   return out;
 }
 
-inline std::string errorReply(std::string_view message) {
-  std::string out = "{\"error\":";
+inline std::string errorReply(std::string_view message, std::string_view code) {
+  std::string out = "{\"code\":";
+  appendString(out, code.empty() ? std::string_view(codes::kFailed) : code);
+  out += ",\"error\":";
   appendString(out, message);
   out.push_back('}');
   return out;
 }
+
+inline std::string errorReply(const Error& e) { return errorReply(e.message, e.code); }
 
 // The compact JSON text of `v`.
 template <class T>

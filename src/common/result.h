@@ -6,9 +6,11 @@
 
 namespace tamrivo {
 
-// A failure carries only its message text; the page sees exactly that text.
+// A failure's message text, which the page receives exactly, and its code
+// (common/error_codes.h), by which the page words it for the user.
 struct Error {
   std::string message;
+  std::string code = {};
 };
 
 template <class T>
@@ -16,8 +18,8 @@ using Result = std::expected<T, Error>;
 
 using Status = std::expected<void, Error>;
 
-inline std::unexpected<Error> Fail(std::string message) {
-  return std::unexpected<Error>(Error{std::move(message)});
+inline std::unexpected<Error> Fail(std::string message, std::string code = {}) {
+  return std::unexpected<Error>(Error{std::move(message), std::move(code)});
 }
 
 }  // namespace tamrivo

@@ -15,6 +15,7 @@ export const FAILURE_TEXTS: Readonly<Record<string, string>> = {
   'end-before-start': 'error.end-before-start',
   'unknown-city': 'error.unknown-city',
   'invalid-setting': 'error.invalid-setting',
+  'not-ready': 'error.not-ready',
   'export-busy': 'error.export-busy',
   'file-exists': 'error.file-exists',
   'bad-request': 'error.bad-request',
