@@ -1,4 +1,4 @@
-import { useRef, useState, type MouseEvent, type ReactNode } from 'react';
+import { useState, type MouseEvent, type ReactNode } from 'react';
 import type { MonthCell, Note, Reminder } from '../../bridge';
 import type { Bar } from '../common/barLayout';
 import { fitLines, useLineCapacity } from '../common/lineFit';
@@ -62,8 +62,8 @@ function cellLines(p: DayCellProps, holidays: DayCellProps['cell']['holidays']):
 export function DayCell(props: DayCellProps) {
   const { cell, label, title, selected, t, onClick } = props;
   const [body, setBody] = useState<HTMLDivElement | null>(null);
-  const moreRef = useRef<HTMLButtonElement>(null);
-  const [open, setOpen] = useState(false);
+  // The "+N" whose popover is open, or null.
+  const [opener, setOpener] = useState<HTMLElement | null>(null);
   const capacity = useLineCapacity(body, LINE_REM, LINE_GAP_PX);
   const className = cellClassName({ cell, selected });
 
@@ -94,14 +94,14 @@ export function DayCell(props: DayCellProps) {
         {lines.slice(0, shown)}
         {more > 0 && (
           <button
-            ref={moreRef}
             type="button"
             className="month-line month-more"
             aria-haspopup="dialog"
-            aria-expanded={open}
+            aria-expanded={opener !== null}
             onClick={(e) => {
               e.stopPropagation();
-              setOpen((o) => !o);
+              const button = e.currentTarget;
+              setOpener((o) => (o ? null : button));
             }}
           >
             {moreText(more, t)}
@@ -109,13 +109,13 @@ export function DayCell(props: DayCellProps) {
         )}
       </div>
       {foot && <CellFoot foot={foot} />}
-      {open && moreRef.current && (
+      {opener && more > 0 && (
         <DayPopover
-          anchor={moreRef.current}
+          anchor={opener}
           title={title}
           lines={cellLines(props, cell.holidays)}
           t={t}
-          onClose={() => setOpen(false)}
+          onClose={() => setOpener(null)}
         />
       )}
     </div>
