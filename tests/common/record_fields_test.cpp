@@ -223,7 +223,8 @@ TEST(Replies, ResultAndErrorAsTheTransportsSendThem) {
     EXPECT_EQ(tamrivo::json::errorReply(message, "store-busy"),
               dumpText({{"error", message}, {"code", "store-busy"}}));
   // A failure nobody gave a code still answers one.
-  EXPECT_EQ(tamrivo::json::errorReply(tamrivo::Error{"x"}), dumpText({{"error", "x"}, {"code", "failed"}}));
+  EXPECT_EQ(tamrivo::json::errorReply(tamrivo::Error{"x"}),
+            dumpText({{"error", "x"}, {"code", "failed"}}));
 }
 
 }  // namespace

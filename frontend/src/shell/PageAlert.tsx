@@ -32,10 +32,10 @@ export function PageAlert({ text, t, onDismiss }: PageAlertProps) {
   return (
     <div
       role="alert"
-      className="page-alert fixed inset-x-0 top-3 z-70 mx-auto flex w-[min(34rem,calc(100%-2rem))] items-start gap-3 rounded-xl border border-[var(--tzom)] bg-panel px-4 py-3 text-text shadow-2xl"
+      className="page-alert fixed inset-x-0 top-3 z-70 mx-auto flex w-[min(34rem,calc(100%-2rem))] items-start gap-3 rounded-xl border border-[var(--chip-tzom)] bg-panel px-4 py-3 text-text shadow-2xl"
       onKeyDown={onKeyDown}
     >
-      <TriangleAlert size={18} className="mt-0.5 shrink-0 text-[var(--tzom)]" aria-hidden="true" />
+      <TriangleAlert size={18} className="mt-0.5 shrink-0 text-[var(--chip-tzom)]" aria-hidden="true" />
       <p className="min-w-0 flex-1 text-sm [overflow-wrap:anywhere]" dir="auto">
         {text}
       </p>

@@ -109,7 +109,7 @@ export function PageShell() {
       {s.listsFailure && (
         <p
           role="status"
-          className="lists-failure mx-3 mt-2 shrink-0 rounded-lg border border-[var(--tzom)] px-3 py-1.5 text-sm page-start"
+          className="lists-failure mx-3 mt-2 shrink-0 rounded-lg border border-[var(--chip-tzom)] px-3 py-1.5 text-sm page-start"
         >
           {t('notes.unreadable')} {failureTextOf(s.listsFailure, t)}
         </p>

@@ -43,7 +43,7 @@ export class ViewBoundary extends Component<ViewBoundaryProps, ViewBoundaryState
     return (
       <div role="alert" className="view-failed grid h-full place-items-center p-6 text-center">
         <div className="max-w-md">
-          <TriangleAlert size={28} className="mx-auto mb-3 text-[var(--tzom)]" aria-hidden="true" />
+          <TriangleAlert size={28} className="mx-auto mb-3 text-[var(--chip-tzom)]" aria-hidden="true" />
           <p className="text-lg font-semibold">{t('This view cannot be shown')}</p>
           <p className="mt-2 text-sm text-muted">{t('view.failed.hint')}</p>
           {detail && (
