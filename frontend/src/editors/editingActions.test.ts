@@ -183,6 +183,10 @@ describe('the meeting editor', () => {
     store.dispatch({ type: 'reminderDraftSet', draft: { title: 'x', fireAt: 'soon' } });
     await c.addReminder();
     expect(alert).toHaveBeenCalledWith('«invalid fire time»');
+    // An empty time says why nothing was added, as a bad one does.
+    store.dispatch({ type: 'reminderDraftSet', draft: { title: 'x', fireAt: '' } });
+    await c.addReminder();
+    expect(alert).toHaveBeenLastCalledWith('«reminder.time.missing»');
     expect([called('UpsertMeeting'), called('CreateReminder')]).toEqual([[], []]);
   });
 
@@ -303,6 +307,8 @@ describe('the context menu', () => {
     });
     expect(state().contextMenu.open).toBe(false);
     expect(state().meetings.map((m) => m.title)).toContain('ישיבה (העתק)');
+    // The upcoming panel shows the copy at once, not at the next load.
+    expect(state().upcomingMeetings.map((m) => m.title)).toContain('ישיבה (העתק)');
   });
 
   it("opens a meeting's day, from its start on the city's calendar", async () => {

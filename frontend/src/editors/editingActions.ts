@@ -27,6 +27,8 @@ export interface EditingDeps {
   log(...args: unknown[]): void;
   // A quiet load of the current view and the upcoming lists.
   reload(): Promise<unknown>;
+  // The upcoming panel's lists again, for a new item that may belong there.
+  refreshUpcoming(): Promise<void>;
   openDate(date: JewishDate): Promise<void>;
   now(): number;
   t(key: string): string;
@@ -95,9 +97,11 @@ export function createEditing(deps: EditingDeps) {
   }
 
   // A stored edit may show in lists the page cannot patch (the upcoming
-  // panel's times, another view's period), so the view loads again, quietly.
+  // panel's times, another view's period), so the view loads again, quietly;
+  // a new item joins its period list directly, and the panel is asked again.
   async function afterSave(existing: boolean): Promise<void> {
     if (existing) await deps.reload();
+    else await deps.refreshUpcoming();
   }
 
   async function saveNote(): Promise<void> {
@@ -200,7 +204,9 @@ export function createEditing(deps: EditingDeps) {
 
   async function addReminder(): Promise<void> {
     const draft = state().reminderDraft;
-    if (draft.title === '' || draft.fireAt === '' || saving.reminder) return;
+    if (draft.title === '' || saving.reminder) return;
+    // A time the field could not read reaches here empty too: say so.
+    if (draft.fireAt === '') return deps.alert(deps.t('reminder.time.missing'));
     const record = reminderRecord(draft, state().cursor, zone());
     if (!record) return deps.alert(deps.t('invalid fire time'));
     saving.reminder = true;
@@ -213,9 +219,11 @@ export function createEditing(deps: EditingDeps) {
       store.dispatch({ type: 'reminderStored', reminder });
     } catch (err) {
       deps.alert(failureText(err, deps.t));
+      return;
     } finally {
       saving.reminder = false;
     }
+    await deps.refreshUpcoming();
   }
 
   const deleters: Record<ItemKind, (id: number) => Promise<unknown>> = {
@@ -246,7 +254,9 @@ export function createEditing(deps: EditingDeps) {
       store.dispatch({ type: 'meetingStored', meeting });
     } catch (err) {
       deps.alert(failureText(err, deps.t));
+      return;
     }
+    await deps.refreshUpcoming();
   }
 
   async function goToItemDay(kind: 'note' | 'meeting', item: Note | Meeting): Promise<void> {

@@ -219,7 +219,15 @@ export function PageShell() {
         onClose={() => dispatch({ type: 'settingsDialogSet', open: false })}
       />
       {s.notesListOpen && s.view !== 'day' && (
-        <NotesListDialog notes={s.notes} t={t} onClose={() => dispatch({ type: 'notesListSet', open: false })} />
+        <NotesListDialog
+          notes={s.notes}
+          t={t}
+          onClose={() => dispatch({ type: 'notesListSet', open: false })}
+          onOpenDay={(n) => {
+            dispatch({ type: 'notesListSet', open: false });
+            goDay({ year: n.hy, month: n.hm, day: n.hd });
+          }}
+        />
       )}
       <SearchDialog
         open={s.search.open}

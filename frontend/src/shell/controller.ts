@@ -92,6 +92,7 @@ export function createController(deps: ControllerDeps) {
     alert: deps.alert,
     log: deps.log,
     reload: () => load(true),
+    refreshUpcoming: loading.refreshUpcoming,
     openDate: navigation.openDate,
     now: deps.now ?? Date.now,
     t: deps.t,
