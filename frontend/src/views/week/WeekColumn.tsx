@@ -78,9 +78,9 @@ export function WeekColumn({ day, selected, items, t, onDayClick, onEditNote, on
         {items.strips.map((bar, i) => (
           <MeetingStrip key={`${bar.id}-${i}`} bar={bar} onEdit={onEditMeeting} />
         ))}
-        <TimeRows rows={timeRows(day)} />
+        <TimeRows rows={timeRows(day)} t={t} />
       </div>
-      {foot && <ColumnFoot foot={foot} />}
+      {foot && <ColumnFoot foot={foot} t={t} />}
     </div>
   );
 }

@@ -128,7 +128,7 @@ describe('WeekView columns', () => {
 
   it('selects a day on a click anywhere in its column', async () => {
     const { props } = renderWeek();
-    await userEvent.click(within(column('שישי')).getByText('כניסת שבת'));
+    await userEvent.click(within(column('שישי')).getByText('zman.candle'));
     expect(props.onDayClick).toHaveBeenCalledWith(props.weekDays[5], expect.anything());
   });
 });
@@ -158,6 +158,6 @@ describe('WeekView banner', () => {
     renderWeek({ weekDays: Array.from({ length: 7 }, (_, i) => day(i, { zmanim: null })) });
     const pills = within(screen.getByTestId('week-pills')).getAllByRole('listitem');
     expect(pills.map((p) => p.textContent)).toEqual(['Parasha: ויחי']);
-    expect(screen.getByRole('heading', { name: 'תצוגה שבועית' })).toBeTruthy();
+    expect(screen.getByRole('heading', { name: 'Week view' })).toBeTruthy();
   });
 });

@@ -4,7 +4,7 @@ import { layoutBars, type Bar } from '../common/barLayout';
 import { withoutNiqqud } from '../month/monthText';
 
 // What a week column and the banner show, decided apart from how it is drawn.
-// The zmanim labels are the calendar's own Hebrew in both interface languages.
+// A time row's label is a catalogue key, drawn in the interface language.
 
 // Each kind of item a column shows at most this many of, so the columns of a
 // busy week keep their times in sight.
@@ -62,13 +62,13 @@ export function timeRows(day: DayInfo): TimeRow[] {
   const z = day.zmanim;
   if (!z) return [];
   const rows: (TimeRow | false)[] = [
-    day.isErevShabbat && { label: 'כניסת שבת', time: z.candleLighting, look: 'candle' },
-    day.isShabbat && { label: 'יציאת שבת', time: z.havdalah45, look: 'havdalah' },
-    day.isShabbat && { label: 'רבנו תם', time: z.havdalah72, look: 'havdalah' },
-    { label: 'הנץ', time: z.sunrise, look: 'accent' },
-    { label: 'סו״ז שמע', time: z.sofZmanShma, look: 'plain' },
-    { label: 'מנחה גדולה', time: z.minchaGedola, look: 'plain' },
-    { label: 'שקיעה', time: z.sunset, look: 'accent' },
+    day.isErevShabbat && { label: 'zman.candle', time: z.candleLighting, look: 'candle' },
+    day.isShabbat && { label: 'zman.havdalah', time: z.havdalah45, look: 'havdalah' },
+    day.isShabbat && { label: 'zman.rabbeinuTam', time: z.havdalah72, look: 'havdalah' },
+    { label: 'zman.sunrise', time: z.sunrise, look: 'accent' },
+    { label: 'zman.shma', time: z.sofZmanShma, look: 'plain' },
+    { label: 'zman.minchaGedola', time: z.minchaGedola, look: 'plain' },
+    { label: 'zman.sunset', time: z.sunset, look: 'accent' },
   ];
   const present = rows.filter((r): r is TimeRow => !!r && !!r.time);
   return present.slice(0, day.isErevShabbat || day.isShabbat ? ROWS_ON_SHABBAT : ROWS_ON_WEEKDAYS);
