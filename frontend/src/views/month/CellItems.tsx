@@ -20,7 +20,7 @@ function UserText({ text }: { text: string }) {
 
 export function HolidayChip({ holiday }: { holiday: Holiday }) {
   return (
-    <span className={`month-line month-chip kind-${holiday.kind || 'other'}`} title={holiday.name}>
+    <span className={`month-line month-chip kind-${holiday.kind || 'other'}`} title={holiday.name} dir="auto">
       {holiday.name}
     </span>
   );
