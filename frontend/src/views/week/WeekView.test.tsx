@@ -161,3 +161,19 @@ describe('WeekView banner', () => {
     expect(screen.getByRole('heading', { name: 'Week view' })).toBeTruthy();
   });
 });
+
+describe('a crowded column', () => {
+  it('counts what it leaves out in a "+N" whose popover lists the whole day', async () => {
+    const notes = ['one', 'two', 'three', 'four'].map((title, i) => note(i + 1, 12, title));
+    const { props } = renderWeek({ notes, t: (key) => (key === 'cell.more' ? '+{n} more' : key) });
+    const more = screen.getByRole('button', { name: '+2 more' });
+    expect(screen.queryByText('three')).toBeNull();
+    await userEvent.click(more);
+    expect(props.onDayClick).not.toHaveBeenCalled();
+    const popover = screen.getByRole('dialog');
+    for (const title of ['one', 'two', 'three', 'four']) expect(within(popover).getByText(title)).toBeTruthy();
+    await userEvent.keyboard('{Escape}');
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(document.activeElement).toBe(more);
+  });
+});

@@ -200,6 +200,9 @@ describe('column items', () => {
     expect(ids(items.notes)).toEqual([1, 2]);
     expect(ids(items.reminders)).toEqual([1, 2, 3]);
     expect(ids(items.strips)).toEqual([1, 2, 3, 4]);
+    // The rest is counted for the column's "+N", and kept whole behind it.
+    expect(items.more).toBe(3 + 2 + 2);
+    expect(ids(items.all.notes)).toEqual([1, 2, 3, 4, 5]);
   });
 
   it('places items by the whole Hebrew date, since a week may span two months', () => {

@@ -25,11 +25,18 @@ function onDate<T extends { hy: number; hm: number; hd: number }>(
   return (items ?? []).filter((i) => sameDate({ year: i.hy, month: i.hm, day: i.hd }, date));
 }
 
-export interface ColumnItems {
+export interface DayItems {
   holidays: Holiday[];
   notes: Note[];
   reminders: Reminder[];
   strips: Bar[];
+}
+
+// What a column lists, and the whole day behind its "+N" (`more` counts what
+// the cuts leave out).
+export interface ColumnItems extends DayItems {
+  all: DayItems;
+  more: number;
 }
 
 export interface PeriodLists {
@@ -40,12 +47,20 @@ export interface PeriodLists {
 
 // The user's items of one day, each kind cut to what a column shows.
 export function columnItems(day: DayInfo, lists: PeriodLists, timeZone: string): ColumnItems {
-  return {
-    holidays: (day.holidays ?? []).slice(0, MAX_HOLIDAYS),
-    notes: onDate(lists.notes, day.jewish).slice(0, MAX_NOTES),
-    reminders: onDate(lists.reminders, day.jewish).slice(0, MAX_REMINDERS),
-    strips: layoutBars(lists.meetings, day.gregorian, { timeZone }).slice(0, MAX_STRIPS),
+  const all: DayItems = {
+    holidays: day.holidays ?? [],
+    notes: onDate(lists.notes, day.jewish),
+    reminders: onDate(lists.reminders, day.jewish),
+    strips: layoutBars(lists.meetings, day.gregorian, { timeZone }),
   };
+  const shown: DayItems = {
+    holidays: all.holidays.slice(0, MAX_HOLIDAYS),
+    notes: all.notes.slice(0, MAX_NOTES),
+    reminders: all.reminders.slice(0, MAX_REMINDERS),
+    strips: all.strips.slice(0, MAX_STRIPS),
+  };
+  const size = (d: DayItems) => d.holidays.length + d.notes.length + d.reminders.length + d.strips.length;
+  return { ...shown, all, more: size(all) - size(shown) };
 }
 
 export type TimeLook = 'candle' | 'havdalah' | 'accent' | 'plain';
