@@ -150,8 +150,7 @@ void serveCall(app::App& a, const httplib::Request& req, httplib::Response& res)
   }
   auto request = tamrivo::json::parseRequest(req.body);
   // Moved in: set_content would copy the whole answer once more.
-  res.body = request ? app::HandleRequest(a, *request)
-                     : tamrivo::json::errorReply(request.error().message);
+  res.body = request ? app::HandleRequest(a, *request) : tamrivo::json::errorReply(request.error());
   res.set_header("Content-Type", "application/json");
 }
 

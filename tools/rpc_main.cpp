@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     auto request = tamrivo::json::parseRequest(line);
-    const std::string reply = request ? app::HandleRequest(*app, *request)
-                                      : tamrivo::json::errorReply(request.error().message);
+    const std::string reply =
+        request ? app::HandleRequest(*app, *request) : tamrivo::json::errorReply(request.error());
     std::cout << reply << '\n' << std::flush;
   }
   app->shutdown();

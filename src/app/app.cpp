@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "common/error_codes.h"
 #include "tray/tray.h"
 
 namespace app {
@@ -69,7 +70,7 @@ void App::startQuitting() { quitting_.store(true); }
 
 Result<std::shared_ptr<store::Store>> App::requireStore() const {
   auto s = store_.load();
-  if (!s) return tamrivo::Fail("store not ready");
+  if (!s) return tamrivo::Fail("store not ready", tamrivo::codes::kStoreUnavailable);
   return s;
 }
 

@@ -21,6 +21,7 @@
 
 #include "app/app.h"
 #include "app/describe.h"
+#include "common/error_codes.h"
 #include "common/json_fields.h"
 #include "common/json_writer.h"
 
@@ -132,16 +133,18 @@ Handler bindMethod(std::string name, Fn fn) {
   return [name = std::move(name), fn](App& app, const json& args) -> Result<std::string> {
     static const json kNoArgs = json::array();
     const json& list = args.is_null() ? kNoArgs : args;
-    if (!list.is_array()) return tamrivo::Fail(name + ": arguments must be a list");
+    if (!list.is_array())
+      return tamrivo::Fail(name + ": arguments must be a list", tamrivo::codes::kBadRequest);
     if (list.size() != sizeof...(Args))
       return tamrivo::Fail(
-          fmt::format("{}: expected {} arguments, got {}", name, sizeof...(Args), list.size()));
+          fmt::format("{}: expected {} arguments, got {}", name, sizeof...(Args), list.size()),
+          tamrivo::codes::kBadRequest);
     std::tuple<detail::DecodedT<Args>...> decoded;
     try {
       decoded =
           detail::decodeArgs<detail::DecodedT<Args>...>(list, std::index_sequence_for<Args...>{});
     } catch (const tamrivo::json::DecodeError& e) {
-      return tamrivo::Fail(fmt::format("{}: {}", name, e.what()));
+      return tamrivo::Fail(fmt::format("{}: {}", name, e.what()), tamrivo::codes::kBadRequest);
     }
     if constexpr (std::is_void_v<R>) {
       std::apply([&](auto&... a) { fn(app, std::move(a)...); }, decoded);

@@ -4,6 +4,7 @@
 
 #include "app/binding.h"
 #include "app/events.h"
+#include "common/error_codes.h"
 #include "common/json_writer.h"
 #include "store/meeting_palette.h"
 
@@ -40,12 +41,14 @@ const MethodTable& methods() {
 
 Result<std::string> DispatchText(App& app, std::string_view method, const nlohmann::json& args) {
   const Handler* h = methods().find(method);
-  if (!h) return tamrivo::Fail("unknown method: " + std::string(method));
+  if (!h)
+    return tamrivo::Fail("unknown method: " + std::string(method), tamrivo::codes::kBadRequest);
   try {
     return (*h)(app, args);
   } catch (const std::exception& e) {
     // A method that throws is a bug; the caller still gets an answer.
-    return tamrivo::Fail(std::string(method) + ": internal error: " + e.what());
+    return tamrivo::Fail(std::string(method) + ": internal error: " + e.what(),
+                         tamrivo::codes::kInternal);
   }
 }
 
@@ -65,13 +68,14 @@ nlohmann::json DescribeMethods() {
 std::string HandleRequest(App& app, const nlohmann::json& request) {
   using tamrivo::json::errorReply;
   if (!request.is_object() || !request.contains("method") || !request["method"].is_string())
-    return errorReply("invalid request: expected {\"method\": text, \"args\": [...]}");
+    return errorReply("invalid request: expected {\"method\": text, \"args\": [...]}",
+                      tamrivo::codes::kBadRequest);
   // The arguments are read in place: copying a tree recurses once per level.
   static const nlohmann::json kNone;
   auto found = request.find("args");
   const nlohmann::json& args = found == request.end() ? kNone : *found;
   auto r = DispatchText(app, request["method"].get_ref<const std::string&>(), args);
-  if (!r) return errorReply(r.error().message, r.error().code);
+  if (!r) return errorReply(r.error());
   return tamrivo::json::resultReply(std::move(*r));
 }
 

@@ -13,6 +13,7 @@
 #include "calendar_export/file_name.h"
 #include "calendar_export/render_options.h"
 #include "common/ascii.h"
+#include "common/error_codes.h"
 #include "common/white_space.h"
 #include "pdf/render.h"
 
@@ -87,10 +88,10 @@ ce::ExportSources App::exportSources() {
 Result<std::string> App::ExportCalendarPDF(std::string view, std::int64_t year, std::int64_t month,
                                            std::int64_t day) {
   const auto which = parseView(view);
-  if (!which) return tamrivo::Fail(kUnknownView);
+  if (!which) return tamrivo::Fail(kUnknownView, tamrivo::codes::kBadRequest);
   shell::Context* shell = ctx_.load();
-  if (!shell) return tamrivo::Fail(kNotReady);
-  if (exporting_.exchange(true)) return tamrivo::Fail(kAlreadyRunning);
+  if (!shell) return tamrivo::Fail(kNotReady, tamrivo::codes::kNotReady);
+  if (exporting_.exchange(true)) return tamrivo::Fail(kAlreadyRunning, tamrivo::codes::kExportBusy);
   ExportRunning running{exporting_};
 
   // Built before the dialog, so a date that has no record is refused before
@@ -117,7 +118,7 @@ Result<std::string> App::ExportCalendarPDF(std::string view, std::int64_t year, 
                          .yes = texts.yes,
                          .no = texts.no,
                          .rightToLeft = texts.rightToLeft}))
-      return tamrivo::Fail(kFileExists);
+      return tamrivo::Fail(kFileExists, tamrivo::codes::kFileExists);
   }
 
   auto bytes = pdf::Render(page->html, ce::ExportRenderOptions(*page));

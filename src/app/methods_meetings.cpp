@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/binding.h"
+#include "common/error_codes.h"
 #include "store/meeting.h"
 #include "store/timestamp.h"
 
@@ -10,13 +11,15 @@ namespace app {
 namespace {
 
 Result<store::Meeting> upsertMeeting(store::Store& st, store::Meeting m) {
-  if (m.title.empty()) return tamrivo::Fail("title required");
+  if (m.title.empty()) return tamrivo::Fail("title required", tamrivo::codes::kTitleRequired);
   auto start = store::parseRfc3339(m.startAt), end = store::parseRfc3339(m.endAt);
-  if (!start || !end) return tamrivo::Fail("invalid start/end time");
-  if (end->instant <= start->instant) return tamrivo::Fail("end must be after start");
+  if (!start || !end) return tamrivo::Fail("invalid start/end time", tamrivo::codes::kInvalidTime);
+  if (end->instant <= start->instant)
+    return tamrivo::Fail("end must be after start", tamrivo::codes::kEndBeforeStart);
   // Empty takes the palette colour of the title.
   if (!m.color.empty() && !store::isMeetingColor(m.color))
-    return tamrivo::Fail("invalid color: expected a hex colour such as #3b82f6");
+    return tamrivo::Fail("invalid color: expected a hex colour such as #3b82f6",
+                         tamrivo::codes::kInvalidColor);
   return st.UpsertMeeting(m);
 }
 

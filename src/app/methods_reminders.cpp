@@ -1,6 +1,7 @@
 // Bound methods over the reminders of the store (the loop uses the store directly).
 
 #include "app/binding.h"
+#include "common/error_codes.h"
 #include "store/timestamp.h"
 
 namespace app {
@@ -13,7 +14,7 @@ Result<store::Reminder> createReminder(store::Store& st, store::Reminder r) {
   // Only a time the store can compare is kept: a reminder whose time cannot be
   // read would never be due.
   auto t = store::parseRfc3339(r.fireAt);
-  if (!t) return tamrivo::Fail("invalid fire time");
+  if (!t) return tamrivo::Fail("invalid fire time", tamrivo::codes::kInvalidTime);
   // Without a Hebrew date the reminder is filed under the date its fireAt text
   // names in its own offset (the UTC date for a "Z" text).
   if (r.hy == 0 || r.hm == 0 || r.hd == 0) {

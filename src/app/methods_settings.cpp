@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/binding.h"
+#include "common/error_codes.h"
 
 namespace app {
 
@@ -28,7 +29,7 @@ cities::City App::GetCity() {
 }
 
 Status App::SetCity(std::string id) {
-  if (!cities::Get(id)) return tamrivo::Fail("unknown city");
+  if (!cities::Get(id)) return tamrivo::Fail("unknown city", tamrivo::codes::kUnknownCity);
   auto st = requireStore();
   if (!st) return std::unexpected(st.error());
   // One key, one statement: a settings save running at the same time keeps

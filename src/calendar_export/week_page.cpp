@@ -34,8 +34,6 @@ std::string dayCellHTML(const hebdate::DayInfo& day, const std::vector<store::No
     cls += name;
   }
   std::string html = R"(<td class=")" + cls + R"("><div class="cell-body">)";
-  if (day.parsha && !day.parsha->he.empty())
-    html += R"(<span class="cal-parsha">)" + Esc(day.parsha->he) + "</span>";
   for (const auto& h : day.holidays)
     if (!h.name.empty())
       html += R"(<span class=")" + std::string(holidayClass(h.kind)) + R"(">)" + Esc(h.name) +
@@ -49,6 +47,17 @@ std::string dayCellHTML(const hebdate::DayInfo& day, const std::vector<store::No
   return html + "</td>";
 }
 
+// The week's portion, printed once in the banner: every day of the week
+// carries it, and seven copies read as seven portions. The Shabbat's wins.
+std::string portionHTML(const std::vector<hebdate::DayInfo>& days) {
+  const hebdate::DayInfo* chosen = nullptr;
+  for (const auto& day : days)
+    if (day.parsha && !day.parsha->he.empty() && (!chosen || day.isShabbat)) chosen = &day;
+  if (!chosen) return {};
+  return R"(<div class="cal-meta"><span class="cal-parsha">פרשת )" + Esc(chosen->parsha->he) +
+         "</span></div>";
+}
+
 }  // namespace
 
 std::string weekDayKey(const hebdate::JewishDate& date) {
@@ -60,7 +69,8 @@ std::string buildWeekPDFHTML(const std::vector<hebdate::DayInfo>& days, const No
   if (days.empty()) return {};
   std::string html =
       R"(<div class="cal-banner"><div class="cal-title">שבוע עברי</div><div class="cal-meta">)" +
-      Esc(days.front().hebrewDateLong) + " – " + Esc(days.back().hebrewDateLong) + "</div></div>";
+      Esc(days.front().hebrewDateLong) + " – " + Esc(days.back().hebrewDateLong) + "</div>" +
+      portionHTML(days) + "</div>";
   html += R"(<table class="week-grid xPdfTable"><thead><tr>)";
   for (const auto& day : days) html += headHTML(day);
   html += "</tr></thead><tbody><tr>";

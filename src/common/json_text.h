@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/error_codes.h"
 #include "common/result.h"
 
 namespace tamrivo::json {
@@ -68,8 +69,8 @@ class DepthCheck : public nlohmann::json_sax<nlohmann::json> {
   detail::DepthCheck check(maxDepth);
   bool wellFormed = nlohmann::json::sax_parse(text, &check, nlohmann::json::input_format_t::json,
                                               /*strict=*/true, /*ignore_comments=*/false);
-  if (check.tooDeep()) return Fail("invalid request: nested too deeply");
-  if (!wellFormed) return Fail("invalid request: not JSON");
+  if (check.tooDeep()) return Fail("invalid request: nested too deeply", codes::kBadRequest);
+  if (!wellFormed) return Fail("invalid request: not JSON", codes::kBadRequest);
   return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 

@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/error_codes.h"
 #include "common/json_text.h"
 #include "common/record_fields.h"
 
@@ -196,10 +197,9 @@ void appendValue(std::string& out, const std::vector<T>& list) {
   out.push_back(']');
 }
 
-// The replies of the transports: {"result": <text>} and {"error": "..."},
-// the latter with the failure's "code" when it has one.
-// A text of its own is wrapped in place when it has the room (toText leaves
-// it), so a large answer is not copied once more.
+// The replies of the transports: {"result": <text>} and
+// {"code": "...", "error": "..."}. A text of its own is wrapped in place when it
+// has the room (toText leaves it), so a large answer is not copied once more.
 inline std::string resultReply(std::string resultText) {
   constexpr std::string_view kOpen = "{\"result\":";
   resultText.reserve(resultText.size() + kOpen.size() + 1);
@@ -208,13 +208,11 @@ inline std::string resultReply(std::string resultText) {
   return resultText;
 }
 
-inline std::string errorReply(std::string_view message, std::string_view code = {}) {
-  std::string out = "{\"error\":";
+inline std::string errorReply(std::string_view message, std::string_view code) {
+  std::string out = "{\"code\":";
+  appendString(out, code.empty() ? std::string_view(codes::kFailed) : code);
+  out += ",\"error\":";
   appendString(out, message);
-  if (!code.empty()) {
-    out += ",\"code\":";
-    appendString(out, code);
-  }
   out.push_back('}');
   return out;
 }
@@ -295,6 +293,8 @@ void appendReleasing(std::string& out, T&& v) {
 }
 
 }  // namespace detail
+
+inline std::string errorReply(const Error& e) { return errorReply(e.message, e.code); }
 
 // The compact JSON text of `v`, with room left for the reply around it.
 template <class T>

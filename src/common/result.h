@@ -6,11 +6,11 @@
 
 namespace tamrivo {
 
-// A failure carries its message text, which callers may read, and where the
-// page translates it, a stable code naming the kind of failure ("" if none).
+// A failure's message text, which the page receives exactly, and its code
+// (common/error_codes.h), by which the page words it for the user.
 struct Error {
   std::string message;
-  std::string code;
+  std::string code = {};
 };
 
 template <class T>
@@ -18,11 +18,7 @@ using Result = std::expected<T, Error>;
 
 using Status = std::expected<void, Error>;
 
-inline std::unexpected<Error> Fail(std::string message) {
-  return std::unexpected<Error>(Error{std::move(message)});
-}
-
-inline std::unexpected<Error> Fail(std::string message, std::string code) {
+inline std::unexpected<Error> Fail(std::string message, std::string code = {}) {
   return std::unexpected<Error>(Error{std::move(message), std::move(code)});
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/callback_guard.h"
+#include "common/error_codes.h"
 #include "common/json_text.h"
 #include "common/json_writer.h"
 #include "shell/gtk_parts.h"
@@ -12,11 +13,11 @@ namespace {
 
 std::string runCall(const CallHandler& handler, const std::string& text) {
   auto request = tamrivo::json::parseRequest(text);
-  if (!request) return tamrivo::json::errorReply(request.error().message);
+  if (!request) return tamrivo::json::errorReply(request.error());
   try {
     return handler(*request);
   } catch (const std::exception& e) {
-    return tamrivo::json::errorReply(e.what());
+    return tamrivo::json::errorReply(e.what(), tamrivo::codes::kInternal);
   }
 }
 

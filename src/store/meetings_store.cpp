@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/error_codes.h"
 #include "common/white_space.h"
 #include "store/instant.h"
 #include "store/listing.h"
@@ -53,7 +54,8 @@ Result<Meeting> Store::UpsertMeeting(const Meeting& m) {
           readMeeting, m.title, m.body, m.startAt, m.endAt, color, now, m.id);
     });
     if (!row) return std::unexpected(row.error());
-    if (!*row) return tamrivo::Fail(fmt::format("meeting not found: {}", m.id));
+    if (!*row)
+      return tamrivo::Fail(fmt::format("meeting not found: {}", m.id), tamrivo::codes::kNotFound);
     return (**row)[0];
   }
   Meeting out = m;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/error_codes.h"
 #include "common/white_space.h"
 #include "store/listing.h"
 #include "store/store.h"
@@ -44,7 +45,8 @@ Result<Note> Store::UpsertNote(const Note& n) {
                                  readNote, n.title, n.body, now, n.id);
     });
     if (!row) return std::unexpected(row.error());
-    if (!*row) return tamrivo::Fail(fmt::format("note not found: {}", n.id));
+    if (!*row)
+      return tamrivo::Fail(fmt::format("note not found: {}", n.id), tamrivo::codes::kNotFound);
     return (**row)[0];
   }
   Note out = n;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/error_codes.h"
 #include "common/integer_text.h"
 #include "common/white_space.h"
 #include "store/listing.h"
@@ -87,7 +88,8 @@ Result<Settings> Store::GetSettings(Settings defaults) {
 
 Status Store::SaveSettings(const Settings& s) {
   if (s.candleMin > kMaxCandleMin)
-    return tamrivo::Fail(fmt::format("candleMin must be at most {} minutes", kMaxCandleMin));
+    return tamrivo::Fail(fmt::format("candleMin must be at most {} minutes", kMaxCandleMin),
+                         tamrivo::codes::kInvalidSetting);
   return withConnection([&](sqlite3* db) -> Status {
     auto tx = sql::Transaction::begin(db);
     if (!tx) return std::unexpected(tx.error());

@@ -2,11 +2,17 @@
 
 #include <sqlite3.h>
 
+#include "common/error_codes.h"
+
 namespace store::sql {
 
 tamrivo::Error errorOf(sqlite3* db, int rc) {
   const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  return tamrivo::Error{msg ? msg : sqlite3_errstr(rc)};
+  // Another program holding the file is worth a retry; anything else is not.
+  const int primary = rc & 0xff;
+  const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  return tamrivo::Error{msg ? msg : sqlite3_errstr(rc),
+                        busy ? tamrivo::codes::kStoreBusy : tamrivo::codes::kStoreFailed};
 }
 
 Result<Statement> Statement::prepare(sqlite3* db, std::string_view sql) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/error_codes.h"
 #include "common/result.h"
 #include "store/list.h"
 #include "store/meeting.h"
@@ -95,7 +96,7 @@ class Store {
   template <class F>
   auto withConnection(F&& f) -> decltype(f(static_cast<sqlite3*>(nullptr))) {
     std::lock_guard lock(mu_);
-    if (!db_) return tamrivo::Fail("sql: database is closed");
+    if (!db_) return tamrivo::Fail("sql: database is closed", tamrivo::codes::kStoreUnavailable);
     return f(db_);
   }
 

@@ -167,6 +167,37 @@ TEST_F(DataMethods, MeetingChecksInOrderWithTheirMessages) {
   EXPECT_EQ(blank["color"], "#f59e0b");                        // the palette entry of " "
 }
 
+// The page words a failure by its code, so each one a user can meet answers
+// its own beside the unchanged message.
+TEST_F(DataMethods, FailuresAnswerTheirCodeBesideTheMessage) {
+  struct Case {
+    const char* method;
+    json args;
+    const char* code;
+  };
+  const json noLength = {{"title", "m"},
+                         {"startAt", "2025-03-09T10:00:00.000Z"},
+                         {"endAt", "2025-03-09T10:00:00.000Z"}};
+  for (const auto& c : std::vector<Case>{
+           {"UpsertMeeting", {{{"title", ""}}}, "title-required"},
+           {"UpsertMeeting", {{{"title", "m"}, {"startAt", "x"}, {"endAt", "y"}}}, "invalid-time"},
+           {"UpsertMeeting", json::array({noLength}), "end-before-start"},
+           {"CreateReminder", {{{"title", "r"}, {"fireAt", "tomorrow"}}}, "invalid-time"},
+           {"UpsertNote", {{{"id", 42}, {"hy", 5785}, {"hm", 1}, {"hd", 1}}}, "not-found"},
+           {"DeleteMeeting", {"one"}, "bad-request"},
+           {"NoSuchMethod", json::array(), "bad-request"},
+           {"SetCity", {"atlantis"}, "unknown-city"},
+           {"SaveSettings", {{{"candleMin", 500}}}, "invalid-setting"},
+       }) {
+    auto reply = json::parse(app::HandleRequest(*app, {{"method", c.method}, {"args", c.args}}));
+    EXPECT_EQ(reply.value("code", ""), c.code) << c.method << " " << c.args.dump();
+    EXPECT_TRUE(reply["error"].is_string());
+  }
+  ASSERT_TRUE(app->store()->Close());
+  auto closed = json::parse(app::HandleRequest(*app, {{"method", "ListAllNotes"}}));
+  EXPECT_EQ(closed["code"], "store-unavailable") << closed.dump();
+}
+
 class MeetingWindows : public DataMethods {
  protected:
   void meeting(const char* title, const char* start, const char* end) {

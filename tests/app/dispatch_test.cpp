@@ -187,7 +187,7 @@ TEST(Requests, AnswerResultOrError) {
   EXPECT_TRUE(
       json::parse(app::HandleRequest(*app, {{"method", "GetSettings"}})).contains("result"));
   EXPECT_EQ(app::HandleRequest(*app, {{"method", "X"}, {"args", json::array()}}),
-            R"({"error":"unknown method: X"})");
+            R"({"code":"bad-request","error":"unknown method: X"})");
   EXPECT_TRUE(json::parse(app::HandleRequest(*app, json::array())).contains("error"));
 }
 

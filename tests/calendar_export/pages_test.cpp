@@ -177,17 +177,22 @@ TEST(WeekPage, BannerHeadsAndCells) {
 
   EXPECT_TRUE(html.starts_with(
       R"(<div class="cal-banner"><div class="cal-title">שבוע עברי</div>)"
-      R"(<div class="cal-meta">יום 0 8 – יום 6 14</div></div><table class="week-grid xPdfTable">)"
+      R"(<div class="cal-meta">יום 0 8 – יום 6 14</div>)"
+      R"(<div class="cal-meta"><span class="cal-parsha">פרשת נָשֹׂא</span></div></div>)"
+      R"(<table class="week-grid xPdfTable">)"
       R"(<thead><tr><th class="head">ראשון<br>8 <span class="cal-greg">7/6</span></th>)"));
   EXPECT_NE(
       html.find(
           R"(<th class="head head-shabbat">שבת<br>14 <span class="cal-greg">13/6</span></th></tr></thead>)"),
       std::string::npos);
   EXPECT_EQ(count(html, "head-shabbat"), 1u);
-  // Monday: the portion and all five holidays, four meetings, four places for notes.
-  EXPECT_NE(html.find(R"(<td class=""><div class="cell-body"><span class="cal-parsha">נָשֹׂא</span>)"
-                      R"(<span class="cal-hol cal-hol-chag">חג chag</span>)"),
-            std::string::npos);
+  // The portion once, in the banner. Monday: all five holidays, four meetings,
+  // four places for notes.
+  EXPECT_EQ(count(html, "cal-parsha"), 1u);
+  EXPECT_NE(
+      html.find(
+          R"(<td class=""><div class="cell-body"><span class="cal-hol cal-hol-chag">חג chag</span>)"),
+      std::string::npos);
   EXPECT_EQ(count(html, "<span class=\"cal-hol cal-hol-"), 5u);
   EXPECT_EQ(count(html, "cal-meet"), 4u);
   EXPECT_NE(html.find(">" + std::string(35, 'm') + "…</span>"), std::string::npos);

@@ -220,7 +220,11 @@ TEST(Replies, ResultAndErrorAsTheTransportsSendThem) {
   for (std::string message : {"unknown method: X", "bad \"text\"\n",
                               "A\xFF"
                               "B"})
-    EXPECT_EQ(tamrivo::json::errorReply(message), dumpText({{"error", message}}));
+    EXPECT_EQ(tamrivo::json::errorReply(message, "store-busy"),
+              dumpText({{"error", message}, {"code", "store-busy"}}));
+  // A failure nobody gave a code still answers one.
+  EXPECT_EQ(tamrivo::json::errorReply(tamrivo::Error{"x"}),
+            dumpText({{"error", "x"}, {"code", "failed"}}));
 }
 
 }  // namespace

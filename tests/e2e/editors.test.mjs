@@ -62,6 +62,10 @@ async function waitForCount(locator, n) {
 before(async () => {
   session = await openPage();
   page = session.page;
+  // A tall window: the 15th of next month may be a Shabbat with its portion
+  // and two holidays, and its cell must hold the meetings drawn on it rather
+  // than count them in its "+N".
+  await page.setViewportSize({ width: 1280, height: 1300 });
   await countTones(page);
   await page.goto(session.url);
   await monthView().waitFor();
@@ -141,7 +145,8 @@ test('saving a note deleted behind the page shows why, and the editor keeps the 
   await call(page, 'DeleteNote', note.id);
   await edit.getByRole('textbox', { name: 'כותרת' }).fill('עדיין כאן');
   await edit.getByRole('button', { name: 'שמירה' }).click();
-  await edit.getByRole('alert').getByText(`note not found: ${note.id}`).waitFor();
+  // In the page's language, by the failure's code: not the backend's English.
+  await edit.getByRole('alert').getByText('הפריט כבר אינו קיים; ייתכן שנמחק.').waitFor();
   assert.equal(await edit.getByRole('textbox', { name: 'כותרת' }).inputValue(), 'עדיין כאן');
   await edit.getByRole('button', { name: 'ביטול' }).click();
   await edit.waitFor({ state: 'detached' });

@@ -111,6 +111,35 @@ test('a click on the banner hands its link to the shell', async () => {
   await until(opened, 'the open-url line of the headless shell');
 });
 
+// The banner and the notice take some 150 px of the window: the month view
+// fits what is left, with every line in a cell whole, and so does the wide
+// week (the narrow one stacks two rows of full columns, and scrolls).
+test('with the banner and the update notice, the month and the wide week fit the height left to them', async () => {
+  await page.getByRole('status').filter({ hasText: 'גרסה חדשה זמינה' }).waitFor();
+  await page.locator('.ad-banner img').waitFor();
+  for (const width of [1280, 900]) {
+    await page.setViewportSize({ width, height: 860 });
+    for (const [button, view] of [
+      ...(width > 1000 ? [['שבוע', '.week-view']] : []),
+      ['חודש', '.month-view'],
+    ]) {
+      await page.getByRole('button', { name: button, exact: true }).click();
+      await page.locator(`main[aria-busy="false"] ${view}`).waitFor();
+      await page.waitForTimeout(100);
+      const overflow = await page.locator('main').evaluate((m) => m.scrollHeight - m.clientHeight);
+      assert.equal(overflow, 0, `${view} at ${width}: ${overflow}px below the fold`);
+    }
+    const cut = await page.locator('.month-cell__body').evaluateAll((bodies) =>
+      bodies.flatMap((b) => {
+        const box = b.getBoundingClientRect();
+        return [...b.children].filter((c) => c.getBoundingClientRect().bottom > box.bottom + 0.5).map((c) => c.textContent);
+      }),
+    );
+    assert.deepEqual(cut, [], `at ${width}`);
+  }
+  await page.setViewportSize({ width: 1280, height: 860 });
+});
+
 test('the update notice shows the message as text, and once closed stays closed at the next tick', async () => {
   const notice = page.getByRole('status').filter({ hasText: 'גרסה חדשה זמינה' });
   await notice.waitFor();

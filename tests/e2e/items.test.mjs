@@ -127,22 +127,28 @@ test('a text that is no date, or a day the month lacks, is shown and kept, and n
   const before = await monthTitle(5786, 7);
   await titleBecomes(before);
 
+  // The page's own alert, never the browser's box.
+  const dialogs = [];
+  page.on('dialog', (d) => {
+    dialogs.push(d.message());
+    void d.dismiss();
+  });
   for (const [text, message] of [
     ['hello', 'לא ניתן לקרוא את התאריך (לדוגמה 23/09/2025 או ט״ו בשבט תשפ״ז): hello'],
     ['31 Tishrei 5786', 'אין יום כזה בחודש הזה: 31 Tishrei 5786'],
     ['', 'יש להקליד תאריך'],
   ]) {
-    const shown = new Promise((resolve) =>
-      page.once('dialog', (d) => {
-        resolve(d.message());
-        void d.dismiss();
-      }),
-    );
     await jumpInput().fill(text);
     await page.getByRole('button', { name: 'אישור', exact: true }).click();
-    assert.equal(await shown, message);
+    const alert = page.getByRole('alert');
+    await alert.waitFor();
+    // Without a code of its own the failure reads as the general lead, with the backend's words after it.
+    assert.ok((await alert.innerText()).includes(message), await alert.innerText());
+    await alert.getByRole('button', { name: 'סגירה' }).click();
+    await alert.waitFor({ state: 'detached' });
     await settled();
     assert.equal(await jumpInput().inputValue(), text);
     assert.equal(await title().textContent(), before, text);
   }
+  assert.deepEqual(dialogs, []);
 });

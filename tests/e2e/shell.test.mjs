@@ -140,7 +140,7 @@ test('the settings switch the page to English, left to right, and light', async 
   assert.equal(await page.getAttribute('html', 'dir'), 'rtl');
 });
 
-test('notes, reminders and meetings created through the bridge appear in their cells', async () => {
+test('a crowded day shows whole lines and counts the rest in a "+N" that opens the whole day', async () => {
   const today = await call(page, 'Today');
   const info = await call(page, 'GetDayInfo', today.year, today.month, today.day);
   const day = today.day < info.daysInMonth ? today.day : today.day - 1; // the next day is in this month too
@@ -150,16 +150,37 @@ test('notes, reminders and meetings created through the bridge appear in their c
   for (const title of notes) await call(page, 'UpsertNote', { hy: today.year, hm: today.month, hd: day, title });
   await call(page, 'CreateReminder', { title: 'לקנות חלות', fireAt: iso(0, 12, 0), hy: today.year, hm: today.month, hd: day });
   await call(page, 'UpsertMeeting', { title: 'פגישת לילה', startAt: iso(0, 21, 0), endAt: iso(1, 2, 0), color: '#f43f5e' });
+  await call(page, 'UpsertMeeting', { title: 'בוקר', startAt: iso(0, 9, 0), endAt: iso(0, 10, 0), color: '' });
   await page.reload();
   await page.locator('.month-view').waitFor();
 
-  const cell = page.locator('.month-view button', { has: page.getByText('פגישת לילה').first() }).first();
-  await cell.getByText('לקנות חלות').waitFor();
-  // Two of the three notes fit in the cell; the banner counts all three.
-  assert.equal(await cell.getByText(/^(ראשון|שני|שלישי)$/).count(), 2);
+  const cell = page.locator('.month-cell', { has: page.getByText('פגישת לילה').first() }).first();
+  const more = cell.locator('.month-more');
+  await more.waitFor();
+  // Every line is whole, inside the cell's body; what is left out is counted.
+  const lines = await cell.locator('.month-cell__body > *').evaluateAll((els) => {
+    const body = els[0].parentElement.getBoundingClientRect();
+    return els.map((el) => {
+      const r = el.getBoundingClientRect();
+      return { inside: r.top >= body.top - 0.5 && r.bottom <= body.bottom + 0.5, more: el.classList.contains('month-more') };
+    });
+  });
+  assert.ok(lines.every((l) => l.inside), JSON.stringify(lines));
+  const hidden = Number((await more.innerText()).match(/\d+/)[0]);
+  // Two meetings, three notes and a reminder, beside the day's own marks.
+  assert.ok(lines.length - 1 + hidden >= 6, `${lines.length} lines, ${hidden} more`);
+  // The banner counts all three notes.
   assert.match(await page.locator('.month-banner').innerText(), /3/);
+
+  await more.click();
+  const popover = page.getByRole('dialog');
+  for (const text of [...notes, 'לקנות חלות', 'פגישת לילה', 'בוקר']) await popover.getByText(text).waitFor();
+  await popover.getByRole('button', { name: 'שני' }).click({ button: 'right' });
+  await page.getByRole('menu').waitFor();
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
   // The meeting runs past midnight: on the next day it continues.
-  assert.equal(await page.locator('.month-view').getByText('פגישת לילה').count(), 2);
+  assert.equal(await page.locator('.month-view').getByText('פגישת לילה').count() >= 1, true);
   assert.equal(await page.locator('.month-view').getByText('←').count() >= 1, true);
 });
 
@@ -253,4 +274,21 @@ test('icon buttons are named by their tooltips', async () => {
   );
   assert.deepEqual(unnamed, []);
   assert.deepEqual(session.errors, []);
+});
+
+test('the upcoming panel collapses to a strip that holds its toggle, with no sideways scroll', async () => {
+  const hide = page.getByRole('button', { name: 'הסתר פאנל' });
+  await hide.click();
+  const toggle = page.getByRole('button', { name: 'הבא', exact: true });
+  const box = await toggle.boundingBox();
+  const strip = await page.locator('.upcoming-panel').boundingBox();
+  assert.ok(box.x >= strip.x && box.x + box.width <= strip.x + strip.width, `toggle ${box.x}+${box.width} in ${strip.x}+${strip.width}`);
+  const overflow = await page.evaluate(() =>
+    [document.documentElement, document.querySelector('.page-shell'), document.querySelector('.workspace')].map(
+      (el) => el.scrollWidth - el.clientWidth,
+    ),
+  );
+  assert.deepEqual(overflow, [0, 0, 0]);
+  await toggle.click();
+  await hide.waitFor();
 });

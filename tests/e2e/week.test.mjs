@@ -101,7 +101,7 @@ test('a click selects a day and a double click opens it in the day view', async 
   assert.match(await page.locator('.day-view').innerText(), new RegExp(day));
 });
 
-test("the banner names the city in the page's language", async () => {
+test("the banner, the time rows and the feet speak the page's language", async () => {
   const cityPill = () => weekView().locator('.week-pill--city');
   await page.getByRole('button', { name: 'שבוע', exact: true }).click();
   assert.equal((await cityPill().innerText()).trim(), 'ירושלים');
@@ -110,4 +110,13 @@ test("the banner names the city in the page's language", async () => {
   await page.reload();
   await weekView().waitFor();
   assert.equal((await cityPill().innerText()).trim(), 'Jerusalem');
+  await page.getByRole('heading', { name: 'Week view' }).waitFor();
+  const times = await weekView().locator('.week-time__label').allInnerTexts();
+  assert.ok(times.includes('Sunrise') && times.includes('Sunset'), times.join(' '));
+  // Hebrew letters stay in the dates and names only: no label is in Hebrew.
+  const hebrew = /[\u0590-\u05FF]/;
+  assert.deepEqual(times.filter((text) => hebrew.test(text)), []);
+  for (const pill of await weekView().locator('.week-pill--candle, .week-pill--havdalah').allInnerTexts())
+    assert.doesNotMatch(pill, hebrew);
+  assert.doesNotMatch(await weekView().locator('.week-col__foot--erev').innerText(), hebrew);
 });

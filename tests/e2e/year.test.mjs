@@ -100,3 +100,18 @@ test('Space on a focused card selects its month', async () => {
   await page.waitForFunction(() => document.querySelector('.year-card[data-month="5"]')?.classList.contains('is-selected'));
   assert.equal(await page.locator('.year-view').count(), 1, 'still the year view');
 });
+
+test('ArrowDown and ArrowUp move a row of the grid: four months, across the year end', async () => {
+  const selected = () => page.locator('.year-card.is-selected').getAttribute('data-month');
+  // 5784 is leap: four months on from Shvat (11) are Adar I, Adar II, Nisan and Iyar (2).
+  await card(11).getByRole('button').first().focus();
+  await page.keyboard.press(' ');
+  await page.waitForFunction(() => document.querySelector('.year-card.is-selected')?.dataset.month === '11');
+  await page.locator('.year-view').click({ position: { x: 2, y: 2 } });
+  await page.keyboard.press('ArrowDown');
+  await page.waitForFunction(() => document.querySelector('.year-card.is-selected')?.dataset.month === '2');
+  assert.equal(await selected(), '2');
+  await page.keyboard.press('ArrowUp');
+  await page.waitForFunction(() => document.querySelector('.year-card.is-selected')?.dataset.month === '11');
+  assert.equal(await selected(), '11');
+});

@@ -176,7 +176,8 @@ TEST_F(ExportRpc, UnknownViewRefusedAndCancelWritesNothing) {
   auto r = rpc(dir.path(), {"--config-dir", (dir.path() / "cfg").string()},
                {exportRequest("print", 5787, 4, 1), exportRequest("month", 5787, 4, 1)});
   ASSERT_EQ(r.replies.size(), 2u);
-  EXPECT_EQ(r.replies[0], (json{{"error", "ייצוא PDF זמין לתצוגת יום, שבוע, חודש או שנה"}}));
+  EXPECT_EQ(r.replies[0], (json{{"code", "bad-request"},
+                                {"error", "ייצוא PDF זמין לתצוגת יום, שבוע, חודש או שנה"}}));
   EXPECT_EQ(r.replies[1], (json{{"result", ""}}));
   EXPECT_TRUE(r.shellLines.empty()) << r.err;
   EXPECT_TRUE(filesIn(save).empty());
@@ -187,7 +188,7 @@ TEST_F(ExportRpc, ExistingFileReplacedOnlyWithOverwrite) {
   std::ofstream(target) << "old";
   auto refused = rpc(dir.path(), withSaveDir(), {exportRequest("month", 5787, 4, 1)});
   ASSERT_EQ(refused.replies.size(), 1u);
-  EXPECT_EQ(refused.replies[0], (json{{"error", "הקובץ כבר קיים"}}));
+  EXPECT_EQ(refused.replies[0], (json{{"code", "file-exists"}, {"error", "הקובץ כבר קיים"}}));
   EXPECT_EQ(readFile(target), "old");
   ASSERT_EQ(refused.shellLines.size(), 1u) << refused.err;
   EXPECT_EQ(refused.shellLines[0]["shell"], "confirm");
@@ -235,7 +236,7 @@ TEST_F(ExportRpc, ExportsWithoutAStore) {
       rpc(dir.path(), {"--no-store", "--save-dir", save.string()},
           {testsupport::call("ListNotesForMonth", {5787, 4}), exportRequest("month", 5787, 4, 1)});
   ASSERT_EQ(r.replies.size(), 2u);
-  EXPECT_EQ(r.replies[0], (json{{"error", "store not ready"}}));
+  EXPECT_EQ(r.replies[0], (json{{"code", "store-unavailable"}, {"error", "store not ready"}}));
   EXPECT_EQ(r.replies[1], (json{{"result", (save / kMonthFile).string()}}));
   EXPECT_EQ(pageSize(poppler(dir.path(), "pdfinfo", save / kMonthFile)),
             (std::pair<long, long>{842, 595}));

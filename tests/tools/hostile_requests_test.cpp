@@ -47,7 +47,8 @@ TEST(RpcHostile, DeepNestingIsRefusedAndTheNextLineStillAnswers) {
                                        {deeplyNested(), call("GetSettings").dump()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u);
-  EXPECT_EQ(json::parse(run.out[0]), (json{{"error", "invalid request: nested too deeply"}}));
+  EXPECT_EQ(json::parse(run.out[0]),
+            (json{{"code", "bad-request"}, {"error", "invalid request: nested too deeply"}}));
   EXPECT_TRUE(json::parse(run.out[1]).contains("result"));
 }
 
@@ -60,7 +61,8 @@ TEST(RpcHostile, ConfigFolderNameThatIsNotUTF8IsLoggedNotFatal) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u);
   EXPECT_TRUE(json::parse(run.out[0]).contains("result"));
-  EXPECT_EQ(json::parse(run.out[1]), (json{{"error", "store not ready"}}));
+  EXPECT_EQ(json::parse(run.out[1]),
+            (json{{"code", "store-unavailable"}, {"error", "store not ready"}}));
   // The logged line is JSON with the bad byte replaced.
   EXPECT_NE(run.err.find("A\xEF\xBF\xBD"
                          "B"),
@@ -110,7 +112,8 @@ class DevserverHostile : public testing::Test {
 TEST_F(DevserverHostile, DeepNestingIsRefusedAndTheServerKeepsAnswering) {
   auto res = client()->Post("/api/call", deeplyNested(), "application/json");
   ASSERT_TRUE(res);
-  EXPECT_EQ(json::parse(res->body), (json{{"error", "invalid request: nested too deeply"}}));
+  EXPECT_EQ(json::parse(res->body),
+            (json{{"code", "bad-request"}, {"error", "invalid request: nested too deeply"}}));
   EXPECT_TRUE(answers());
 }
 

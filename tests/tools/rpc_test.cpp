@@ -55,7 +55,7 @@ TEST(Rpc, WithoutStoreAnswersBuiltinDefaults) {
   ASSERT_EQ(run.out.size(), 2u);
   EXPECT_EQ(reply(run.out[0])["result"]["theme"], "light");
   EXPECT_EQ(reply(run.out[0])["result"]["defaultView"], "");
-  EXPECT_EQ(reply(run.out[1]), (json{{"error", "store not ready"}}));
+  EXPECT_EQ(reply(run.out[1]), (json{{"code", "store-unavailable"}, {"error", "store not ready"}}));
 }
 
 TEST(Rpc, RejectsUnknownOptions) {
@@ -143,7 +143,8 @@ TEST(Rpc, NotesMeetingsAndEmptyMonthsAsANewUserSeesThem) {
   EXPECT_EQ(note.size(), 11u);
   EXPECT_EQ(reply(run.out[1]), (json{{"result", json::array({note})}}));
   for (int i : {2, 3, 4}) EXPECT_EQ(reply(run.out[i]), (json{{"result", nullptr}})) << i;
-  EXPECT_EQ(reply(run.out[5]), (json{{"error", "end must be after start"}}));
+  EXPECT_EQ(reply(run.out[5]),
+            (json{{"code", "end-before-start"}, {"error", "end must be after start"}}));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ describe('http transport', () => {
   it("rejects with the backend's text, and with a clear message when the answer is no JSON", async () => {
     const replies = [jsonResponse({ error: 'unknown city' }), new Response('oops', { status: 502 })];
     const t = createHttpTransport({ fetch: async () => replies.shift()!, openEvents: fakeEvents().openEvents });
-    await expect(t.call('SaveSettings', [{}])).rejects.toThrowError(new Error('unknown city'));
+    await expect(t.call('SaveSettings', [{}])).rejects.toThrowError(/^unknown city$/);
     await expect(t.call('GetSettings', [])).rejects.toThrowError('devserver answered 502 without JSON');
   });
 

@@ -2,8 +2,15 @@
 // alert or an editor's error line.
 export const messageOf = (err: unknown) => (err instanceof Error ? err.message : '') || String(err);
 
-// The code the backend gave the failure ("jump.noSuchDay"), or ''.
-export function codeOf(err: unknown): string {
-  const code: unknown = err instanceof Error ? (err as Error & { code?: unknown }).code : undefined;
-  return typeof code === 'string' ? code : '';
+// A failure the backend answered: its text, and the stable code the page
+// chooses the user's wording by ('' from a backend that sent none).
+export class BackendError extends Error {
+  constructor(
+    message: string,
+    readonly code: string,
+  ) {
+    super(message);
+  }
 }
+
+export const codeOf = (err: unknown) => (err instanceof BackendError ? err.code : '');

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { codeOf } from './message';
+import { codeOf, messageOf } from './message';
 import { parseReply, settleReply } from './reply';
 
 describe('settleReply', () => {
@@ -11,8 +11,19 @@ describe('settleReply', () => {
     expect(settleReply(reply)).toEqual(expected);
   });
 
-  it("rejects with exactly the backend's text", () => {
-    expect(() => settleReply({ error: 'store not ready' })).toThrowError(new Error('store not ready'));
+  it("rejects with exactly the backend's text, and its code beside it", () => {
+    expect(() => settleReply({ error: 'store not ready' })).toThrowError(/^store not ready$/);
+    const err = (() => {
+      try {
+        settleReply({ error: 'database is locked', code: 'store-busy' });
+      } catch (e) {
+        return e;
+      }
+    })();
+    expect({ message: messageOf(err), code: codeOf(err) }).toEqual({
+      message: 'database is locked',
+      code: 'store-busy',
+    });
   });
 
   it('keeps the failure code beside the text, and none where there is none', () => {

@@ -1,16 +1,15 @@
-// The backend answers every call with {"result": ...} or {"error": "..."}
-// (with a "code" where the page translates the failure). An error becomes a
-// rejection whose Error.message is exactly the backend's text, and whose
-// code, when there is one, rides beside it.
+import { BackendError } from './message';
+
+// The backend answers every call with {"result": ...} or {"error": "...",
+// "code": "..."}. An error becomes a rejection whose message is exactly the
+// backend's text and whose code says which failure it is.
 export function settleReply(reply: unknown): unknown {
   if (reply === null || typeof reply !== 'object') {
     throw new Error('invalid reply from the backend');
   }
   if ('error' in reply) {
-    const { error: message, code } = reply as { error: unknown; code?: unknown };
-    const err = new Error(typeof message === 'string' ? message : String(message));
-    if (typeof code === 'string') throw Object.assign(err, { code });
-    throw err;
+    const { error, code } = reply as { error: unknown; code?: unknown };
+    throw new BackendError(typeof error === 'string' ? error : String(error), typeof code === 'string' ? code : '');
   }
   if (!('result' in reply)) {
     throw new Error('invalid reply from the backend');

@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
+import { BackendError } from '../bridge/message';
 import type { DayInfo, JewishDate, Meeting, Note } from '../bridge';
 import { controllerOn, recordingApi } from '../test/recordingApi';
 
@@ -42,7 +43,7 @@ function backend() {
     UpsertMeeting: upsert(meetings, 'meeting'),
     DeleteNote: (id: number) => void notes.delete(id),
     DeleteMeeting: (id: number) => {
-      if (!meetings.delete(id)) throw new Error('store not ready');
+      if (!meetings.delete(id)) throw new BackendError('store not ready', 'store-unavailable');
     },
     CreateReminder: (r: object) => ({ ...r, id: reminderId++ }),
     JewishToGregorian: () => ({ year: 2026, month: 1, day: 31 }),
@@ -119,7 +120,7 @@ describe('saving a note', () => {
     await c.saveNote();
     expect(state().noteEditor).toMatchObject({
       open: true,
-      error: `note not found: ${note.id}`,
+      error: `«error.unknown» (note not found: ${note.id})`,
       draft: { title: 'b' },
     });
   });
@@ -182,6 +183,10 @@ describe('the meeting editor', () => {
     store.dispatch({ type: 'reminderDraftSet', draft: { title: 'x', fireAt: 'soon' } });
     await c.addReminder();
     expect(alert).toHaveBeenCalledWith('«invalid fire time»');
+    // An empty time says why nothing was added, as a bad one does.
+    store.dispatch({ type: 'reminderDraftSet', draft: { title: 'x', fireAt: '' } });
+    await c.addReminder();
+    expect(alert).toHaveBeenLastCalledWith('«reminder.time.missing»');
     expect([called('UpsertMeeting'), called('CreateReminder')]).toEqual([[], []]);
   });
 
@@ -302,6 +307,8 @@ describe('the context menu', () => {
     });
     expect(state().contextMenu.open).toBe(false);
     expect(state().meetings.map((m) => m.title)).toContain('ישיבה (העתק)');
+    // The upcoming panel shows the copy at once, not at the next load.
+    expect(state().upcomingMeetings.map((m) => m.title)).toContain('ישיבה (העתק)');
   });
 
   it("opens a meeting's day, from its start on the city's calendar", async () => {
@@ -328,7 +335,7 @@ describe('the context menu', () => {
     await c.runMenuAction('delete');
     expect([state().meetings, state().upcomingMeetings]).toEqual([[], []]);
     await c.remove('meeting', 52);
-    expect(alert).toHaveBeenCalledWith('store not ready');
+    expect(alert).toHaveBeenCalledWith('«error.store-unavailable»');
   });
 
   it('opens at the corner of the element when the key, not the pointer, asked', async () => {

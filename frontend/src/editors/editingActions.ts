@@ -1,6 +1,6 @@
 import type { Api, DayInfo, JewishDate, Meeting, Note } from '../bridge';
 import { latest, type Ticket } from '../bridge/latest';
-import { messageOf } from '../bridge/message';
+import { failureText } from '../shell/failureText';
 import { sameDate } from '../calendar/jewishDates';
 import type { Store } from '../state/store';
 import { closedMenu, type ItemKind } from '../state/types';
@@ -27,6 +27,8 @@ export interface EditingDeps {
   log(...args: unknown[]): void;
   // A quiet load of the current view and the upcoming lists.
   reload(): Promise<unknown>;
+  // The upcoming panel's lists again, for a new item that may belong there.
+  refreshUpcoming(): Promise<void>;
   openDate(date: JewishDate): Promise<void>;
   now(): number;
   t(key: string): string;
@@ -95,9 +97,11 @@ export function createEditing(deps: EditingDeps) {
   }
 
   // A stored edit may show in lists the page cannot patch (the upcoming
-  // panel's times, another view's period), so the view loads again, quietly.
+  // panel's times, another view's period), so the view loads again, quietly;
+  // a new item joins its period list directly, and the panel is asked again.
   async function afterSave(existing: boolean): Promise<void> {
     if (existing) await deps.reload();
+    else await deps.refreshUpcoming();
   }
 
   async function saveNote(): Promise<void> {
@@ -110,7 +114,8 @@ export function createEditing(deps: EditingDeps) {
       store.dispatch({ type: 'noteStored', note });
       if (isCurrent('note', opening)) store.dispatch({ type: 'noteEditorClosed' });
     } catch (err) {
-      if (isCurrent('note', opening)) store.dispatch({ type: 'editorFailed', editor: 'note', message: messageOf(err) });
+      if (isCurrent('note', opening))
+        store.dispatch({ type: 'editorFailed', editor: 'note', message: failureText(err, deps.t) });
       return;
     } finally {
       saving.note = false;
@@ -131,7 +136,7 @@ export function createEditing(deps: EditingDeps) {
     try {
       day = await cursorGregorian(cursor);
     } catch (err) {
-      if (opening.isLatest()) deps.alert(messageOf(err));
+      if (opening.isLatest()) deps.alert(failureText(err, deps.t));
       return;
     }
     const times = proposedMeetingTimes(day, wallTimeOf(deps.now(), zone()).hour);
@@ -189,7 +194,7 @@ export function createEditing(deps: EditingDeps) {
       if (isCurrent('meeting', opening)) store.dispatch({ type: 'meetingEditorClosed' });
     } catch (err) {
       if (isCurrent('meeting', opening))
-        store.dispatch({ type: 'editorFailed', editor: 'meeting', message: messageOf(err) });
+        store.dispatch({ type: 'editorFailed', editor: 'meeting', message: failureText(err, deps.t) });
       return;
     } finally {
       saving.meeting = false;
@@ -199,7 +204,9 @@ export function createEditing(deps: EditingDeps) {
 
   async function addReminder(): Promise<void> {
     const draft = state().reminderDraft;
-    if (draft.title === '' || draft.fireAt === '' || saving.reminder) return;
+    if (draft.title === '' || saving.reminder) return;
+    // A time the field could not read reaches here empty too: say so.
+    if (draft.fireAt === '') return deps.alert(deps.t('reminder.time.missing'));
     const record = reminderRecord(draft, state().cursor, zone());
     if (!record) return deps.alert(deps.t('invalid fire time'));
     saving.reminder = true;
@@ -211,10 +218,12 @@ export function createEditing(deps: EditingDeps) {
         store.dispatch({ type: 'reminderDraftSet', draft: { title: '', fireAt: '' } });
       store.dispatch({ type: 'reminderStored', reminder });
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
+      return;
     } finally {
       saving.reminder = false;
     }
+    await deps.refreshUpcoming();
   }
 
   const deleters: Record<ItemKind, (id: number) => Promise<unknown>> = {
@@ -228,7 +237,7 @@ export function createEditing(deps: EditingDeps) {
       await deleters[kind](id);
       store.dispatch({ type: 'itemDeleted', kind, id });
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
     }
   }
 
@@ -244,8 +253,10 @@ export function createEditing(deps: EditingDeps) {
       const meeting = await api.UpsertMeeting(copy);
       store.dispatch({ type: 'meetingStored', meeting });
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
+      return;
     }
+    await deps.refreshUpcoming();
   }
 
   async function goToItemDay(kind: 'note' | 'meeting', item: Note | Meeting): Promise<void> {
@@ -256,7 +267,7 @@ export function createEditing(deps: EditingDeps) {
           : await jewishDateOfStart(item as Meeting);
       if (date) await deps.openDate(date);
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
     }
   }
 

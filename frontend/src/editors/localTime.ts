@@ -28,13 +28,16 @@ export function wallTimeOfInput(value: string): WallTime | null {
   return { year, month, day, hour, minute };
 }
 
+// A Date's text, or '' beyond the years a Date can hold (toISOString throws there).
+const isoOf = (ms: number) => (Number.isFinite(ms) && Math.abs(ms) <= 8.64e15 ? new Date(ms).toISOString() : '');
+
 // The UTC timestamp with milliseconds that the backend stores, or '' when the
 // value is no date and time.
 export function utcStampOfInput(value: string, timeZone: string): string {
   const w = wallTimeOfInput(value);
   if (!w) return '';
   const ms = instantOfWallTime(w, timeZone);
-  return Number.isNaN(ms) ? '' : new Date(ms).toISOString();
+  return isoOf(ms);
 }
 
 // A stored timestamp as an input value in the zone; '' when it does not parse.
@@ -62,7 +65,7 @@ export function shiftStampDays(stamp: string, n: number, timeZone: string): stri
   if (Number.isNaN(ms)) return '';
   const w = wallTimeOf(ms, timeZone);
   const moved = { ...w, ...addDays(w, n) };
-  return new Date(instantOfWallTime(moved, timeZone)).toISOString();
+  return isoOf(instantOfWallTime(moved, timeZone));
 }
 
 // A new meeting's proposed hour: this hour of the city's clock on the given

@@ -239,6 +239,9 @@ describe('the help pages in both languages', () => {
         expect(dialog.querySelectorAll('ul > li')).toHaveLength(16);
       }
       if (item !== 'About') expect(dialog.textContent).toContain(tr('shabbat.notice'));
+      // The License names the publisher the About dialog does, with nothing left to fill.
+      if (item !== 'Help guide') expect(dialog.textContent).toContain('publisher.example');
+      expect(dialog.textContent).not.toContain('{site}');
       await user.click(within(dialog).getAllByRole('button', { name: tr('Close') })[0]);
     }
   });

@@ -151,7 +151,7 @@ export function HelpMenu({ t, openURL, fetchAds, onQuit, publisher = builtPublis
       )}
       {page === 'about' && <AboutDialog t={t} publisher={publisher} onOpen={open} onClose={closePage} />}
       {page === 'help' && <HelpGuideDialog t={t} site={publisher.site} onOpen={open} onClose={closePage} />}
-      {page === 'license' && <LicenseDialog t={t} onClose={closePage} />}
+      {page === 'license' && <LicenseDialog t={t} siteName={publisher.site?.name ?? ''} onClose={closePage} />}
       {page === 'update' && (
         <UpdateDialog t={t} checking={checking} result={result} onOpen={open} onClose={closePage} />
       )}

@@ -5,12 +5,14 @@ import { ShabbatNotice } from './ShabbatNotice';
 
 export interface LicenseDialogProps {
   t: (key: string) => string;
+  // The publisher's site as the About dialog names it, so both name the same one.
+  siteName: string;
   onClose(): void;
 }
 
 const terms = ['license.p1', 'license.p2', 'license.p3', 'license.p4', 'license.p5'] as const;
 
-export function LicenseDialog({ t, onClose }: LicenseDialogProps) {
+export function LicenseDialog({ t, siteName, onClose }: LicenseDialogProps) {
   return (
     <Dialog
       title={t('License')}
@@ -28,7 +30,7 @@ export function LicenseDialog({ t, onClose }: LicenseDialogProps) {
       {terms.map((key) => (
         <p key={key}>{t(key)}</p>
       ))}
-      <p className="text-xs text-muted">{t('license.p6')}</p>
+      <p className="text-xs text-muted">{t('license.p6').replace(' · {site}', siteName ? ` · ${siteName}` : '')}</p>
     </Dialog>
   );
 }

@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { BackendError } from '../bridge/message';
 import { cleanup, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import type { City, Settings } from '../bridge';
@@ -199,11 +200,14 @@ describe('SettingsDialog', () => {
   });
 
   it('a failed save shows its message and keeps the dialog and the copy for another try', async () => {
-    const onSave = vi.fn().mockRejectedValueOnce(new Error('store not ready')).mockResolvedValueOnce(undefined);
+    const onSave = vi
+      .fn()
+      .mockRejectedValueOnce(new BackendError('store not ready', 'store-unavailable'))
+      .mockResolvedValueOnce(undefined);
     const { user, props } = setup({ onSave });
     await user.selectOptions(screen.getByLabelText('Default view'), 'day');
     await user.click(screen.getByRole('button', { name: 'Save' }));
-    expect((await screen.findByRole('alert')).textContent).toBe('store not ready');
+    expect((await screen.findByRole('alert')).textContent).toBe('error.store-unavailable');
     expect(screen.getByRole('dialog', { name: 'Settings' })).toBeTruthy();
     expect((screen.getByLabelText('Default view') as HTMLSelectElement).value).toBe('day');
     expect(props.onClose).not.toHaveBeenCalled();

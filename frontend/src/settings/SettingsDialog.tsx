@@ -3,7 +3,7 @@ import { ChevronDown } from 'lucide-react';
 import type { City, DefaultView, Language, Settings, Theme } from '../bridge';
 import { Dialog } from '../shell/Dialog';
 import { buttonClass } from '../shell/buttons';
-import { messageOf } from '../bridge/message';
+import { failureText } from '../shell/failureText';
 import { CityPicker } from './CityPicker';
 // The failed-save line looks like the editors' one.
 import '../editors/editors.css';
@@ -143,7 +143,7 @@ function SettingsForm({ settings, cities, t, onSave, onClose }: SettingsDialogPr
       await onSave(draft);
     } catch (err) {
       // Nothing was applied; the copy stays for another try.
-      setError(messageOf(err));
+      setError(failureText(err, t));
     } finally {
       setSaving(false);
     }

@@ -98,7 +98,7 @@ describe("the header's city picker", () => {
     const p = setup();
     await p.started();
     await p.c.selectCity('atlantis');
-    expect(p.alert).toHaveBeenCalledExactlyOnceWith('unknown city: atlantis');
+    expect(p.alert).toHaveBeenCalledExactlyOnceWith('error.unknown (unknown city: atlantis)');
     expect(p.store.getState().settings.cityId).toBe('jerusalem');
     expect(p.names()).toEqual(['SetCity']);
   });

@@ -1,11 +1,12 @@
 import type { Api, Settings } from '../bridge';
-import { messageOf } from '../bridge/message';
+import { failureText } from '../shell/failureText';
 import type { Store } from '../state/store';
 
 export interface SettingsActionDeps {
   api: Api;
   store: Store;
   alert(message: string): void;
+  t(key: string): string;
   applySettings(s: Settings): Promise<void>;
   load(): Promise<unknown>;
 }
@@ -27,7 +28,7 @@ export function createSettingsActions(deps: SettingsActionDeps) {
     try {
       await api.SetCity(id);
     } catch (err) {
-      deps.alert(messageOf(err));
+      deps.alert(failureText(err, deps.t));
       return;
     }
     store.dispatch({ type: 'citySet', cityId: id });

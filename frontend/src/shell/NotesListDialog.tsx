@@ -7,10 +7,11 @@ export interface NotesListDialogProps {
   notes: Note[];
   t: (key: string) => string;
   onClose(): void;
+  onOpenDay(note: Note): void;
 }
 
 // The notes of the loaded period, each under its Hebrew date.
-export function NotesListDialog({ notes, t, onClose }: NotesListDialogProps) {
+export function NotesListDialog({ notes, t, onClose, onOpenDay }: NotesListDialogProps) {
   return (
     <Dialog
       title={t('Notes')}
@@ -23,13 +24,20 @@ export function NotesListDialog({ notes, t, onClose }: NotesListDialogProps) {
       ) : (
         <ul className="divide-y divide-border">
           {notes.map((n) => (
-            <li key={n.id} className="py-2">
-              <div className="font-medium page-start" dir="auto">
-                {n.title || t('Untitled')}
-              </div>
-              <div className="text-xs text-muted" dir="ltr">
-                {noteDateText(n)}
-              </div>
+            <li key={n.id}>
+              {/* A row opens its note's day. */}
+              <button
+                type="button"
+                className="block w-full rounded-md px-1 py-2 text-start hover:bg-track"
+                onClick={() => onOpenDay(n)}
+              >
+                <span className="block font-medium page-start [overflow-wrap:anywhere]" dir="auto">
+                  {n.title || t('Untitled')}
+                </span>
+                <span className="block text-xs text-muted" dir="ltr">
+                  {noteDateText(n)}
+                </span>
+              </button>
             </li>
           ))}
         </ul>

@@ -19,10 +19,13 @@ import { monthMaps } from '../views/year/monthMaps';
 import { YearView } from '../views/year/YearView';
 import { createController } from './controller';
 import { Header } from './Header';
+import { failureTextOf } from './failureText';
 import { NotesListDialog } from './NotesListDialog';
+import { PageAlert } from './PageAlert';
 import { toolbarTitle } from './texts';
 import { Toolbar } from './Toolbar';
 import { UpcomingPanel } from './UpcomingPanel';
+import { ViewBoundary } from './ViewBoundary';
 import { useShellEffects } from './useShellEffects';
 import { usePageDrawnReport } from './usePageDrawnReport';
 
@@ -38,7 +41,7 @@ export function PageShell() {
         store,
         applyLanguage: translator.applyLanguage,
         t: translator.t,
-        alert: (m) => window.alert(m),
+        alert: (text) => store.dispatch({ type: 'alertSet', text }),
         log: (...a) => console.error(...a),
         prefersDark: () => window.matchMedia('(prefers-color-scheme: dark)').matches,
         root: document.documentElement,
@@ -64,6 +67,9 @@ export function PageShell() {
   const shownLang = translator.getLang();
   const cityLabel = (shownLang === 'en' ? city?.nameEn : city?.nameHe) || city?.nameEn || '';
   const title = toolbarTitle(s.view, s.dayInfo, s.monthGrid, s.cursor.year, t);
+
+  // What a view is drawn from: when it changes, a view that failed gets another try.
+  const viewKey = `${s.view} ${s.cursor.year}-${s.cursor.month}-${s.cursor.day} ${s.langRevision}`;
 
   const goDay = (date: JewishDate) => void c.openDate(date);
   // A right click on a note or meeting opens its menu.
@@ -101,86 +107,96 @@ export function PageShell() {
         onExport={() => void c.exportPdf()}
         onNotes={() => dispatch({ type: 'notesListSet', open: true })}
       />
+      {s.listsFailure && (
+        <p
+          role="status"
+          className="lists-failure mx-3 mt-2 shrink-0 rounded-lg border border-[var(--chip-tzom)] px-3 py-1.5 text-sm page-start"
+        >
+          {t('notes.unreadable')} {failureTextOf(s.listsFailure, t)}
+        </p>
+      )}
       <div className="workspace flex min-h-0 flex-1">
         <main className="main-area min-w-0 flex-1 overflow-auto p-3" aria-busy={s.loading}>
-          {s.loading ? (
-            <div className="grid h-full place-items-center text-2xl text-muted">…</div>
-          ) : s.view === 'items' ? (
-            <ItemsView
-              notes={s.allNotes}
-              meetings={s.allMeetings}
-              query={s.itemFilter}
-              timeZone={timeZone}
-              t={t}
-              onQuery={(text) => dispatch({ type: 'itemFilterSet', text })}
-              onOpenNote={(note) => void c.openNoteEditor(note)}
-              onOpenMeeting={(m) => void c.openMeetingEditor(m)}
-              onGoDay={goDay}
-              onNoteMenu={noteMenu}
-              onMeetingMenu={meetingMenu}
-            />
-          ) : s.view === 'month' && s.monthGrid ? (
-            <MonthView
-              monthGrid={s.monthGrid}
-              selected={s.cursor}
-              notes={s.notes}
-              reminders={s.reminders}
-              meetings={s.meetings}
-              timeZone={timeZone}
-              t={t}
-              onDayClick={(cell, e) => void c.activateDay(cell, e.detail)}
-              onEditNote={noteMenu}
-              onEditMeeting={meetingMenu}
-            />
-          ) : s.view === 'week' ? (
-            <WeekView
-              weekDays={s.weekDays}
-              selected={s.cursor}
-              reminders={s.reminders}
-              notes={s.notes}
-              meetings={s.meetings}
-              timeZone={timeZone}
-              cityLabel={cityLabel}
-              t={t}
-              onDayClick={(d, e) => void c.activateDay(d, e.detail)}
-              onEditNote={noteMenu}
-              onEditMeeting={meetingMenu}
-            />
-          ) : s.view === 'year' ? (
-            <YearView
-              yearMonths={s.yearMonths}
-              year={s.cursor.year}
-              selectedMonth={s.cursor.month}
-              selectedDay={s.cursor.day}
-              todayMonth={s.today.month}
-              isCurrentYear={s.today.year === s.cursor.year}
-              {...monthMaps(s.notes, s.reminders)}
-              t={t}
-              onMonthClick={(m, e) => void c.activateMonth(m, e.detail)}
-              onDayClick={(d, e) => void c.activateDay(d, e.detail)}
-              onOpenNoteDay={(n) => goDay({ year: n.hy, month: n.hm, day: n.hd })}
-              onEditNote={noteMenu}
-            />
-          ) : s.dayInfo ? (
-            <DayView
-              dayInfo={s.dayInfo}
-              notes={s.notes}
-              reminders={s.reminders}
-              meetings={s.meetings}
-              remDraft={s.reminderDraft}
-              cityLabel={cityLabel}
-              timeZone={timeZone}
-              t={t}
-              onReminderDraft={(draft) => dispatch({ type: 'reminderDraftSet', draft })}
-              onRemoveNote={(id) => void c.remove('note', id)}
-              onAddReminder={() => void c.addReminder()}
-              onRemoveReminder={(id) => void c.remove('reminder', id)}
-              onRemoveMeeting={(id) => void c.remove('meeting', id)}
-              onEditNote={noteMenu}
-              onEditMeeting={meetingMenu}
-              onCreateMeeting={(start, end) => c.openMeetingRange(start, end)}
-            />
-          ) : null}
+          <ViewBoundary resetKey={viewKey} t={t} log={console.error}>
+            {s.loading ? (
+              <div className="grid h-full place-items-center text-2xl text-muted">…</div>
+            ) : s.view === 'items' ? (
+              <ItemsView
+                notes={s.allNotes}
+                meetings={s.allMeetings}
+                query={s.itemFilter}
+                timeZone={timeZone}
+                t={t}
+                onQuery={(text) => dispatch({ type: 'itemFilterSet', text })}
+                onOpenNote={(note) => void c.openNoteEditor(note)}
+                onOpenMeeting={(m) => void c.openMeetingEditor(m)}
+                onGoDay={goDay}
+                onNoteMenu={noteMenu}
+                onMeetingMenu={meetingMenu}
+              />
+            ) : s.view === 'month' && s.monthGrid ? (
+              <MonthView
+                monthGrid={s.monthGrid}
+                selected={s.cursor}
+                notes={s.notes}
+                reminders={s.reminders}
+                meetings={s.meetings}
+                timeZone={timeZone}
+                t={t}
+                onDayClick={(cell, e) => void c.activateDay(cell, e.detail)}
+                onEditNote={noteMenu}
+                onEditMeeting={meetingMenu}
+              />
+            ) : s.view === 'week' ? (
+              <WeekView
+                weekDays={s.weekDays}
+                selected={s.cursor}
+                reminders={s.reminders}
+                notes={s.notes}
+                meetings={s.meetings}
+                timeZone={timeZone}
+                cityLabel={cityLabel}
+                t={t}
+                onDayClick={(d, e) => void c.activateDay(d, e.detail)}
+                onEditNote={noteMenu}
+                onEditMeeting={meetingMenu}
+              />
+            ) : s.view === 'year' ? (
+              <YearView
+                yearMonths={s.yearMonths}
+                year={s.cursor.year}
+                selectedMonth={s.cursor.month}
+                selectedDay={s.cursor.day}
+                todayMonth={s.today.month}
+                isCurrentYear={s.today.year === s.cursor.year}
+                {...monthMaps(s.notes, s.reminders)}
+                t={t}
+                onMonthClick={(m, e) => void c.activateMonth(m, e.detail)}
+                onDayClick={(d, e) => void c.activateDay(d, e.detail)}
+                onOpenNoteDay={(n) => goDay({ year: n.hy, month: n.hm, day: n.hd })}
+                onEditNote={noteMenu}
+              />
+            ) : s.dayInfo ? (
+              <DayView
+                dayInfo={s.dayInfo}
+                notes={s.notes}
+                reminders={s.reminders}
+                meetings={s.meetings}
+                remDraft={s.reminderDraft}
+                cityLabel={cityLabel}
+                timeZone={timeZone}
+                t={t}
+                onReminderDraft={(draft) => dispatch({ type: 'reminderDraftSet', draft })}
+                onRemoveNote={(id) => void c.remove('note', id)}
+                onAddReminder={() => void c.addReminder()}
+                onRemoveReminder={(id) => void c.remove('reminder', id)}
+                onRemoveMeeting={(id) => void c.remove('meeting', id)}
+                onEditNote={noteMenu}
+                onEditMeeting={meetingMenu}
+                onCreateMeeting={(start, end) => c.openMeetingRange(start, end)}
+              />
+            ) : null}
+          </ViewBoundary>
         </main>
         <UpcomingPanel
           reminders={s.upcomingReminders}
@@ -204,7 +220,15 @@ export function PageShell() {
         onClose={() => dispatch({ type: 'settingsDialogSet', open: false })}
       />
       {s.notesListOpen && s.view !== 'day' && (
-        <NotesListDialog notes={s.notes} t={t} onClose={() => dispatch({ type: 'notesListSet', open: false })} />
+        <NotesListDialog
+          notes={s.notes}
+          t={t}
+          onClose={() => dispatch({ type: 'notesListSet', open: false })}
+          onOpenDay={(n) => {
+            dispatch({ type: 'notesListSet', open: false });
+            goDay({ year: n.hy, month: n.hm, day: n.hd });
+          }}
+        />
       )}
       <SearchDialog
         open={s.search.open}
@@ -239,6 +263,7 @@ export function PageShell() {
           onClose={() => dispatch({ type: 'meetingEditorClosed' })}
         />
       )}
+      <PageAlert text={s.alertText} t={t} onDismiss={() => dispatch({ type: 'alertSet', text: '' })} />
       <ContextMenu menu={s.contextMenu} t={t} onAction={(a) => void c.runMenuAction(a)} onClose={c.closeContextMenu} />
     </div>
   );

@@ -85,7 +85,14 @@ export function Toolbar(p: ToolbarProps) {
         </IconButton>
       </div>
 
-      <h2 className="toolbar-title min-w-0 truncate px-1 text-base font-semibold" data-testid="toolbar-title">
+      {/* The title gives way (to an ellipsis, its whole text in the tooltip)
+          before the toolbar takes a second row. */}
+      <h2
+        className="toolbar-title min-w-32 flex-[1_1_8rem] truncate px-1 text-base font-semibold"
+        data-testid="toolbar-title"
+        title={p.title}
+        dir="auto"
+      >
         {p.title}
       </h2>
 
@@ -109,7 +116,7 @@ export function Toolbar(p: ToolbarProps) {
         <form className="flex items-center gap-1.5" onSubmit={submitJump}>
           <input
             type="text"
-            className="field w-52"
+            className="field w-44"
             placeholder={t('Jump to date')}
             aria-label={t('Jump to date')}
             value={p.jumpText}

@@ -1,6 +1,6 @@
 import { Bell, CalendarClock, PanelLeftClose, PanelLeftOpen } from 'lucide-react';
 import type { JewishDate, Meeting, Reminder } from '../bridge';
-import { MEETING_PALETTE } from '../views/common/palette';
+import { meetingColor } from '../views/common/palette';
 import { buttonVariants as button } from './buttons';
 import { upcomingTimeText } from './texts';
 
@@ -22,10 +22,11 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
   const toggleLabel = p.open ? t('Hide panel') : t('Upcoming');
   return (
     <aside
-      className={`upcoming-panel flex shrink-0 flex-col border-s border-border bg-panel ${p.open ? 'w-[15.5rem] max-[1100px]:w-[12.5rem]' : 'w-[2.4rem]'}`}
+      className={`upcoming-panel flex shrink-0 flex-col border-s border-border bg-panel ${p.open ? 'w-[15.5rem] max-[1100px]:w-[12.5rem]' : 'w-[2.75rem]'}`}
       aria-label={t('Upcoming')}
     >
-      <div className="flex items-center gap-2 px-1.5 py-2">
+      {/* Closed, the row is the toggle alone, centred: its padding must not push it out of the strip. */}
+      <div className={`flex items-center gap-2 py-2 ${p.open ? 'px-1.5' : 'justify-center'}`}>
         {p.open && <h2 className="flex-1 px-1.5 text-sm font-semibold">{t('Upcoming')}</h2>}
         <button
           type="button"
@@ -73,10 +74,7 @@ export function UpcomingPanel(p: UpcomingPanelProps) {
               p.meetings.map((m) => (
                 <li key={m.id}>
                   <button type="button" className={rowClass} onClick={() => p.onOpenMeeting(m)}>
-                    <span
-                      className="h-2.5 w-2.5 shrink-0 rounded-full"
-                      style={{ background: m.color || MEETING_PALETTE[0] }}
-                    />
+                    <span className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ background: meetingColor(m) }} />
                     <span className="min-w-0 flex-1 truncate page-start" dir="auto">
                       {m.title}
                     </span>

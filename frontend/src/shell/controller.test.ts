@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from 'vitest';
+import { BackendError } from '../bridge/message';
 import type { Settings } from '../bridge';
 import { setup } from '../test/smallCalendar';
 
@@ -35,8 +36,9 @@ describe('start-up', () => {
 
 describe('PDF export', () => {
   it.each([
-    [new Error('נכשל'), 'נכשל'],
-    ['plain text', 'plain text'],
+    [new BackendError('הקובץ כבר קיים', 'file-exists'), 'error.file-exists'],
+    [new Error('נכשל'), 'PDF export failed (נכשל)'],
+    ['plain text', 'PDF export failed (plain text)'],
     [new Error(''), 'PDF export failed'],
   ])('a failure %# shows an alert', async (failure, text) => {
     const { c, alert } = setup({

@@ -4,6 +4,7 @@ import { createSearch } from '../search/searchActions';
 import { createSettingsActions } from '../settings/settingsActions';
 import type { Store } from '../state/store';
 import { applySettingsToPage } from './applySettings';
+import { failureText } from './failureText';
 import { createJump } from './jump';
 import { createLoading } from './loading';
 import { createNavigation } from './navigation';
@@ -39,9 +40,7 @@ export function createController(deps: ControllerDeps) {
     try {
       await api.ExportCalendarPDF(view, cursor.year, cursor.month, cursor.day);
     } catch (err) {
-      const e = err as { message?: string } | string | undefined;
-      const text = (typeof e === 'object' && e?.message) || (typeof e === 'string' && e) || '';
-      deps.alert(text || deps.t('PDF export failed'));
+      deps.alert(failureText(err, deps.t, 'PDF export failed'));
     }
   }
 
@@ -102,6 +101,7 @@ export function createController(deps: ControllerDeps) {
     alert: deps.alert,
     log: deps.log,
     reload: () => load(true),
+    refreshUpcoming: loading.refreshUpcoming,
     openDate: navigation.openDate,
     now: deps.now ?? Date.now,
     t: deps.t,
@@ -114,7 +114,14 @@ export function createController(deps: ControllerDeps) {
     openNoteEditor: editing.openNoteEditor,
     openMeetingEditor: editing.openMeetingEditor,
   });
-  const settingsActions = createSettingsActions({ api, store, alert: deps.alert, applySettings, load: () => load() });
+  const settingsActions = createSettingsActions({
+    api,
+    store,
+    alert: deps.alert,
+    t: deps.t,
+    applySettings,
+    load: () => load(),
+  });
   const jumping = createJump({
     api,
     store,

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
 import type { Api, DayInfo, JewishDate } from '../bridge';
+import { BackendError } from '../bridge/message';
 import type { Store } from '../state/store';
 import { controllerOn, recordingApi } from '../test/recordingApi';
 import type { Controller } from './controller';
@@ -24,7 +25,7 @@ function backend() {
     Today: () => ({ year: 5786, month: 4, day: 10 }),
     JumpToDate: (text: string) => {
       const a = answers[text];
-      if (Array.isArray(a)) throw Object.assign(new Error(a[0]), a[1] ? { code: a[1] } : {});
+      if (Array.isArray(a)) throw new BackendError(a[0], a[1]);
       return a;
     },
     GetDayInfo: (year: number, month: number, day: number) => {
@@ -57,7 +58,8 @@ describe('the date jump', () => {
     ['31 Tishrei 5786', 'jump.error.noSuchDay: 31 Tishrei 5786'],
     ['hello', 'jump.error.unrecognized: hello'],
     ['', 'jump.error.empty'], // still asked, so the backend's answer is shown
-    ['1 Tishrei 999999999999', 'invalid Hebrew year 999999999999'], // no code: the backend's text
+    // Without a code: the general lead, then the backend's text.
+    ['1 Tishrei 999999999999', 'error.unknown (invalid Hebrew year 999999999999)'],
   ])('%j shows %j and moves nothing', async (text, message) => {
     const { alert, s, names } = await typed(text);
     expect(alert).toHaveBeenCalledWith(message);

@@ -1,5 +1,6 @@
 import type { Api, JewishDate } from '../bridge';
-import { codeOf, messageOf } from '../bridge/message';
+import { failureText } from './failureText';
+import { codeOf } from '../bridge/message';
 import { inItsYear } from '../calendar/jewishDates';
 import type { T } from '../i18n/translator';
 import type { Store } from '../state/store';
@@ -22,11 +23,11 @@ const failureKeys: Record<string, string> = {
   'jump.noSuchDay': 'jump.error.noSuchDay',
 };
 
-// In the user's language with what was typed; a failure without a known code
-// shows the backend's text.
+// In the user's language with what was typed; any other failure is worded as
+// every other call's is.
 export function jumpFailureText(err: unknown, text: string, t: T): string {
-  const key = failureKeys[codeOf(err)];
-  if (key === undefined) return messageOf(err);
+  const key = Object.hasOwn(failureKeys, codeOf(err)) ? failureKeys[codeOf(err)] : undefined;
+  if (key === undefined) return failureText(err, t);
   return text.trim() === '' ? t(key) : `${t(key)}: ${text.trim()}`;
 }
 

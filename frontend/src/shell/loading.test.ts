@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from 'vitest';
 import type { Meeting, MonthGrid } from '../bridge';
+import { BackendError } from '../bridge/message';
 import { day, setup } from '../test/smallCalendar';
 
 describe('loads', () => {
@@ -51,6 +52,29 @@ describe('loads', () => {
     await c.switchView('year');
     expect(store.getState()).toMatchObject({ yearMonths: [], loading: false });
     expect(store.getState().monthGrid?.month).toBe(4);
+  });
+
+  it('draws the month without the personal lists when the store fails, and says why until they read again', async () => {
+    let storeUp = false;
+    const noStore = (list: unknown[]) => () => {
+      if (!storeUp) throw new BackendError('store not ready', 'store-unavailable');
+      return list;
+    };
+    const { c, store } = setup({
+      ListNotesForMonth: noStore([{ id: 1, hd: 3 }]),
+      ListRemindersForMonth: noStore([]),
+      ListMeetingsForJewishMonth: noStore([]),
+    });
+    expect(await c.start()).toBe(true);
+    expect(store.getState()).toMatchObject({
+      view: 'month',
+      monthGrid: { month: 4 },
+      notes: [],
+      listsFailure: { code: 'store-unavailable', message: 'store not ready' },
+    });
+    storeUp = true;
+    await c.load();
+    expect(store.getState()).toMatchObject({ notes: [{ id: 1 }], listsFailure: null });
   });
 
   it('empties both upcoming lists when either fails', async () => {

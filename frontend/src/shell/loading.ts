@@ -2,6 +2,8 @@ import type { Api, DayInfo, JewishDate, Meeting, Reminder, ViewName } from '../b
 import { latest } from '../bridge/latest';
 import type { PeriodData } from '../state/actions';
 import type { Store } from '../state/store';
+import type { Failure } from '../state/types';
+import { codeOf, messageOf } from '../bridge/message';
 
 export interface LoadingDeps {
   api: Api;
@@ -10,6 +12,22 @@ export interface LoadingDeps {
 }
 
 const orEmpty = <T>(list: T[] | null | undefined): T[] => list ?? [];
+
+// The personal lists of one load that failed; the first one's reason is told.
+type Failures = unknown[];
+
+// A personal list that fails leaves the rest of the load standing: the view is
+// drawn without it, and the failure is kept to tell the user.
+function softList<T>(asked: Promise<T[] | null | undefined>, failures: Failures): Promise<T[]> {
+  return asked.then(orEmpty, (err: unknown) => {
+    failures.push(err);
+    return [];
+  });
+}
+
+function failureOf(err: unknown): Failure {
+  return { code: codeOf(err), message: messageOf(err) };
+}
 
 // Meetings of several lists, once each by id; records without one are dropped.
 function uniqueById(lists: Meeting[][]): Meeting[] {
@@ -35,51 +53,49 @@ export function createLoading(deps: LoadingDeps) {
 
   // A period's lists are asked for together: each is one round trip to the
   // backend, which answers them in parallel.
-  async function fetchPeriod(view: ViewName, c: JewishDate): Promise<PeriodData> {
+  async function fetchPeriod(view: ViewName, c: JewishDate, failures: Failures): Promise<PeriodData> {
+    const soft = <T>(asked: Promise<T[] | null | undefined>) => softList(asked, failures);
     switch (view) {
       case 'items': {
-        const [allNotes, allMeetings] = await Promise.all([api.ListAllNotes(), api.ListAllMeetings()]);
-        return { view, allNotes: orEmpty(allNotes), allMeetings: orEmpty(allMeetings) };
+        const [allNotes, allMeetings] = await Promise.all([soft(api.ListAllNotes()), soft(api.ListAllMeetings())]);
+        return { view, allNotes, allMeetings };
       }
       case 'day': {
         const [notes, reminders, meetings] = await Promise.all([
-          api.ListNotesForDay(c.year, c.month, c.day),
-          api.ListRemindersForDay(c.year, c.month, c.day),
-          api.ListMeetingsForJewishDay(c.year, c.month, c.day),
+          soft(api.ListNotesForDay(c.year, c.month, c.day)),
+          soft(api.ListRemindersForDay(c.year, c.month, c.day)),
+          soft(api.ListMeetingsForJewishDay(c.year, c.month, c.day)),
         ]);
-        return { view, notes: orEmpty(notes), reminders: orEmpty(reminders), meetings: orEmpty(meetings) };
+        return { view, notes, reminders, meetings };
       }
       case 'week':
-        return fetchWeek(c);
+        return fetchWeek(c, soft);
       case 'month': {
         const [monthGrid, notes, reminders, meetings] = await Promise.all([
           api.GetMonthGrid(c.year, c.month),
-          api.ListNotesForMonth(c.year, c.month),
-          api.ListRemindersForMonth(c.year, c.month),
-          api.ListMeetingsForJewishMonth(c.year, c.month),
+          soft(api.ListNotesForMonth(c.year, c.month)),
+          soft(api.ListRemindersForMonth(c.year, c.month)),
+          soft(api.ListMeetingsForJewishMonth(c.year, c.month)),
         ]);
-        return { view, monthGrid, notes: orEmpty(notes), reminders: orEmpty(reminders), meetings: orEmpty(meetings) };
+        return { view, monthGrid, notes, reminders, meetings };
       }
       case 'year': {
         const [yearMonths, notes, reminders, meetings] = await Promise.all([
           api.GetYearSummary(c.year),
-          api.ListNotesForYear(c.year),
-          api.ListRemindersForYear(c.year),
-          api.ListMeetingsForJewishYear(c.year),
+          soft(api.ListNotesForYear(c.year)),
+          soft(api.ListRemindersForYear(c.year)),
+          soft(api.ListMeetingsForJewishYear(c.year)),
         ]);
-        return {
-          view,
-          yearMonths: orEmpty(yearMonths),
-          notes: orEmpty(notes),
-          reminders: orEmpty(reminders),
-          meetings: orEmpty(meetings),
-        };
+        return { view, yearMonths: orEmpty(yearMonths), notes, reminders, meetings };
       }
     }
   }
 
   // A week can span two Hebrew months: the lists of each, a meeting once.
-  async function fetchWeek(c: JewishDate): Promise<PeriodData> {
+  async function fetchWeek(
+    c: JewishDate,
+    soft: <T>(asked: Promise<T[] | null | undefined>) => Promise<T[]>,
+  ): Promise<PeriodData> {
     const weekDays = orEmpty(await api.GetWeekDays(c.year, c.month, c.day));
     const months: { year: number; month: number }[] = [];
     for (const d of weekDays) {
@@ -89,15 +105,15 @@ export function createLoading(deps: LoadingDeps) {
     const lists = await Promise.all(
       months.map((m) =>
         Promise.all([
-          api.ListRemindersForMonth(m.year, m.month),
-          api.ListNotesForMonth(m.year, m.month),
-          api.ListMeetingsForJewishMonth(m.year, m.month),
+          soft(api.ListRemindersForMonth(m.year, m.month)),
+          soft(api.ListNotesForMonth(m.year, m.month)),
+          soft(api.ListMeetingsForJewishMonth(m.year, m.month)),
         ]),
       ),
     );
-    const reminders = lists.flatMap(([r]) => orEmpty(r));
-    const notes = lists.flatMap(([, n]) => orEmpty(n));
-    const meetingLists = lists.map(([, , m]) => orEmpty(m));
+    const reminders = lists.flatMap(([r]) => r);
+    const notes = lists.flatMap(([, n]) => n);
+    const meetingLists = lists.map(([, , m]) => m);
     return { view: 'week', weekDays, notes, reminders, meetings: uniqueById(meetingLists) };
   }
 
@@ -119,7 +135,8 @@ export function createLoading(deps: LoadingDeps) {
   // whether the load ran to its end and is still the latest. All are asked
   // for at once and their answers reach the store together, in that order
   // (each await between two dispatches would cost the page a render); once
-  // one fails, the rest are dropped. `known` is a today the caller just asked for.
+  // the day or the period's calendar fails, the rest are dropped (a personal
+  // list that fails only leaves its items out). `known` is a today the caller just asked for.
   async function load(quiet = false, known?: JewishDate): Promise<boolean> {
     const mine = loads.take();
     if (!quiet) store.dispatch({ type: 'loadingSet', loading: true });
@@ -127,7 +144,8 @@ export function createLoading(deps: LoadingDeps) {
     const myDay = days.take();
     const today = known ? Promise.resolve(known) : api.Today();
     const info = api.GetDayInfo(cursor.year, cursor.month, cursor.day);
-    const period = fetchPeriod(view, cursor);
+    const failures: Failures = [];
+    const period = fetchPeriod(view, cursor, failures);
     const upcoming = fetchUpcoming();
     // Answers left unread after a failure must not surface as unhandled.
     for (const p of [today, info, period]) p.catch(() => {});
@@ -152,6 +170,7 @@ export function createLoading(deps: LoadingDeps) {
       }
       if (!mine.isLatest()) return false;
       store.dispatch({ type: 'periodLoaded', data: data! });
+      store.dispatch({ type: 'listsFailureSet', failure: failures.length ? failureOf(failures[0]) : null });
       store.dispatch({ type: 'upcomingLoaded', ...lists! });
       return mine.isLatest();
     } finally {

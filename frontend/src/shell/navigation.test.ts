@@ -46,6 +46,16 @@ describe('moving the cursor', () => {
     expect(store.getState()).toMatchObject({ view: 'day', cursor: { day: 2 } });
   });
 
+  it('moves a row of the year view (four months) across the year end', async () => {
+    const { c, store } = setup({ Today: () => ({ year: 5787, month: 4, day: 12 }) });
+    await c.start();
+    await c.switchView('year');
+    await c.stepMonth(4); // Tammuz → Av, Elul, Tishrei, Cheshvan
+    expect(store.getState().cursor).toEqual({ year: 5788, month: 8, day: 12 });
+    await c.stepMonth(-4);
+    expect(store.getState().cursor).toEqual({ year: 5787, month: 4, day: 12 });
+  });
+
   it('does nothing in the item list', async () => {
     const { c, store, calls } = setup();
     await c.start();

@@ -84,12 +84,20 @@ export function createNavigation(deps: NavigationDeps) {
     }
   }
 
+  // The backend's month step moves one month whatever its size, so a row of
+  // the year view (four months) is four steps.
+  async function monthsAway(from: JewishDate, n: number): Promise<{ year: number; month: number }> {
+    let at = { year: from.year, month: from.month };
+    for (let i = 0; i < Math.abs(n); i++) at = await api.StepMonth(at.year, at.month, Math.sign(n));
+    return at;
+  }
+
   async function stepMonth(n: number): Promise<void> {
     try {
       const { next, day } = await inTurn(async () => {
         const { cursor } = state();
         const day = rememberedDay ?? (cursor.day || 1);
-        const next = await api.StepMonth(cursor.year, cursor.month, n);
+        const next = await monthsAway(cursor, n);
         rememberedDay = day;
         store.dispatch({ type: 'cursorSet', cursor: { year: next.year, month: next.month, day: 1 } });
         return { next, day };

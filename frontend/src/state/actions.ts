@@ -10,7 +10,7 @@ import type {
   ViewName,
   YearMonthSummary,
 } from '../bridge';
-import type { ContextMenuState, ItemKind, MeetingDraft, NoteDraft, SearchState } from './types';
+import type { ContextMenuState, Failure, ItemKind, MeetingDraft, NoteDraft, SearchState } from './types';
 
 // The period lists of one load; which of them a view fills.
 export type PeriodData =
@@ -53,4 +53,8 @@ export type Action =
   | { type: 'meetingStored'; meeting: Meeting }
   | { type: 'reminderStored'; reminder: Reminder }
   | { type: 'itemDeleted'; kind: ItemKind; id: number }
-  | { type: 'contextMenuSet'; menu: ContextMenuState };
+  | { type: 'contextMenuSet'; menu: ContextMenuState }
+  // The page's own alert line ('' hides it).
+  | { type: 'alertSet'; text: string }
+  // Why the last load's personal lists could not be read, or null when they were.
+  | { type: 'listsFailureSet'; failure: Failure | null };

@@ -40,6 +40,10 @@ export function reducer(state: AppState, action: Action): AppState {
       return { ...state, itemFilter: action.text };
     case 'contextMenuSet':
       return { ...state, contextMenu: action.menu };
+    case 'alertSet':
+      return { ...state, alertText: action.text };
+    case 'listsFailureSet':
+      return { ...state, listsFailure: action.failure };
     default:
       return editingReducer(state, action) ?? state;
   }

@@ -40,6 +40,12 @@ export interface ContextMenuState {
   item: Note | Meeting | null;
 }
 
+// A failure the backend answered, as it sent it.
+export interface Failure {
+  code: string;
+  message: string;
+}
+
 export interface SearchState {
   open: boolean;
   query: string;
@@ -80,6 +86,8 @@ export interface AppState {
   contextMenu: ContextMenuState;
   // Raised on every settings application; every translated text depends on it.
   langRevision: number;
+  alertText: string;
+  listsFailure: Failure | null;
 }
 
 export const defaultSettings: Settings = {
@@ -129,4 +137,6 @@ export const initialState: AppState = {
   reminderDraft: { title: '', fireAt: '' },
   contextMenu: closedMenu,
   langRevision: 0,
+  alertText: '',
+  listsFailure: null,
 };

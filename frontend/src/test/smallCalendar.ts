@@ -42,7 +42,8 @@ function backend(overrides: Partial<Record<keyof Api, (...a: never[]) => unknown
       if (d > monthLength(m)) throw new Error('invalid day');
       return day({ year: y, month: m, day: d });
     },
-    StepMonth: (y: number, m: number, n: number) => stepMonth(y, m, n),
+    // As the backend's: one month, whatever the size of the step.
+    StepMonth: (y: number, m: number, n: number) => stepMonth(y, m, Math.sign(n)),
     GetMonthGrid: (y: number, m: number) => ({ year: y, month: m, weeks: [] }) as unknown as MonthGrid,
     GetWeekDays: (y: number, m: number, d: number) => [day({ year: y, month: m, day: d })],
     GetYearSummary: () => null,

@@ -91,6 +91,13 @@ describe('layoutBars input handling', () => {
     }
     expect(meetingColor({ id: 9, color: '#ABCD' })).toBe('#ABCD');
   });
+
+  // A colour written through the bound methods need not be one; drawn as
+  // given, the bar is white text on nothing.
+  it.each(['white', 'red; background: url(x)', '#12345', 'rgb(0,0,0)', '#zzzzzz'])(
+    'falls back to the palette for %j',
+    (color) => expect(meetingColor({ id: 9, color })).toBe('#0ea5e9'),
+  );
 });
 
 describe('layoutBars with a day window of 06:00–23:00', () => {

@@ -50,16 +50,48 @@ function formatterFor(timeZone: string): Intl.DateTimeFormat {
   return f;
 }
 
-// The UTC milliseconds of a wall time read as if it were UTC. Date.UTC maps
-// years 0..99 to 19xx, so the year is set separately.
+// Days since 1970-01-01 of a proleptic Gregorian date, and back, by the
+// era-of-400-years arithmetic: exact for any year, where Date and Intl stop
+// at ±275,760.
+function daysFromCivil(year: number, month: number, day: number): number {
+  const y = month <= 2 ? year - 1 : year;
+  const era = Math.floor(y / 400);
+  const yoe = y - era * 400;
+  const doy = Math.floor((153 * (month + (month > 2 ? -3 : 9)) + 2) / 5) + day - 1;
+  const doe = yoe * 365 + Math.floor(yoe / 4) - Math.floor(yoe / 100) + doy;
+  return era * 146097 + doe - 719468;
+}
+
+function civilFromDays(days: number): CalendarDay {
+  const z = days + 719468;
+  const era = Math.floor(z / 146097);
+  const doe = z - era * 146097;
+  const yoe = Math.floor((doe - Math.floor(doe / 1460) + Math.floor(doe / 36524) - Math.floor(doe / 146096)) / 365);
+  const doy = doe - (365 * yoe + Math.floor(yoe / 4) - Math.floor(yoe / 100));
+  const mp = Math.floor((5 * doy + 2) / 153);
+  const day = doy - Math.floor((153 * mp + 2) / 5) + 1;
+  const month = mp < 10 ? mp + 3 : mp - 9;
+  return { year: yoe + era * 400 + (month <= 2 ? 1 : 0), month, day };
+}
+
+// The UTC milliseconds of a wall time read as if it were UTC.
 function asUtc(w: WallTime): number {
-  const d = new Date(0);
-  d.setUTCFullYear(w.year, w.month - 1, w.day);
-  d.setUTCHours(w.hour, w.minute, 0, 0);
-  return d.getTime();
+  return (daysFromCivil(w.year, w.month, w.day) * 24 + w.hour) * 60 * MINUTE_MS + w.minute * MINUTE_MS;
+}
+
+// The instants Date (and so Intl) can hold.
+const MAX_DATE_MS = 8.64e15;
+
+// Outside them no zone has rules, so the wall time is UTC's.
+function utcWallTime(instant: number): WallTime {
+  const days = Math.floor(instant / DAY_MS);
+  const minutes = Math.floor((instant - days * DAY_MS) / MINUTE_MS);
+  return { ...civilFromDays(days), hour: Math.floor(minutes / 60), minute: minutes % 60 };
 }
 
 export function wallTimeOf(instant: number, timeZone: string): WallTime {
+  if (!Number.isFinite(instant)) return { year: 0, month: 0, day: 0, hour: 0, minute: 0 };
+  if (Math.abs(instant) > MAX_DATE_MS) return utcWallTime(instant);
   const parts = formatterFor(timeZone).formatToParts(new Date(instant));
   const w: WallTime = { year: 0, month: 0, day: 0, hour: 0, minute: 0 };
   let bc = false;
@@ -121,9 +153,7 @@ export function startOfDay(day: CalendarDay, timeZone: string): number {
 
 // The calendar day n days after the given one (proleptic Gregorian).
 export function addDays(day: CalendarDay, n: number): CalendarDay {
-  const d = new Date(0);
-  d.setUTCFullYear(day.year, day.month - 1, day.day + n);
-  return { year: d.getUTCFullYear(), month: d.getUTCMonth() + 1, day: d.getUTCDate() };
+  return civilFromDays(daysFromCivil(day.year, day.month, day.day) + n);
 }
 
 const pad2 = (n: number) => String(n).padStart(2, '0');

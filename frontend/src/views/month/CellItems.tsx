@@ -2,19 +2,10 @@ import type { CSSProperties, MouseEvent } from 'react';
 import { Bell, Flame, Star, StickyNote, Sunrise, Sunset } from 'lucide-react';
 import type { Holiday, Note, Reminder } from '../../bridge';
 import type { Bar } from '../common/barLayout';
+import { onRightClick, openMenuOnKey } from '../day/itemMenu';
 import type { CellFoot as Foot } from './cellContent';
 
 type Translate = (key: string) => string;
-
-// The shell opens its own context menu at the pointer; the cell must not see
-// the click either.
-function onRightClick<T>(item: T, handler: (item: T, event: MouseEvent) => void) {
-  return (event: MouseEvent) => {
-    event.preventDefault();
-    event.stopPropagation();
-    handler(item, event);
-  };
-}
 
 // Titles are the user's own text, in either language: dir="auto" lets an
 // English title in the Hebrew interface keep its start and lose its end to the
@@ -29,12 +20,16 @@ function UserText({ text }: { text: string }) {
 
 export function HolidayChip({ holiday }: { holiday: Holiday }) {
   return (
-    <span className={`month-line month-chip kind-${holiday.kind || 'other'}`} title={holiday.name}>
+    <span className={`month-line month-chip kind-${holiday.kind || 'other'}`} title={holiday.name} dir="auto">
       {holiday.name}
     </span>
   );
 }
 
+// Notes and meeting strips are focusable items beside the day's button (a
+// button may hold no other control): a right click, Enter, Space, Shift+F10
+// or the menu key opens their menu; a plain click selects the day as anywhere
+// in the cell.
 export function MeetingStrip({ bar, onEdit }: { bar: Bar; onEdit: (bar: Bar, event: MouseEvent) => void }) {
   const classes = ['month-line', 'month-item', 'month-bar'];
   if (bar.continuesBefore) classes.push('is-continued-before');
@@ -43,8 +38,13 @@ export function MeetingStrip({ bar, onEdit }: { bar: Bar; onEdit: (bar: Bar, eve
     <span
       className={classes.join(' ')}
       style={{ '--bar-color': bar.color } as CSSProperties}
+      role="button"
+      tabIndex={0}
+      aria-haspopup="menu"
+      aria-label={`${bar.title} · ${bar.labelStart}–${bar.labelEnd}`}
       title={`${bar.title} · ${bar.labelStart}–${bar.labelEnd}`}
       onContextMenu={onRightClick(bar, onEdit)}
+      onKeyDown={openMenuOnKey}
     >
       {bar.continuesBefore && <span aria-hidden="true">←</span>}
       <UserText text={bar.title} />
@@ -64,8 +64,13 @@ export function NoteLine({
   return (
     <span
       className="month-line month-item month-item--note"
+      role="button"
+      tabIndex={0}
+      aria-haspopup="menu"
+      aria-label={note.title || t('Untitled')}
       title={note.title || note.body}
       onContextMenu={onRightClick(note, onEdit)}
+      onKeyDown={openMenuOnKey}
     >
       <StickyNote size={11} aria-hidden="true" />
       <UserText text={note.title || t('Untitled')} />

@@ -59,7 +59,7 @@ export function MonthBanner({ monthGrid, reminderCount, noteCount, t }: MonthBan
         ))}
       </p>
       {hasPills && (
-        <ul className="m-0 flex list-none flex-wrap gap-1.5 p-0">
+        <ul className="month-banner__pills m-0 flex list-none flex-wrap gap-1.5 p-0">
           {parshiot.map((name, i) => (
             <li key={`p-${i}`} className="month-pill month-pill--parsha">
               {t('Parasha')}: {name}

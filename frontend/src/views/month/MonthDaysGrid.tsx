@@ -3,7 +3,7 @@ import type { JewishDate, MonthCell, MonthGrid, Note, Reminder } from '../../bri
 import { sameDate } from '../../calendar/jewishDates';
 import type { Bar } from '../common/barLayout';
 import { DayCell } from './DayCell';
-import { dayCellLabel } from './monthText';
+import { dayCellFullLabel, dayCellLabel } from './monthText';
 
 const WEEKDAY_LETTERS = ['א׳', 'ב׳', 'ג׳', 'ד׳', 'ה׳', 'ו׳', 'ש׳'];
 const SHABBAT = 6;
@@ -55,15 +55,21 @@ export function MonthDaysGrid(props: MonthDaysGridProps) {
         <div key={w} className="month-row month-row--week" data-testid="week-row">
           {week.map((cell, d) => {
             const inMonth = cell.inMonth;
+            const date = inMonth ? dayCellLabel(cell, monthGrid.monthNameHe, monthGrid.yearLetters) : '';
+            const bars = inMonth ? barsFor(cell) : NO_ITEMS;
+            const notes = (inMonth && notesByDay.get(cell.jewish.day)) || NO_ITEMS;
+            const reminders = (inMonth && remindersByDay.get(cell.jewish.day)) || NO_ITEMS;
+            const holidays = (cell.holidays ?? []).map((h) => h.name);
             return (
               <DayCell
                 key={d}
                 cell={cell}
-                label={inMonth ? dayCellLabel(cell, monthGrid.monthNameHe, monthGrid.yearLetters) : ''}
+                label={dayCellFullLabel(date, holidays, bars.length + notes.length + reminders.length, t)}
+                title={date}
                 selected={inMonth && sameDate(selected, cell.jewish)}
-                bars={inMonth ? barsFor(cell) : NO_ITEMS}
-                notes={(inMonth && notesByDay.get(cell.jewish.day)) || NO_ITEMS}
-                reminders={(inMonth && remindersByDay.get(cell.jewish.day)) || NO_ITEMS}
+                bars={bars}
+                notes={notes}
+                reminders={reminders}
                 t={t}
                 onClick={onDayClick}
                 onEditNote={onEditNote}

@@ -116,8 +116,10 @@ function renderMonth(over: Partial<MonthViewProps> = {}) {
   return { ...view, props };
 }
 
-// Day cells are named by their date: "d5 טבת תשפ״ז, 5/12/2026".
-const dayCell = (day: number) => screen.getByRole('button', { name: `d${day} טבת תשפ״ז, ${day}/12/2026` });
+// A day's button is named by its date first: "d5 טבת תשפ״ז, 5/12/2026, …".
+const dayButton = (day: number) =>
+  screen.getByRole('button', { name: new RegExp(`^d${day} טבת תשפ״ז, ${day}/12/2026(,|$)`) });
+const dayCell = (day: number) => dayButton(day).closest<HTMLElement>('.month-cell')!;
 const chipsIn = (el: HTMLElement) => Array.from(el.querySelectorAll('[class*="kind-"]')).map((c) => c.textContent);
 
 // --- tests -------------------------------------------------------------------
@@ -133,12 +135,12 @@ describe('MonthView grid shape', () => {
     expect(screen.getAllByTestId('week-row')).toHaveLength(rows);
   });
 
-  it('keeps out-of-month cells disabled, empty and unclickable', async () => {
+  it('keeps out-of-month cells empty, hidden and unclickable', async () => {
     const { container, props } = renderMonth({ monthGrid: makeGrid({ firstWeekday: 2 }) });
-    const outside = container.querySelectorAll<HTMLButtonElement>('button.is-out');
+    const outside = container.querySelectorAll<HTMLElement>('.month-cell.is-out');
     expect(outside).toHaveLength(2 + 4); // two leading, four trailing of 35
     for (const cell of outside) {
-      expect(cell.disabled).toBe(true);
+      expect(cell.getAttribute('aria-hidden')).toBe('true');
       expect(cell.childNodes).toHaveLength(0);
       await userEvent.click(cell);
     }
@@ -185,13 +187,15 @@ describe('MonthView day cell content', () => {
     expect(within(dayCell(3)).getByTitle('Plain').classList.contains('kind-other')).toBe(true);
   });
 
-  it('shows two of three notes on a day while the banner counts every note of the month', () => {
+  it('names a day by its date, holidays and item count; the banner counts every note of the month', () => {
     const notes = [note(1, 7, 'first'), note(2, 7, 'second'), note(3, 7, 'third'), note(4, 9, '', 'body only')];
-    renderMonth({ notes, reminders: [reminder(1, 7, 'call')] });
-    const cell = dayCell(7);
-    expect(within(cell).getByText('first')).toBeTruthy();
-    expect(within(cell).getByText('second')).toBeTruthy();
-    expect(within(cell).queryByText('third')).toBeNull();
+    renderMonth({
+      notes,
+      reminders: [reminder(1, 7, 'call')],
+      monthGrid: makeGrid({ cells: { 7: { holidays: holidays('Chanukah') } } }),
+    });
+    expect(dayButton(7).getAttribute('aria-label')).toBe('d7 טבת תשפ״ז, 7/12/2026, Chanukah, cell.items');
+    expect(within(dayCell(7)).getByText('third')).toBeTruthy();
     // An untitled note reads as such and shows its body as tooltip.
     expect(within(dayCell(9)).getByTitle('body only').textContent).toBe('Untitled');
     expect(screen.getByTestId('month-meta').textContent).toBe('29 days·1–29/12/2026·1·4');
@@ -257,11 +261,81 @@ describe('MonthView interaction', () => {
     const pressed = () => screen.getAllByRole('button', { pressed: true }).map((b) => b.getAttribute('aria-label'));
     expect(pressed()).toEqual(['d14 טבת תשפ״ז, 14/12/2026']);
     expect(dayCell(14).classList.contains('is-selected')).toBe(true);
-    expect(dayCell(10).getAttribute('aria-current')).toBe('date');
+    expect(dayButton(10).getAttribute('aria-current')).toBe('date');
     expect(dayCell(10).classList.contains('is-today')).toBe(true);
 
     rerender(<MonthView {...props} selected={{ year: YEAR, month: MONTH + 1, day: 14 }} />);
     expect(screen.queryAllByRole('button', { pressed: true })).toEqual([]);
+  });
+});
+
+// Cell bodies of a given height in lines: jsdom lays nothing out, so the
+// observer and the height the cell measures are supplied.
+function withCellRoom(lines: number) {
+  const pitch = 0.7 * 1.35 * 16 + 2;
+  vi.stubGlobal(
+    'ResizeObserver',
+    class {
+      observe() {}
+      disconnect() {}
+    },
+  );
+  vi.spyOn(HTMLElement.prototype, 'clientHeight', 'get').mockImplementation(function (this: HTMLElement) {
+    return this.classList.contains('month-cell__body') ? lines * pitch - 2 : 0;
+  });
+}
+
+describe('a crowded day', () => {
+  afterEach(() => {
+    vi.unstubAllGlobals();
+    vi.restoreAllMocks();
+  });
+
+  it('counts what does not fit in a "+N" that opens the whole day, each item with its menu', async () => {
+    withCellRoom(4);
+    const notes = [note(1, 3, 'Dentist'), note(2, 3, 'Plumber')];
+    const meetings = [
+      meeting(5, 'Standup', '2026-12-03T07:00:00Z', '2026-12-03T07:30:00Z'),
+      meeting(6, 'Review', '2026-12-03T09:00:00Z', '2026-12-03T10:00:00Z'),
+    ];
+    const { props } = renderMonth({
+      monthGrid: makeGrid({ cells: { 3: { holidays: holidays('Chanukah') } } }),
+      notes,
+      meetings,
+      reminders: [reminder(7, 3, 'Pills'), reminder(8, 3, 'Call mum')],
+      t: (key) => (key === 'cell.more' ? '+{n} more' : key),
+    });
+    const cell = dayCell(3);
+    // Seven lines in a room of four: three of them and the count of the other four.
+    expect(cell.querySelectorAll('.month-line:not(.month-more)')).toHaveLength(3);
+    const more = within(cell).getByRole('button', { name: '+4 more' });
+    expect(within(cell).queryByText('Pills')).toBeNull();
+
+    await userEvent.click(more);
+    expect(props.onDayClick).not.toHaveBeenCalled();
+    const popover = screen.getByRole('dialog', { name: 'd3 טבת תשפ״ז, 3/12/2026' });
+    for (const text of ['Chanukah', 'Standup', 'Review', 'Dentist', 'Plumber', 'Pills', 'Call mum'])
+      expect(within(popover).getByText(text)).toBeTruthy();
+    within(popover).getByRole('button', { name: 'Plumber' }).focus();
+    await userEvent.keyboard('{Enter}');
+    expect(props.onEditNote).toHaveBeenCalledWith(notes[1], expect.anything());
+
+    await userEvent.keyboard('{Escape}');
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(document.activeElement).toBe(more);
+  });
+
+  it('shows every line with no count when they fit, and counts holidays past the cell limit', () => {
+    withCellRoom(5);
+    renderMonth({
+      monthGrid: makeGrid({
+        cells: { 3: { holidays: holidays('A', 'B', 'C') }, 4: { holidays: holidays('A', 'B', 'C', 'D') } },
+      }),
+      t: (key) => (key === 'cell.more' ? '+{n} more' : key),
+    });
+    expect(within(dayCell(3)).queryByRole('button', { name: /more/ })).toBeNull();
+    expect(chipsIn(dayCell(4))).toEqual(['A', 'B', 'C']);
+    expect(within(dayCell(4)).getByRole('button', { name: '+1 more' })).toBeTruthy();
   });
 });
 

@@ -116,6 +116,7 @@ describe('the month cell rules shared with the printed month', () => {
       <DayCell
         cell={cell}
         label=""
+        title=""
         selected={false}
         bars={times(row.meetings).map(bar)}
         notes={notes}

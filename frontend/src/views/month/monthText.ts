@@ -28,3 +28,15 @@ export function dayCellLabel(cell: MonthCell, monthNameHe: string, yearLetters: 
   const g = cell.gregorian;
   return present(g) ? `${hebrew}, ${g.day}/${g.month}/${g.year}` : hebrew;
 }
+
+// "+2 more": the lines a crowded cell leaves to its popover.
+export function moreText(n: number, t: (key: string) => string): string {
+  return t('cell.more').replace('{n}', String(n));
+}
+
+// A day cell's whole accessible name: its date, its holidays, and how many
+// notes, reminders and meetings it holds.
+export function dayCellFullLabel(date: string, holidays: string[], items: number, t: (key: string) => string): string {
+  const count = items === 1 ? t('cell.items.one') : t('cell.items').replace('{n}', String(items));
+  return [date, ...holidays, ...(items > 0 ? [count] : [])].join(', ');
+}

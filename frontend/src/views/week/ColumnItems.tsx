@@ -19,7 +19,7 @@ function UserText({ text }: { text: string }) {
 
 export function HolidayChip({ holiday }: { holiday: Holiday }) {
   return (
-    <span className={`week-line week-chip kind-${holiday.kind || 'other'}`} title={holiday.name}>
+    <span className={`week-line week-chip kind-${holiday.kind || 'other'}`} title={holiday.name} dir="auto">
       {holiday.name}
     </span>
   );

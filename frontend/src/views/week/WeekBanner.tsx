@@ -8,8 +8,8 @@ function Pill({ pill, t }: { pill: BannerPill; t: Translate }) {
   switch (pill.kind) {
     case 'candle':
       return (
-        <li className="week-pill week-pill--candle" dir="rtl">
-          <Flame size={12} aria-hidden="true" /> כניסת שבת <span className="week-pill__time">{pill.time}</span>
+        <li className="week-pill week-pill--candle">
+          <Flame size={12} aria-hidden="true" /> {t('zman.candle')} <span className="week-pill__time">{pill.time}</span>
         </li>
       );
     case 'parsha':
@@ -20,8 +20,9 @@ function Pill({ pill, t }: { pill: BannerPill; t: Translate }) {
       );
     case 'havdalah':
       return (
-        <li className="week-pill week-pill--havdalah" dir="rtl">
-          <Star size={12} aria-hidden="true" /> יציאת שבת <span className="week-pill__time">{pill.time}</span>
+        <li className="week-pill week-pill--havdalah">
+          <Star size={12} aria-hidden="true" /> {t('zman.havdalah')}{' '}
+          <span className="week-pill__time">{pill.time}</span>
         </li>
       );
     case 'city':
@@ -38,9 +39,7 @@ export function WeekBanner({ weekDays, cityLabel, t }: { weekDays: DayInfo[]; ci
   const pills = bannerPills(weekDays, cityLabel);
   return (
     <header className="week-banner">
-      <h2 className="week-banner__title">
-        <span dir="rtl">תצוגה שבועית</span>
-      </h2>
+      <h2 className="week-banner__title">{t('Week view')}</h2>
       {pills.length > 0 && (
         <ul className="week-banner__pills" data-testid="week-pills">
           {pills.map((pill) => (

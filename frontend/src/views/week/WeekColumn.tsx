@@ -1,9 +1,11 @@
-import type { MouseEvent } from 'react';
+import { useState, type MouseEvent, type ReactNode } from 'react';
 import type { DayInfo, Meeting, Note } from '../../bridge';
 import type { Bar } from '../common/barLayout';
+import { Popover } from '../common/Popover';
+import { moreText } from '../month/monthText';
 import { HolidayChip, MeetingStrip, NoteChip, ReminderChip } from './ColumnItems';
 import { ColumnFoot, TimeRows } from './TimeRows';
-import { columnClassName, columnFoot, columnLabel, timeRows, type ColumnItems } from './weekContent';
+import { columnClassName, columnFoot, columnLabel, timeRows, type ColumnItems, type DayItems } from './weekContent';
 
 type Translate = (key: string) => string;
 
@@ -44,43 +46,79 @@ function ColumnHead({ day, selected }: { day: DayInfo; selected: boolean }) {
   );
 }
 
-export function WeekColumn({ day, selected, items, t, onDayClick, onEditNote, onEditMeeting }: WeekColumnProps) {
+// A column's lines of the day's marks and items, in their order.
+function dayLines(day: DayInfo, items: DayItems, p: WeekColumnProps): ReactNode[] {
+  const { t } = p;
   const portion = day.isShabbat ? day.parsha?.he : '';
+  const lines: ReactNode[] = [];
+  if (portion)
+    lines.push(
+      <span key="portion" className="week-portion" dir="rtl" title={portion}>
+        {portion}
+      </span>,
+    );
+  items.holidays.forEach((h, i) => lines.push(<HolidayChip key={`h-${h.id}-${i}`} holiday={h} />));
+  if (day.omer?.day)
+    lines.push(
+      <span key="omer" className="week-line week-line--omer" title={day.omer.text}>
+        {t('Omer')} {day.omer.day}
+      </span>,
+    );
+  if (day.chanukahDay > 0)
+    lines.push(
+      <span key="chanukah" className="week-line week-line--chanukah">
+        {t('Chanukah candle')} {day.chanukahDay}
+      </span>,
+    );
+  items.notes.forEach((note) => lines.push(<NoteChip key={`n-${note.id}`} note={note} t={t} onEdit={p.onEditNote} />));
+  items.reminders.forEach((r) => lines.push(<ReminderChip key={`r-${r.id}`} reminder={r} />));
+  items.strips.forEach((bar, i) =>
+    lines.push(<MeetingStrip key={`b-${bar.id}-${i}`} bar={bar} onEdit={p.onEditMeeting} />),
+  );
+  return lines;
+}
+
+export function WeekColumn(props: WeekColumnProps) {
+  const { day, selected, items, t, onDayClick } = props;
   const foot = columnFoot(day);
+  // The "+N" whose popover is open, or null.
+  const [opener, setOpener] = useState<HTMLElement | null>(null);
   return (
     <div className={columnClassName(day, selected)} data-testid="week-col" onClick={(e) => onDayClick(day, e)}>
       <ColumnHead day={day} selected={selected} />
       <div className="week-col__body">
-        {portion && (
-          <span className="week-portion" dir="rtl" title={portion}>
-            {portion}
-          </span>
+        {dayLines(day, items, props)}
+        {items.more > 0 && (
+          <button
+            type="button"
+            className="week-line week-more"
+            aria-haspopup="dialog"
+            aria-expanded={opener !== null}
+            onClick={(e) => {
+              e.stopPropagation();
+              const button = e.currentTarget;
+              setOpener((o) => (o ? null : button));
+            }}
+          >
+            {moreText(items.more, t)}
+          </button>
         )}
-        {items.holidays.map((h, i) => (
-          <HolidayChip key={`${h.id}-${i}`} holiday={h} />
-        ))}
-        {day.omer?.day ? (
-          <span className="week-line week-line--omer" title={day.omer.text}>
-            {t('Omer')} {day.omer.day}
-          </span>
-        ) : null}
-        {day.chanukahDay > 0 && (
-          <span className="week-line week-line--chanukah">
-            {t('Chanukah candle')} {day.chanukahDay}
-          </span>
-        )}
-        {items.notes.map((note) => (
-          <NoteChip key={note.id} note={note} t={t} onEdit={onEditNote} />
-        ))}
-        {items.reminders.map((r) => (
-          <ReminderChip key={r.id} reminder={r} />
-        ))}
-        {items.strips.map((bar, i) => (
-          <MeetingStrip key={`${bar.id}-${i}`} bar={bar} onEdit={onEditMeeting} />
-        ))}
-        <TimeRows rows={timeRows(day)} />
+        <TimeRows rows={timeRows(day)} t={t} />
       </div>
-      {foot && <ColumnFoot foot={foot} />}
+      {foot && <ColumnFoot foot={foot} t={t} />}
+      {opener && items.more > 0 && (
+        <Popover
+          anchor={opener}
+          opener=".week-more"
+          look="month-popover"
+          className="week-view"
+          title={<span dir="rtl">{columnLabel(day)}</span>}
+          closeLabel={t('Close')}
+          onClose={() => setOpener(null)}
+        >
+          <div className="month-popover__lines">{dayLines(day, items.all, props)}</div>
+        </Popover>
+      )}
     </div>
   );
 }

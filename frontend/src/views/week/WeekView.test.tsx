@@ -128,7 +128,7 @@ describe('WeekView columns', () => {
 
   it('selects a day on a click anywhere in its column', async () => {
     const { props } = renderWeek();
-    await userEvent.click(within(column('שישי')).getByText('כניסת שבת'));
+    await userEvent.click(within(column('שישי')).getByText('zman.candle'));
     expect(props.onDayClick).toHaveBeenCalledWith(props.weekDays[5], expect.anything());
   });
 });
@@ -158,6 +158,22 @@ describe('WeekView banner', () => {
     renderWeek({ weekDays: Array.from({ length: 7 }, (_, i) => day(i, { zmanim: null })) });
     const pills = within(screen.getByTestId('week-pills')).getAllByRole('listitem');
     expect(pills.map((p) => p.textContent)).toEqual(['Parasha: ויחי']);
-    expect(screen.getByRole('heading', { name: 'תצוגה שבועית' })).toBeTruthy();
+    expect(screen.getByRole('heading', { name: 'Week view' })).toBeTruthy();
+  });
+});
+
+describe('a crowded column', () => {
+  it('counts what it leaves out in a "+N" whose popover lists the whole day', async () => {
+    const notes = ['one', 'two', 'three', 'four'].map((title, i) => note(i + 1, 12, title));
+    const { props } = renderWeek({ notes, t: (key) => (key === 'cell.more' ? '+{n} more' : key) });
+    const more = screen.getByRole('button', { name: '+2 more' });
+    expect(screen.queryByText('three')).toBeNull();
+    await userEvent.click(more);
+    expect(props.onDayClick).not.toHaveBeenCalled();
+    const popover = screen.getByRole('dialog');
+    for (const title of ['one', 'two', 'three', 'four']) expect(within(popover).getByText(title)).toBeTruthy();
+    await userEvent.keyboard('{Escape}');
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(document.activeElement).toBe(more);
   });
 });

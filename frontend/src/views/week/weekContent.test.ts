@@ -64,26 +64,30 @@ const labels = (d: DayInfo) => timeRows(d).map((r) => r.label);
 
 describe('time rows', () => {
   it.each([
-    { name: 'a weekday: four, no Shabbat times', d: day(2), rows: ['הנץ', 'סו״ז שמע', 'מנחה גדולה', 'שקיעה'] },
+    {
+      name: 'a weekday: four, no Shabbat times',
+      d: day(2),
+      rows: ['zman.sunrise', 'zman.shma', 'zman.minchaGedola', 'zman.sunset'],
+    },
     {
       name: 'the eve of Shabbat: candle lighting in front, five',
       d: day(5),
-      rows: ['כניסת שבת', 'הנץ', 'סו״ז שמע', 'מנחה גדולה', 'שקיעה'],
+      rows: ['zman.candle', 'zman.sunrise', 'zman.shma', 'zman.minchaGedola', 'zman.sunset'],
     },
     {
       name: 'Shabbat: both havdalah times, sunset cut',
       d: day(6),
-      rows: ['יציאת שבת', 'רבנו תם', 'הנץ', 'סו״ז שמע', 'מנחה גדולה'],
+      rows: ['zman.havdalah', 'zman.rabbeinuTam', 'zman.sunrise', 'zman.shma', 'zman.minchaGedola'],
     },
     {
       name: 'Shabbat without havdalah times: the cut keeps times that exist',
       d: day(6, { zmanim: zmanim({ havdalah45: '', havdalah72: '' }) }),
-      rows: ['הנץ', 'סו״ז שמע', 'מנחה גדולה', 'שקיעה'],
+      rows: ['zman.sunrise', 'zman.shma', 'zman.minchaGedola', 'zman.sunset'],
     },
     {
       name: 'a weekday with a missing time moves the next one up',
       d: day(1, { zmanim: zmanim({ sunrise: '' }) }),
-      rows: ['סו״ז שמע', 'מנחה גדולה', 'שקיעה'],
+      rows: ['zman.shma', 'zman.minchaGedola', 'zman.sunset'],
     },
     { name: 'no zmanim at all', d: day(2, { zmanim: null }), rows: [] },
   ])('$name', ({ d, rows }) => {
@@ -91,7 +95,7 @@ describe('time rows', () => {
   });
 
   it('carries the time and the look of each row', () => {
-    expect(timeRows(day(5))[0]).toEqual({ label: 'כניסת שבת', time: '16:22', look: 'candle' });
+    expect(timeRows(day(5))[0]).toEqual({ label: 'zman.candle', time: '16:22', look: 'candle' });
     expect(timeRows(day(6)).map((r) => r.look)).toEqual(['havdalah', 'havdalah', 'accent', 'plain', 'plain']);
   });
 });
@@ -196,6 +200,9 @@ describe('column items', () => {
     expect(ids(items.notes)).toEqual([1, 2]);
     expect(ids(items.reminders)).toEqual([1, 2, 3]);
     expect(ids(items.strips)).toEqual([1, 2, 3, 4]);
+    // The rest is counted for the column's "+N", and kept whole behind it.
+    expect(items.more).toBe(3 + 2 + 2);
+    expect(ids(items.all.notes)).toEqual([1, 2, 3, 4, 5]);
   });
 
   it('places items by the whole Hebrew date, since a week may span two months', () => {

@@ -4,7 +4,7 @@ import { layoutBars, type Bar } from '../common/barLayout';
 import { withoutNiqqud } from '../month/monthText';
 
 // What a week column and the banner show, decided apart from how it is drawn.
-// The zmanim labels are the calendar's own Hebrew in both interface languages.
+// A time row's label is a catalogue key, drawn in the interface language.
 
 // Each kind of item a column shows at most this many of, so the columns of a
 // busy week keep their times in sight.
@@ -25,11 +25,18 @@ function onDate<T extends { hy: number; hm: number; hd: number }>(
   return (items ?? []).filter((i) => sameDate({ year: i.hy, month: i.hm, day: i.hd }, date));
 }
 
-export interface ColumnItems {
+export interface DayItems {
   holidays: Holiday[];
   notes: Note[];
   reminders: Reminder[];
   strips: Bar[];
+}
+
+// What a column lists, and the whole day behind its "+N" (`more` counts what
+// the cuts leave out).
+export interface ColumnItems extends DayItems {
+  all: DayItems;
+  more: number;
 }
 
 export interface PeriodLists {
@@ -40,12 +47,20 @@ export interface PeriodLists {
 
 // The user's items of one day, each kind cut to what a column shows.
 export function columnItems(day: DayInfo, lists: PeriodLists, timeZone: string): ColumnItems {
-  return {
-    holidays: (day.holidays ?? []).slice(0, MAX_HOLIDAYS),
-    notes: onDate(lists.notes, day.jewish).slice(0, MAX_NOTES),
-    reminders: onDate(lists.reminders, day.jewish).slice(0, MAX_REMINDERS),
-    strips: layoutBars(lists.meetings, day.gregorian, { timeZone }).slice(0, MAX_STRIPS),
+  const all: DayItems = {
+    holidays: day.holidays ?? [],
+    notes: onDate(lists.notes, day.jewish),
+    reminders: onDate(lists.reminders, day.jewish),
+    strips: layoutBars(lists.meetings, day.gregorian, { timeZone }),
   };
+  const shown: DayItems = {
+    holidays: all.holidays.slice(0, MAX_HOLIDAYS),
+    notes: all.notes.slice(0, MAX_NOTES),
+    reminders: all.reminders.slice(0, MAX_REMINDERS),
+    strips: all.strips.slice(0, MAX_STRIPS),
+  };
+  const size = (d: DayItems) => d.holidays.length + d.notes.length + d.reminders.length + d.strips.length;
+  return { ...shown, all, more: size(all) - size(shown) };
 }
 
 export type TimeLook = 'candle' | 'havdalah' | 'accent' | 'plain';
@@ -62,13 +77,13 @@ export function timeRows(day: DayInfo): TimeRow[] {
   const z = day.zmanim;
   if (!z) return [];
   const rows: (TimeRow | false)[] = [
-    day.isErevShabbat && { label: 'כניסת שבת', time: z.candleLighting, look: 'candle' },
-    day.isShabbat && { label: 'יציאת שבת', time: z.havdalah45, look: 'havdalah' },
-    day.isShabbat && { label: 'רבנו תם', time: z.havdalah72, look: 'havdalah' },
-    { label: 'הנץ', time: z.sunrise, look: 'accent' },
-    { label: 'סו״ז שמע', time: z.sofZmanShma, look: 'plain' },
-    { label: 'מנחה גדולה', time: z.minchaGedola, look: 'plain' },
-    { label: 'שקיעה', time: z.sunset, look: 'accent' },
+    day.isErevShabbat && { label: 'zman.candle', time: z.candleLighting, look: 'candle' },
+    day.isShabbat && { label: 'zman.havdalah', time: z.havdalah45, look: 'havdalah' },
+    day.isShabbat && { label: 'zman.rabbeinuTam', time: z.havdalah72, look: 'havdalah' },
+    { label: 'zman.sunrise', time: z.sunrise, look: 'accent' },
+    { label: 'zman.shma', time: z.sofZmanShma, look: 'plain' },
+    { label: 'zman.minchaGedola', time: z.minchaGedola, look: 'plain' },
+    { label: 'zman.sunset', time: z.sunset, look: 'accent' },
   ];
   const present = rows.filter((r): r is TimeRow => !!r && !!r.time);
   return present.slice(0, day.isErevShabbat || day.isShabbat ? ROWS_ON_SHABBAT : ROWS_ON_WEEKDAYS);
