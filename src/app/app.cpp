@@ -31,7 +31,11 @@ Status App::openStore() {
   auto dbPath = paths::DBPath(pathsCfg_, options_.configRoot);
   if (!dbPath) return std::unexpected(dbPath.error());
   auto opened = store::Store::Open(*dbPath);
-  if (!opened) return std::unexpected(opened.error());
+  if (!opened) {
+    if (opened.error().code == tamrivo::codes::kStoreNewer)
+      storeRefusal_.store(std::make_shared<const tamrivo::Error>(opened.error()));
+    return std::unexpected(opened.error());
+  }
   store_.store(std::shared_ptr<store::Store>(std::move(*opened)));
   return {};
 }
@@ -70,7 +74,10 @@ void App::startQuitting() { quitting_.store(true); }
 
 Result<std::shared_ptr<store::Store>> App::requireStore() const {
   auto s = store_.load();
-  if (!s) return tamrivo::Fail("store not ready", tamrivo::codes::kStoreUnavailable);
+  if (!s) {
+    if (auto refused = storeRefusal_.load()) return std::unexpected(*refused);
+    return tamrivo::Fail("store not ready", tamrivo::codes::kStoreUnavailable);
+  }
   return s;
 }
 

@@ -200,6 +200,9 @@ class App {
   // program) and read by every call, hence atomics.
   std::atomic<shell::Context*> ctx_{nullptr};
   std::atomic<std::shared_ptr<store::Store>> store_;
+  // Why the store did not open, when the page can tell the user more than
+  // "not ready" (a file from a newer version).
+  std::atomic<std::shared_ptr<const tamrivo::Error>> storeRefusal_;
   tamrivo::StopSignal stopCh_;
   std::atomic<bool> quitting_{false};
   std::jthread reminderThread_;

@@ -12,6 +12,8 @@ inline constexpr const char* kBadRequest = "bad-request";
 inline constexpr const char* kStoreUnavailable = "store-unavailable";
 inline constexpr const char* kStoreBusy = "store-busy";
 inline constexpr const char* kStoreFailed = "store-failed";
+// The file was written by a newer version of the program, and left as it is.
+inline constexpr const char* kStoreNewer = "store-newer";
 inline constexpr const char* kNotFound = "not-found";
 inline constexpr const char* kTitleRequired = "title-required";
 inline constexpr const char* kInvalidTime = "invalid-time";

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "common/error_codes.h"
 #include "store/owner_only.h"
 #include "store/schema.h"
 #include "store/sqlite.h"
@@ -105,7 +106,8 @@ Status Store::migrate() {
       return tamrivo::Fail(
           fmt::format("this calendar was written by a newer Tamrivo (file version {}, this "
                       "version reads up to {}); it is left as it is",
-                      *found, kSchemaVersion));
+                      *found, kSchemaVersion),
+          tamrivo::codes::kStoreNewer);
     auto tx = sql::Transaction::begin(db);
     if (!tx) return std::unexpected(tx.error());
     if (auto s = sql::exec(db, kSchema); !s) return s;

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Table, JumpWords, testing::ValuesIn(kJumpRows));
 // The code reaches the page beside the message, in the reply's text.
 TEST_F(AppWithStore, JumpFailureReplyCarriesItsCode) {
   EXPECT_EQ(app::HandleRequest(*app, {{"method", "JumpToDate"}, {"args", {"31/4/2025"}}}),
-            R"({"error":"no day 31 in April 2025","code":"jump.noSuchDay"})");
+            R"({"code":"jump.noSuchDay","error":"no day 31 in April 2025"})");
 }
 
 struct SearchRow {

@@ -56,7 +56,7 @@ test('a date the jump cannot read is told in an in-page alert that gives the foc
   await page.getByRole('button', { name: 'אישור' }).click();
   const alert = page.getByRole('alert');
   await alert.waitFor();
-  assert.match(await alert.innerText(), /משהו השתבש/);
+  assert.match(await alert.innerText(), /לא ניתן לקרוא את התאריך.*: hello/);
   await page.getByRole('button', { name: 'סגירה' }).click();
   await alert.waitFor({ state: 'detached' });
   assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'אישור');

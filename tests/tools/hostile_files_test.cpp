@@ -151,7 +151,10 @@ TEST(HostileDatabase, NewerVersionIsRefusedAndLeftAsItWas) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u) << run.err;
   EXPECT_TRUE(json::parse(run.out[0]).contains("result")) << run.out[0];
-  EXPECT_EQ(json::parse(run.out[1]), (json{{"error", "store not ready"}}));
+  // The page is told why, by its code, to word it in the user's language.
+  const json refused = json::parse(run.out[1]);
+  EXPECT_EQ(refused.value("code", ""), "store-newer") << refused;
+  EXPECT_NE(refused.value("error", "").find("newer Tamrivo"), std::string::npos) << refused;
   EXPECT_NE(run.err.find("this calendar was written by a newer Tamrivo"), std::string::npos)
       << run.err;
   EXPECT_EQ(readFile(db), before);
@@ -172,7 +175,8 @@ TEST(HostileMeetings, ColourThatIsNoHexColourIsRefused) {
   ASSERT_EQ(run.out.size(), 4u) << run.err;
   for (int i : {0, 1})
     EXPECT_EQ(json::parse(run.out[i]),
-              (json{{"error", "invalid color: expected a hex colour such as #3b82f6"}}));
+              (json{{"code", "invalid-color"},
+                     {"error", "invalid color: expected a hex colour such as #3b82f6"}}));
   const json listed = json::parse(run.out[3]);
   ASSERT_EQ(listed["result"].size(), 1u) << run.out[3];
   EXPECT_EQ(listed["result"][0]["color"], "#a855f7");

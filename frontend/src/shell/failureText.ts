@@ -9,6 +9,7 @@ export const FAILURE_TEXTS: Readonly<Record<string, string>> = {
   'store-unavailable': 'error.store-unavailable',
   'store-busy': 'error.store-busy',
   'store-failed': 'error.store-failed',
+  'store-newer': 'error.store-newer',
   'not-found': 'error.not-found',
   'title-required': 'error.title-required',
   'invalid-time': 'error.invalid-time',
