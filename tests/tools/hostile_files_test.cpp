@@ -176,7 +176,7 @@ TEST(HostileMeetings, ColourThatIsNoHexColourIsRefused) {
   for (int i : {0, 1})
     EXPECT_EQ(json::parse(run.out[i]),
               (json{{"code", "invalid-color"},
-                     {"error", "invalid color: expected a hex colour such as #3b82f6"}}));
+                    {"error", "invalid color: expected a hex colour such as #3b82f6"}}));
   const json listed = json::parse(run.out[3]);
   ASSERT_EQ(listed["result"].size(), 1u) << run.out[3];
   EXPECT_EQ(listed["result"][0]["color"], "#a855f7");
