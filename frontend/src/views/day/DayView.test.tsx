@@ -50,6 +50,7 @@ function dayInfo(over: Partial<DayInfo> = {}): DayInfo {
     hebrewDateLong: '',
     dayLetters: 'י״ד',
     yearLetters: 'תשפ״ז',
+    anniversaries: [],
     isLeapYear: false,
     daysInMonth: 29,
     isShabbat: false,

@@ -26,6 +26,7 @@ function blank(): MonthCell {
     parshaHe: '',
     omerDay: 0,
     chanukahDay: 0,
+    anniversaries: [],
     sunrise: '',
     sunset: '',
     candleLighting: '',
