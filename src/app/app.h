@@ -192,6 +192,7 @@ class App {
   // The reminder loop, run on a thread of its own from start-up to shutdown.
   void reminderLoop();
   bool firedLate(const store::Reminder& r) const;
+  void checkAnniversaryReminders(store::Store& s, shell::Context& c);
   notify::Content reminderNotification(const store::Reminder& r, std::string_view language,
                                        bool late);
   void openDay(const hebdate::JewishDate& day, std::string_view activationToken);

@@ -14,7 +14,7 @@ namespace store {
 namespace {
 
 constexpr const char* kColumns =
-    "id,kind,name,hy,hm,hd,adar_rule,remind_days_before,note,created_at,updated_at";
+    "id,kind,name,hy,hm,hd,adar_rule,remind_days_before,note,created_at,updated_at,reminded_for";
 
 Anniversary readAnniversary(const sql::Statement& st) {
   return Anniversary{.id = st.int64(0),
@@ -27,7 +27,8 @@ Anniversary readAnniversary(const sql::Statement& st) {
                      .remindDaysBefore = st.int64(7),
                      .note = st.text(8),
                      .createdAt = st.text(9),
-                     .updatedAt = st.text(10)};
+                     .updatedAt = st.text(10),
+                     .remindedFor = st.text(11)};
 }
 
 }  // namespace
@@ -51,6 +52,7 @@ Result<Anniversary> Store::UpsertAnniversary(const Anniversary& a) {
     return (**row)[0];
   }
   Anniversary out = a;
+  out.remindedFor.clear();
   out.createdAt = out.updatedAt = now;
   auto id = withConnection([&](sqlite3* db) {
     return sql::insertRow(db,
@@ -87,6 +89,12 @@ List<Anniversary> Store::SearchAnniversaries(std::string_view query) {
         db,
         fmt::format("SELECT {} FROM anniversaries WHERE name LIKE ? ORDER BY name, id", kColumns),
         readAnniversary, containsPattern(q));
+  });
+}
+
+Status Store::MarkAnniversaryReminded(std::int64_t id, std::string_view keptDay) {
+  return withConnection([&](sqlite3* db) {
+    return sql::runStatement(db, "UPDATE anniversaries SET reminded_for=? WHERE id=?", keptDay, id);
   });
 }
 

@@ -24,6 +24,9 @@ struct Anniversary {
   std::string note;
   std::string createdAt;
   std::string updatedAt;
+  // The day kept ("hy-hm-hd") whose reminder was last given; the program's
+  // own, never sent to the page nor taken from it.
+  std::string remindedFor;
   bool operator==(const Anniversary&) const = default;
 };
 

@@ -56,7 +56,8 @@ CREATE TABLE IF NOT EXISTS anniversaries (
   remind_days_before INTEGER NOT NULL DEFAULT -1,
   note TEXT NOT NULL DEFAULT '',
   created_at TEXT NOT NULL,
-  updated_at TEXT NOT NULL
+  updated_at TEXT NOT NULL,
+  reminded_for TEXT NOT NULL DEFAULT ''
 );
 )sql";
 

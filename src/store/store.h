@@ -99,6 +99,8 @@ class Store {
   [[nodiscard]] Result<Anniversary> UpsertAnniversary(const Anniversary& a);
   [[nodiscard]] Status DeleteAnniversary(std::int64_t id);
   [[nodiscard]] Result<Anniversary> GetAnniversary(std::int64_t id);
+  // Records that the reminder of the day kept `keptDay` was given.
+  [[nodiscard]] Status MarkAnniversaryReminded(std::int64_t id, std::string_view keptDay);
   // By name.
   [[nodiscard]] List<Anniversary> ListAnniversaries();
   // LIKE on the name; a blank query lists them all.

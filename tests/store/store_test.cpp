@@ -97,7 +97,7 @@ TEST_F(StoreFile, CreatesExactlyTheFiveTables) {
                                       "hy INTEGER 1 - 0", "hm INTEGER 1 - 0", "hd INTEGER 1 - 0",
                                       "adar_rule TEXT 1 '' 0", "remind_days_before INTEGER 1 -1 0",
                                       "note TEXT 1 '' 0", "created_at TEXT 1 - 0",
-                                      "updated_at TEXT 1 - 0"}));
+                                      "updated_at TEXT 1 - 0", "reminded_for TEXT 1 '' 0"}));
   // Indexes only beside them, and the schema's version.
   EXPECT_EQ(
       queryRows(file,
