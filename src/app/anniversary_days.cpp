@@ -24,10 +24,10 @@ Result<hebdate::AnniversaryRule> ruleOf(const store::Anniversary& a) {
   if (!kind) return std::unexpected(kind.error());
   auto adar = hebdate::parseAdarChoice(a.adarRule);
   if (!adar) return std::unexpected(adar.error());
-  // The first anniversary is in the next year, which must be one the engine knows.
-  if (auto y = hebdate::checkHebrewYear(a.hy + 1); !y) return std::unexpected(y.error());
   auto date = hebdate::normalizeJewish(a.hy, a.hm, a.hd);
   if (!date) return std::unexpected(date.error());
+  // The first anniversary is in the next year, which must be one the engine knows.
+  if (auto y = hebdate::checkHebrewYear(a.hy + 1); !y) return std::unexpected(y.error());
   return hebdate::AnniversaryRule{*kind, *adar, *date};
 }
 

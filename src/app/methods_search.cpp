@@ -51,14 +51,19 @@ Status appendAnniversaryHits(store::Store* store, std::string_view q, std::int64
     if (!rule) continue;
     const auto kept = year > a.hy ? hebdate::observedIn(*rule, year)
                                   : std::vector<hebdate::JewishDate>{rule->original};
+    const hebdate::JewishDate& d = kept[0];
+    auto g = hebdate::JewishToGregorian(d.year, d.month, d.day);
+    if (!g) continue;
+    // Dated as a holiday's hit is.
     hits.push_back({.kind = "anniversary",
                     .id = a.id,
                     .title = a.name,
-                    .subtitle = a.kind,
+                    .subtitle = fmt::format("{}/{}/{} · {}/{}/{}", d.day, d.month, d.year, g->day,
+                                            g->month, g->year),
                     .body = a.note,
-                    .hy = kept[0].year,
-                    .hm = kept[0].month,
-                    .hd = kept[0].day});
+                    .hy = d.year,
+                    .hm = d.month,
+                    .hd = d.day});
   }
   return {};
 }

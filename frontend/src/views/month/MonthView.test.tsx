@@ -202,6 +202,19 @@ describe('MonthView day cell content', () => {
     expect(screen.getByTestId('month-meta').textContent).toBe('29 days·1–29/12/2026·1·4');
   });
 
+  it('marks the days of anniversaries, a yahrzeit with the memorial candle', () => {
+    const marks = {
+      7: { anniversaries: [{ id: 1, kind: 'yahrzeit' as const, name: 'Sarah', count: 12 }] },
+      9: { anniversaries: [{ id: 2, kind: 'birthday' as const, name: 'Dan', count: 3 }] },
+    };
+    renderMonth({ monthGrid: makeGrid({ cells: marks }) });
+    const yahrzeit = within(dayCell(7)).getByTitle('Sarah · anniversary.count.yahrzeit');
+    expect(yahrzeit.classList.contains('is-yahrzeit')).toBe(true);
+    expect(yahrzeit.querySelector('.lucide-flame')).toBeTruthy();
+    expect(within(dayCell(9)).getByTitle('Dan · anniversary.count.birthday').querySelector('.lucide-flame')).toBeNull();
+    expect(dayCell(8).querySelector('.month-line--anniversary')).toBeNull();
+  });
+
   it('draws an overnight meeting on both of its days, with the arrow on the second', () => {
     // 22:00–02:00 in Jerusalem.
     const m = meeting(9, 'Late call', '2026-12-03T20:00:00Z', '2026-12-04T00:00:00Z');
