@@ -1,6 +1,6 @@
 import { CalendarHeart, Flame } from 'lucide-react';
 import type { AnniversaryMark } from '../../bridge';
-import { anniversaryLine } from './anniversaryText';
+import { anniversaryCountText, anniversaryLine } from './anniversaryText';
 
 // One anniversary in a month cell or a week column (`base` is the view's line
 // class): a yahrzeit with the memorial candle, any other yearly day with a
@@ -19,8 +19,9 @@ export function AnniversaryLine({
   return (
     <span className={`${base} ${base}--anniversary is-${mark.kind}`} title={text}>
       <Icon size={11} aria-hidden="true" />
-      <span className="anniversary-line__text" dir="auto">
-        {text}
+      {/* The name is the user's, in either language; the count follows the interface's direction. */}
+      <span className="anniversary-line__text">
+        <bdi>{mark.name}</bdi> · {anniversaryCountText(mark, t)}
       </span>
     </span>
   );
