@@ -137,6 +137,9 @@ class App {
   Result<hebdate::MonthGrid> GetMonthGrid(std::int64_t year, std::int64_t month);
   Result<std::vector<hebdate::YearMonthSummary>> GetYearSummary(std::int64_t year);
   Result<hebdate::JewishDate> JumpToDate(std::string text);
+  // The Hebrew day of an event on a civil day: the next one after sunset.
+  Result<hebdate::JewishDate> HebrewDateOfEvent(std::int64_t gy, std::int64_t gm, std::int64_t gd,
+                                                bool afterSunset);
 
   // Bound methods: meetings listed for Hebrew periods in `meetingTZ`.
   store::List<store::Meeting> ListMeetingsForJewishDay(std::int64_t year, std::int64_t month,
@@ -170,6 +173,8 @@ class App {
   // The settings as the calendar views read them: Israel or not, the city's
   // location, candle minutes and zone.
   [[nodiscard]] Result<hebdate::ViewSettings> viewSettings() const;
+  // The stored anniversaries; none without a store.
+  [[nodiscard]] Result<std::vector<store::Anniversary>> anniversaries() const;
   // The chosen city's zone ("Asia/Jerusalem" for an unknown city; the
   // computer's zone when that cannot be loaded).
   [[nodiscard]] Result<const date::time_zone*> meetingTZ() const;
@@ -187,6 +192,7 @@ class App {
   // The reminder loop, run on a thread of its own from start-up to shutdown.
   void reminderLoop();
   bool firedLate(const store::Reminder& r) const;
+  void checkAnniversaryReminders(store::Store& s, shell::Context& c);
   notify::Content reminderNotification(const store::Reminder& r, std::string_view language,
                                        bool late);
   void openDay(const hebdate::JewishDate& day, std::string_view activationToken);

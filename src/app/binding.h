@@ -215,6 +215,7 @@ void registerDateMethods(MethodTable& t);
 void registerViewMethods(MethodTable& t);
 void registerTrayMethods(MethodTable& t);
 void registerNoteMethods(MethodTable& t);
+void registerAnniversaryMethods(MethodTable& t);
 void registerReminderMethods(MethodTable& t);
 void registerMeetingMethods(MethodTable& t);
 void registerSearchMethods(MethodTable& t);

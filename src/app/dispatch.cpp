@@ -18,6 +18,7 @@ MethodTable buildTable() {
   registerViewMethods(t);
   registerTrayMethods(t);
   registerNoteMethods(t);
+  registerAnniversaryMethods(t);
   registerReminderMethods(t);
   registerMeetingMethods(t);
   registerSearchMethods(t);

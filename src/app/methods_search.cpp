@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/anniversary_days.h"
 #include "app/app.h"
 #include "app/binding.h"
 #include "common/white_space.h"
@@ -38,6 +39,35 @@ Status appendStoreHits(store::Store* store, std::string_view q,
   return {};
 }
 
+// Anniversaries whose name holds the query, each on its day in `year`.
+Status appendAnniversaryHits(store::Store* store, std::string_view q, std::int64_t year,
+                             std::vector<store::SearchHit>& hits) {
+  if (!store) return {};
+  auto all = store->SearchAnniversaries(q);
+  if (!all) return std::unexpected(all.error());
+  if (!*all) return {};
+  for (const auto& a : **all) {
+    auto rule = ruleOf(a);
+    if (!rule) continue;
+    const auto kept = year > a.hy ? hebdate::observedIn(*rule, year)
+                                  : std::vector<hebdate::JewishDate>{rule->original};
+    const hebdate::JewishDate& d = kept[0];
+    auto g = hebdate::JewishToGregorian(d.year, d.month, d.day);
+    if (!g) continue;
+    // Dated as a holiday's hit is.
+    hits.push_back({.kind = "anniversary",
+                    .id = a.id,
+                    .title = a.name,
+                    .subtitle = fmt::format("{}/{}/{} · {}/{}/{}", d.day, d.month, d.year, g->day,
+                                            g->month, g->year),
+                    .body = a.note,
+                    .hy = d.year,
+                    .hm = d.month,
+                    .hd = d.day});
+  }
+  return {};
+}
+
 }  // namespace
 
 store::List<store::SearchHit> App::SearchAll(std::string query, std::int64_t year) {
@@ -53,6 +83,8 @@ store::List<store::SearchHit> App::SearchAll(std::string query, std::int64_t yea
   std::vector<store::SearchHit> hits;
   const auto st = store_.load();
   if (auto s = appendStoreHits(st.get(), q, hits); !s) return std::unexpected(s.error());
+  if (auto s = appendAnniversaryHits(st.get(), q, year, hits); !s)
+    return std::unexpected(s.error());
   // The holiday search fails only on an impossible year; that adds no hits.
   if (auto holidays = hebdate::SearchHolidaysInYear(year, inIsrael, q); holidays && *holidays)
     for (const auto& h : **holidays) hits.push_back(hitFromHoliday(h));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/anniversary_days.h"
 #include "app/app.h"
 #include "app/binding.h"
 #include "hebdate/hebdate.h"
@@ -20,6 +21,14 @@ hebdate::ViewSettings viewSettingsOf(const store::Settings& s) {
 
 }  // namespace
 
+Result<std::vector<store::Anniversary>> App::anniversaries() const {
+  const auto st = store_.load();
+  if (!st) return std::vector<store::Anniversary>{};
+  auto all = st->ListAnniversaries();
+  if (!all) return std::unexpected(all.error());
+  return all->value_or(std::vector<store::Anniversary>{});
+}
+
 Result<hebdate::ViewSettings> App::viewSettings() const {
   auto s = currentSettings();
   if (!s) return std::unexpected(s.error());
@@ -29,7 +38,12 @@ Result<hebdate::ViewSettings> App::viewSettings() const {
 Result<hebdate::DayInfo> App::GetDayInfo(std::int64_t year, std::int64_t month, std::int64_t day) {
   auto view = viewSettings();
   if (!view) return std::unexpected(view.error());
-  return hebdate::InfoForJewishDay(year, month, day, *view);
+  auto info = hebdate::InfoForJewishDay(year, month, day, *view);
+  if (!info) return info;
+  auto all = anniversaries();
+  if (!all) return std::unexpected(all.error());
+  info->anniversaries = marksOn(*all, info->jewish);
+  return info;
 }
 
 Result<std::vector<hebdate::DayInfo>> App::GetWeekDays(std::int64_t year, std::int64_t month,
@@ -53,13 +67,29 @@ Result<hebdate::MonthGrid> App::GetMonthGrid(std::int64_t year, std::int64_t mon
   // The page shows the Hebrew name of a known city; the English one only as a fallback.
   if (auto city = cities::Get(settings->cityId); city && !city->nameHe.empty())
     grid->cityName = city->nameHe;
+  auto all = anniversaries();
+  if (!all) return std::unexpected(all.error());
+  for (auto& week : grid->weeks)
+    for (auto& cell : week)
+      if (cell.holidays) cell.anniversaries = marksOn(*all, cell.jewish);
   return grid;
 }
 
 Result<std::vector<hebdate::YearMonthSummary>> App::GetYearSummary(std::int64_t year) {
   auto view = viewSettings();
   if (!view) return std::unexpected(view.error());
-  return hebdate::YearSummary(year, view->zoneName);
+  auto months = hebdate::YearSummary(year, view->zoneName);
+  if (!months) return months;
+  auto all = anniversaries();
+  if (!all) return std::unexpected(all.error());
+  for (const auto& a : *all) {
+    auto rule = ruleOf(a);
+    if (!rule || year <= a.hy) continue;
+    for (const auto& d : hebdate::observedIn(*rule, year))
+      for (auto& m : *months)
+        if (m.month == d.month) ++m.anniversaryCount;
+  }
+  return months;
 }
 
 Result<hebdate::JewishDate> App::JumpToDate(std::string text) { return hebdate::ParseJump(text); }

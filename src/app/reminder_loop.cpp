@@ -7,6 +7,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "app/anniversary_reminders.h"
 #include "app/app.h"
 #include "app/desktop_texts.h"
 #include "app/events.h"
@@ -75,10 +76,45 @@ void App::snoozeReminder(std::int64_t id) {
     logError(fmt::format("reminder {}: cannot snooze it: {}", id, snoozed.error().message));
 }
 
+// Given once for each day kept: the store marks the day reminded.
+void App::checkAnniversaryReminders(store::Store& s, shell::Context& c) {
+  auto all = s.ListAnniversaries();
+  if (!all) return logError("anniversary reminders: " + all.error().message);
+  if (!*all) return;
+  auto view = viewSettings();
+  if (!view) return logError("anniversary reminders: " + view.error().message);
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const auto due = dueAnniversaries(**all, *view, now);
+  if (due.empty()) return;
+  auto settings = s.GetSettings();
+  if (!settings) return logError("anniversary reminders: " + settings.error().message);
+  const DesktopTexts& texts = desktopTexts(settings->language);
+  for (const auto& d : due) {
+    if (auto marked = s.MarkAnniversaryReminded(d.anniversary.id, d.keptKey); !marked) {
+      logError(fmt::format("anniversary {}: cannot mark it reminded: {}", d.anniversary.id,
+                           marked.error().message));
+      continue;
+    }
+    const hebdate::JewishDate day = d.kept;
+    notify::Toast(
+        notify_.AppID, notify_.IconPath,
+        notify::Content{
+            .title = d.anniversary.name,
+            .text = texts.reminderBody,
+            .actions = {{std::string(notify::kClicked), texts.actionOpen},
+                        {std::string(kOpenAction), texts.actionOpen}},
+            .onAction = [this, day](const notify::Pressed& p) { openDay(day, p.activationToken); },
+        });
+    c.EmitEvent("reminder",
+                ReminderEvent{.id = 0, .title = d.anniversary.name, .sound = settings->soundOn});
+  }
+}
+
 void App::checkReminders() {
   auto s = store_.load();
   auto* c = ctx_.load();
   if (!s || !c) return;
+  checkAnniversaryReminders(*s, *c);
   auto due = s->ListDueReminders(std::chrono::system_clock::now());
   if (!due || !*due) return;
   auto settings = s->GetSettings();

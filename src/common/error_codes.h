@@ -24,5 +24,7 @@ inline constexpr const char* kInvalidSetting = "invalid-setting";
 inline constexpr const char* kNotReady = "not-ready";
 inline constexpr const char* kExportBusy = "export-busy";
 inline constexpr const char* kFileExists = "file-exists";
+// A yearly day with a kind, Adar rule or reminder the program does not know.
+inline constexpr const char* kInvalidAnniversary = "invalid-anniversary";
 
 }  // namespace tamrivo::codes

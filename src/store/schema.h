@@ -2,7 +2,8 @@
 
 namespace store {
 
-// The four tables, created by one script executed as a single call.
+// The five tables, created by one script executed as a single call. A file of
+// version 1 gains the anniversaries table here, inside the upgrade's transaction.
 inline constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS settings (
   key TEXT PRIMARY KEY,
@@ -44,11 +45,25 @@ CREATE TABLE IF NOT EXISTS meetings (
   created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS anniversaries (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  kind TEXT NOT NULL,
+  name TEXT NOT NULL DEFAULT '',
+  hy INTEGER NOT NULL,
+  hm INTEGER NOT NULL,
+  hd INTEGER NOT NULL,
+  adar_rule TEXT NOT NULL DEFAULT '',
+  remind_days_before INTEGER NOT NULL DEFAULT -1,
+  note TEXT NOT NULL DEFAULT '',
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL,
+  reminded_for TEXT NOT NULL DEFAULT ''
+);
 )sql";
 
 // The version this program writes to `PRAGMA user_version`. Files made before
 // versions were kept read 0.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 // Columns that reminders tables made before they carried a Hebrew date lack.
 inline constexpr const char* kReminderDateColumns[] = {"hy", "hm", "hd"};

@@ -14,7 +14,7 @@ namespace store {
 
 // One line of the unified search: a note, a meeting or a holiday.
 struct SearchHit {
-  std::string kind;  // "note", "meeting" or "holiday"
+  std::string kind;  // "note", "meeting", "holiday" or "anniversary"
   std::int64_t id = 0;
   std::string title;
   std::string subtitle;
@@ -28,7 +28,7 @@ struct SearchHit {
   bool operator==(const SearchHit&) const = default;
 };
 
-inline constexpr std::string_view kSearchHitKinds[] = {"note", "meeting", "holiday"};
+inline constexpr std::string_view kSearchHitKinds[] = {"note", "meeting", "holiday", "anniversary"};
 inline constexpr tamrivo::fields::Literals kSearchHitKind{"SearchHitKind", kSearchHitKinds};
 
 constexpr auto fieldsOf(std::type_identity<SearchHit>) {

@@ -12,6 +12,7 @@
 
 #include "common/error_codes.h"
 #include "common/result.h"
+#include "store/anniversary.h"
 #include "store/list.h"
 #include "store/meeting.h"
 #include "store/note.h"
@@ -91,6 +92,19 @@ class Store {
   [[nodiscard]] List<Reminder> ListRemindersForYear(std::int64_t hy);
   // At most `limit` (30 when 0 or negative) not yet fired and not yet due.
   [[nodiscard]] List<Reminder> ListUpcomingReminders(std::int64_t limit);
+
+  // Anniversaries, stored as given (the caller checks kind, rule and date). An
+  // update answers the row as stored; an id without a row is
+  // "anniversary not found: N".
+  [[nodiscard]] Result<Anniversary> UpsertAnniversary(const Anniversary& a);
+  [[nodiscard]] Status DeleteAnniversary(std::int64_t id);
+  [[nodiscard]] Result<Anniversary> GetAnniversary(std::int64_t id);
+  // Records that the reminder of the day kept `keptDay` was given.
+  [[nodiscard]] Status MarkAnniversaryReminded(std::int64_t id, std::string_view keptDay);
+  // By name.
+  [[nodiscard]] List<Anniversary> ListAnniversaries();
+  // LIKE on the name; a blank query lists them all.
+  [[nodiscard]] List<Anniversary> SearchAnniversaries(std::string_view query);
 
   // Runs `f(sqlite3*)` with the connection held; fails once the store is closed.
   template <class F>

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "app/anniversary_days.h"
 #include "app/dispatch.h"
 #include "app/events.h"
 #include "feed/records.h"
@@ -106,7 +107,8 @@ hebdate::MonthCell sampleCell() {
           .sunrise = "06:30",
           .sunset = "18:00",
           .candleLighting = "17:42",
-          .havdalah45 = "18:45"};
+          .havdalah45 = "18:45",
+          .anniversaries = {{.id = 2, .kind = "birthday", .name = "b", .count = 3}}};
 }
 
 // One filled value of every record (non-empty lists, nested records present)
@@ -128,13 +130,15 @@ std::map<std::string, Sample> samples() {
                        .omer = hebdate::OmerInfo{.day = 10, .weeks = 2, .days = 3, .text = "היום"},
                        .parsha = hebdate::ParshaInfo{.he = "נח", .en = "Noach"},
                        .zmanim = hebdate::ZmanimInfo{.sunrise = "06:30", .candleMinutes = 40}};
+  const hebdate::AnniversaryMark mark{.id = 1, .kind = "yahrzeit", .name = "n", .count = 12};
+  day.anniversaries = {mark};
   hebdate::MonthGrid grid{.year = 5786,
                           .month = 7,
                           .parshiot = std::vector<std::string>{"בראשית"},
                           .holidayNames = std::vector<std::string>{"סוכות"},
                           .weeks = {{sampleCell()}}};
   hebdate::YearMonthSummary year{
-      .month = 7, .days = 30, .weeks = {{hebdate::YearDayCell{.day = 1}}}};
+      .month = 7, .days = 30, .weeks = {{hebdate::YearDayCell{.day = 1}}}, .anniversaryCount = 2};
   store::SearchHit hit{.kind = "meeting",
                        .id = 3,
                        .title = "t",
@@ -163,6 +167,10 @@ std::map<std::string, Sample> samples() {
       {"Note", sampleOf(store::Note{.id = 1, .title = "t"})},
       {"Reminder", sampleOf(store::Reminder{.id = 1, .title = "t", .sound = true})},
       {"Meeting", sampleOf(store::Meeting{.id = 1, .title = "t"})},
+      {"Anniversary", sampleOf(store::Anniversary{.id = 1, .kind = "yahrzeit", .name = "n"})},
+      {"AnniversaryMark", sampleOf(mark)},
+      {"AnniversaryDate",
+       sampleOf(app::AnniversaryDate{.hy = 5786, .gregorian = {2026, 3, 4}, .count = 1})},
       {"SearchHit", {json(hit), json(store::SearchHit{.kind = "note"})}},
       {"ReminderEvent", sampleOf(app::ReminderEvent{.id = 1, .title = "t", .sound = true})},
       {"ColorSchemeEvent", sampleOf(app::ColorSchemeEvent{.dark = true})},

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/dispatch.h"
+#include "hebdate/hebdate.h"
 #include "shell/headless_context.h"
 #include "store/sqlite.h"
 #include "support/temp_dir.h"
@@ -85,6 +86,33 @@ TEST_F(ReminderLoop, DueRemindersFireOnceInOrder) {
   auto upcoming = app::Dispatch(*app, "ListUpcomingReminders", json::array({10}));
   ASSERT_TRUE(upcoming && upcoming->is_array());
   EXPECT_EQ(upcoming->size(), 1u);
+}
+
+// A yahrzeit kept in a few days, reminded that many days ahead: due since
+// yesterday's sunset, given once.
+TEST_F(ReminderLoop, AnniversaryReminderIsGivenOnce) {
+  const auto today = *app::Dispatch(*app, "Today", json::array());
+  const std::int64_t todayFixed =
+      *hebdate::fixedFromJewish(today["year"], today["month"], today["day"]);
+  std::int64_t ahead = 1;
+  hebdate::JewishDate kept = hebdate::jewishFromFixed(todayFixed + ahead);
+  while (kept.day > 29) kept = hebdate::jewishFromFixed(todayFixed + ++ahead);
+  json a{{"id", 0},
+         {"kind", "yahrzeit"},
+         {"name", "Yahrzeit of Sarah"},
+         {"hy", kept.year - 19},
+         {"hm", kept.month},
+         {"hd", kept.day},
+         {"adarRule", ""},
+         {"remindDaysBefore", ahead},
+         {"note", ""}};
+  auto saved = app::Dispatch(*app, "UpsertAnniversary", json::array({a}));
+  ASSERT_TRUE(saved) << saved.error().message;
+  auto events = waitForEvents(1);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["data"]["title"], "Yahrzeit of Sarah");
+  std::this_thread::sleep_for(200ms);  // several more passes
+  EXPECT_EQ(ctx.snapshot().size(), 1u);
 }
 
 TEST_F(ReminderLoop, SoundSettingSilencesTheEvent) {

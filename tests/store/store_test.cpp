@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "store/schema.h"
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
 
@@ -66,12 +67,13 @@ TEST_F(StoreFile, DatabaseAndItsSideFilesAreTheOwnersAlone) {
   EXPECT_EQ(queryRows(file, "SELECT x FROM kept"), (std::vector<std::string>{"7"}));
 }
 
-TEST_F(StoreFile, CreatesExactlyTheFourTables) {
+TEST_F(StoreFile, CreatesExactlyTheFiveTables) {
   open();
-  EXPECT_EQ(queryRows(file,
-                      "SELECT name FROM sqlite_master WHERE type='table' AND name NOT "
-                      "LIKE 'sqlite_%' ORDER BY rowid"),
-            (std::vector<std::string>{"settings", "notes", "reminders", "meetings"}));
+  EXPECT_EQ(
+      queryRows(file,
+                "SELECT name FROM sqlite_master WHERE type='table' AND name NOT "
+                "LIKE 'sqlite_%' ORDER BY rowid"),
+      (std::vector<std::string>{"settings", "notes", "reminders", "meetings", "anniversaries"}));
   EXPECT_EQ(columns(file, "settings"),
             (std::vector<std::string>{"key TEXT 0 - 1", "value TEXT 1 - 0"}));
   EXPECT_EQ(columns(file, "notes"),
@@ -90,6 +92,12 @@ TEST_F(StoreFile, CreatesExactlyTheFourTables) {
       (std::vector<std::string>{"id INTEGER 0 - 1", "title TEXT 1 '' 0", "body TEXT 1 '' 0",
                                 "start_at TEXT 1 - 0", "end_at TEXT 1 - 0", "color TEXT 1 '' 0",
                                 "created_at TEXT 1 - 0", "updated_at TEXT 1 - 0"}));
+  EXPECT_EQ(columns(file, "anniversaries"),
+            (std::vector<std::string>{"id INTEGER 0 - 1", "kind TEXT 1 - 0", "name TEXT 1 '' 0",
+                                      "hy INTEGER 1 - 0", "hm INTEGER 1 - 0", "hd INTEGER 1 - 0",
+                                      "adar_rule TEXT 1 '' 0", "remind_days_before INTEGER 1 -1 0",
+                                      "note TEXT 1 '' 0", "created_at TEXT 1 - 0",
+                                      "updated_at TEXT 1 - 0", "reminded_for TEXT 1 '' 0"}));
   // Indexes only beside them, and the schema's version.
   EXPECT_EQ(
       queryRows(file,
@@ -98,7 +106,7 @@ TEST_F(StoreFile, CreatesExactlyTheFourTables) {
       (std::vector<std::string>{"meetings|meetings_by_length", "meetings|meetings_by_start",
                                 "notes|notes_by_date", "reminders|reminders_by_date",
                                 "reminders|reminders_by_time", "reminders|reminders_pending"}));
-  EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"1"});
+  EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"2"});
 }
 
 // The script of the program before schema versions and indexes, as it made files.
@@ -133,7 +141,7 @@ TEST_F(StoreFile, FileOfThePreviousSchemaIsUpgradedAndKeepsWorking) {
   execSql(file, kPreviousSchema);
   auto store = open();
   ASSERT_TRUE(store);
-  EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"1"});
+  EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"2"});
   EXPECT_EQ(queryRows(file,
                       "SELECT count(*) FROM sqlite_master WHERE type='index' AND sql IS "
                       "NOT NULL"),
@@ -167,6 +175,23 @@ TEST_F(StoreFile, FileOfThePreviousSchemaIsUpgradedAndKeepsWorking) {
   const auto schema = queryRows(file, "SELECT sql FROM sqlite_master ORDER BY name");
   open().reset();
   EXPECT_EQ(queryRows(file, "SELECT sql FROM sqlite_master ORDER BY name"), schema);
+}
+
+// A file as version 1 left it: its tables and indexes, no anniversaries.
+TEST_F(StoreFile, FileOfVersionOneGainsAnniversariesInTheUpgrade) {
+  execSql(file, kPreviousSchema);
+  execSql(file, store::kIndexes);
+  execSql(file, "PRAGMA user_version = 1");
+  auto store = open();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(queryRows(file, "PRAGMA user_version"), std::vector<std::string>{"2"});
+  EXPECT_EQ(queryRows(file, "SELECT title FROM notes"), std::vector<std::string>{"kept"});
+  auto saved = store->UpsertAnniversary(
+      {.kind = "yahrzeit", .name = "Sarah", .hy = 5770, .hm = 12, .hd = 15});
+  ASSERT_TRUE(saved) << saved.error().message;
+  auto listed = store->ListAnniversaries();
+  ASSERT_TRUE(listed && *listed);
+  EXPECT_EQ((**listed)[0], *saved);
 }
 
 TEST_F(StoreFile, FailedUpgradeLeavesTheFileAsItWas) {

@@ -4,6 +4,10 @@
 // typed `T[] | null`.
 
 export type {
+  Anniversary,
+  AnniversaryDate,
+  AnniversaryKind,
+  AnniversaryMark,
   City,
   Config,
   DayInfo,

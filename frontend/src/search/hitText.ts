@@ -1,7 +1,12 @@
 import type { SearchHit } from '../bridge';
 import { parseTimestamp, wallDateTimeText } from '../views/common/zonedTime';
 
-const badgeKeys: Record<string, string> = { note: 'Note', meeting: 'Meeting', holiday: 'Holiday' };
+const badgeKeys: Record<string, string> = {
+  note: 'Note',
+  meeting: 'Meeting',
+  holiday: 'Holiday',
+  anniversary: 'Anniversary',
+};
 
 // The kind's name on the row's badge; a kind the page does not know shows as sent.
 export const badgeOf = (kind: string, t: (key: string) => string) =>

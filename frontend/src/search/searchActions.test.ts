@@ -259,6 +259,7 @@ describe('choosing a hit', () => {
   it.each([
     ['a holiday with a year opens its day', hit('Purim', { hy: 5786, hm: 12, hd: 14 }), 'day'],
     ['a holiday without a year does nothing', hit('Purim'), 'month'],
+    ['an anniversary opens its day', hit('Sarah', { kind: 'anniversary', id: 4, hy: 5786, hm: 12, hd: 15 }), 'day'],
     [
       'an unknown kind does nothing',
       hit('?', { kind: 'other' as SearchHit['kind'], hy: 5786, hm: 12, hd: 14 }),

@@ -134,7 +134,8 @@ export function createSearch(deps: SearchDeps) {
         const { allMeetings, upcomingMeetings, meetings } = state();
         return deps.openMeetingEditor(byId(hit.id, allMeetings, upcomingMeetings, meetings) ?? meetingOf(hit));
       }
-      case 'holiday': {
+      case 'holiday':
+      case 'anniversary': {
         const date = dateOf(hit);
         if (date) await deps.openDate(date);
         return;

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "hebdate/anniversaries/anniversary_mark.h"
 #include "hebdate/cities/cities.h"
 #include "hebdate/dates.h"
 #include "hebdate/holidays/holidays.h"
@@ -39,6 +40,7 @@ struct DayInfo {
   std::optional<ParshaInfo> parsha;
   std::optional<ZmanimInfo> zmanim;
   std::int64_t chanukahDay = 0;
+  std::vector<AnniversaryMark> anniversaries;  // filled from the store
 };
 
 constexpr auto fieldsOf(std::type_identity<DayInfo>) {
@@ -53,7 +55,8 @@ constexpr auto fieldsOf(std::type_identity<DayInfo>) {
       key("daysInMonth", &D::daysInMonth), key("isShabbat", &D::isShabbat),
       key("isErevShabbat", &D::isErevShabbat), key("isToday", &D::isToday),
       key("holidays", &D::holidays), key("omer", &D::omer), key("parsha", &D::parsha),
-      key("zmanim", &D::zmanim), key("chanukahDay", &D::chanukahDay));
+      key("zmanim", &D::zmanim), key("chanukahDay", &D::chanukahDay),
+      key("anniversaries", &D::anniversaries));
 }
 
 void to_json(nlohmann::json& j, const DayInfo& d);

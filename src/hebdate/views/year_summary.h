@@ -33,6 +33,7 @@ struct YearMonthSummary {
   GregorianDate gregorianFrom;
   GregorianDate gregorianTo;
   std::vector<std::vector<YearDayCell>> weeks;
+  std::int64_t anniversaryCount = 0;  // filled from the store
 };
 
 struct HolidayHit {
@@ -59,7 +60,8 @@ constexpr auto fieldsOf(std::type_identity<YearMonthSummary>) {
   return tamrivo::fields::record("YearMonthSummary", key("month", &M::month),
                                  key("monthNameHe", &M::monthNameHe), key("days", &M::days),
                                  key("gregorianFrom", &M::gregorianFrom),
-                                 key("gregorianTo", &M::gregorianTo), key("weeks", &M::weeks));
+                                 key("gregorianTo", &M::gregorianTo), key("weeks", &M::weeks),
+                                 key("anniversaryCount", &M::anniversaryCount));
 }
 
 constexpr auto fieldsOf(std::type_identity<HolidayHit>) {

@@ -66,6 +66,7 @@ export function DayHero({ dayInfo, cityLabel, t }: DayHeroProps) {
         <ul className="m-0 mt-3 flex list-none flex-wrap gap-1.5 p-0">
           {chips.map((c) => (
             <li key={c.key} className={`day-chip ${c.className}`}>
+              {c.className === 'day-chip--yahrzeit' && <Flame size={13} aria-hidden="true" />}
               {c.text}
             </li>
           ))}

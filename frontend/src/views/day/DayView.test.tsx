@@ -50,6 +50,7 @@ function dayInfo(over: Partial<DayInfo> = {}): DayInfo {
     hebrewDateLong: '',
     dayLetters: 'י״ד',
     yearLetters: 'תשפ״ז',
+    anniversaries: [],
     isLeapYear: false,
     daysInMonth: 29,
     isShabbat: false,
@@ -143,6 +144,10 @@ describe('DayView sections', () => {
       omer: { day: 12, weeks: 1, days: 5, text: '' },
       chanukahDay: 3,
       isErevShabbat: true,
+      anniversaries: [
+        { id: 1, kind: 'yahrzeit', name: 'Sarah', count: 12 },
+        { id: 2, kind: 'birthday', name: 'Dan', count: 3 },
+      ],
     });
     const { container } = renderDay({ dayInfo: info });
     expect(screen.getByRole('heading', { level: 2 }).textContent).toBe('י״ד טֵבֵת תשפ״ז · 2026');
@@ -151,8 +156,13 @@ describe('DayView sections', () => {
       ['אחר', 'day-chip kind-other'],
       ['Parasha: וַיְחִי', 'day-chip day-chip--parsha'],
       ['Omer: 12', 'day-chip day-chip--omer'],
+      ['Sarah · anniversary.count.yahrzeit', 'day-chip day-chip--yahrzeit'],
+      ['Dan · anniversary.count.birthday', 'day-chip day-chip--anniversary'],
       ['Chanukah candle 3', 'day-chip day-chip--chanukah'],
     ]);
+    // The yahrzeit's chip alone carries the memorial candle.
+    expect(container.querySelectorAll('.day-chip svg').length).toBe(1);
+    expect(container.querySelector('.day-chip--yahrzeit svg')).toBeTruthy();
     expect(badge(container)).toBeNull();
     expect(screen.queryByText('זמני שבת')).toBeNull();
     expect(screen.queryByText('בוקר')).toBeNull();

@@ -1,4 +1,5 @@
 import type { DayInfo, ZmanimInfo } from '../../bridge';
+import { anniversaryLine } from '../common/anniversaryText';
 import { parseTimestamp, wallDateTimeText } from '../common/zonedTime';
 
 // What the day view shows, decided apart from how it is drawn. The zmanim
@@ -42,6 +43,13 @@ export function dayChips(info: DayInfo, t: Translate): Chip[] {
     chips.push({ key: 'parsha', text: `${t('Parasha')}: ${info.parsha.he}`, className: 'day-chip--parsha' });
   if (info.omer) {
     chips.push({ key: 'omer', text: `${t('Omer')}: ${info.omer.text || info.omer.day}`, className: 'day-chip--omer' });
+  }
+  for (const mark of info.anniversaries ?? []) {
+    chips.push({
+      key: `a-${mark.id}`,
+      text: anniversaryLine(mark, t),
+      className: mark.kind === 'yahrzeit' ? 'day-chip--yahrzeit' : 'day-chip--anniversary',
+    });
   }
   if (info.chanukahDay) {
     chips.push({

@@ -6,6 +6,7 @@ import { CellFoot, HolidayChip, MeetingStrip, NoteLine, ReminderLine } from './C
 import { cellClassName, cellFoot, visibleHolidays } from './cellContent';
 import { DayPopover } from './DayPopover';
 import { moreText } from './monthText';
+import { AnniversaryLine } from '../common/AnniversaryLine';
 
 // A cell line is 0.7rem at a line height of 1.35; the lines stand 2px apart
 // (month.css).
@@ -51,6 +52,9 @@ function cellLines(p: DayCellProps, holidays: DayCellProps['cell']['holidays']):
         {t('Chanukah candle')} {cell.chanukahDay}
       </span>,
     );
+  (cell.anniversaries ?? []).forEach((m) =>
+    lines.push(<AnniversaryLine key={`a-${m.id}`} mark={m} base="month-line" t={t} />),
+  );
   p.bars.forEach((bar, i) => lines.push(<MeetingStrip key={`b-${bar.id}-${i}`} bar={bar} onEdit={p.onEditMeeting} />));
   p.notes.forEach((note) => lines.push(<NoteLine key={`n-${note.id}`} note={note} t={t} onEdit={p.onEditNote} />));
   p.reminders.forEach((r) => lines.push(<ReminderLine key={`r-${r.id}`} reminder={r} />));

@@ -26,6 +26,7 @@ function blank(): MonthCell {
     parshaHe: '',
     omerDay: 0,
     chanukahDay: 0,
+    anniversaries: [],
     sunrise: '',
     sunset: '',
     candleLighting: '',
@@ -199,6 +200,19 @@ describe('MonthView day cell content', () => {
     // An untitled note reads as such and shows its body as tooltip.
     expect(within(dayCell(9)).getByTitle('body only').textContent).toBe('Untitled');
     expect(screen.getByTestId('month-meta').textContent).toBe('29 days·1–29/12/2026·1·4');
+  });
+
+  it('marks the days of anniversaries, a yahrzeit with the memorial candle', () => {
+    const marks = {
+      7: { anniversaries: [{ id: 1, kind: 'yahrzeit' as const, name: 'Sarah', count: 12 }] },
+      9: { anniversaries: [{ id: 2, kind: 'birthday' as const, name: 'Dan', count: 3 }] },
+    };
+    renderMonth({ monthGrid: makeGrid({ cells: marks }) });
+    const yahrzeit = within(dayCell(7)).getByTitle('Sarah · anniversary.count.yahrzeit');
+    expect(yahrzeit.classList.contains('is-yahrzeit')).toBe(true);
+    expect(yahrzeit.querySelector('.lucide-flame')).toBeTruthy();
+    expect(within(dayCell(9)).getByTitle('Dan · anniversary.count.birthday').querySelector('.lucide-flame')).toBeNull();
+    expect(dayCell(8).querySelector('.month-line--anniversary')).toBeNull();
   });
 
   it('draws an overnight meeting on both of its days, with the arrow on the second', () => {

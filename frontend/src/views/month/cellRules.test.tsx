@@ -42,6 +42,7 @@ function cellOf(row: Row): MonthCell {
     parshaHe: '',
     omerDay: 0,
     chanukahDay: 0,
+    anniversaries: [],
     sunrise: '',
     sunset: '',
     candleLighting: '',

@@ -6,6 +6,7 @@ import { moreText } from '../month/monthText';
 import { HolidayChip, MeetingStrip, NoteChip, ReminderChip } from './ColumnItems';
 import { ColumnFoot, TimeRows } from './TimeRows';
 import { columnClassName, columnFoot, columnLabel, timeRows, type ColumnItems, type DayItems } from './weekContent';
+import { AnniversaryLine } from '../common/AnniversaryLine';
 
 type Translate = (key: string) => string;
 
@@ -70,6 +71,9 @@ function dayLines(day: DayInfo, items: DayItems, p: WeekColumnProps): ReactNode[
         {t('Chanukah candle')} {day.chanukahDay}
       </span>,
     );
+  (day.anniversaries ?? []).forEach((m) =>
+    lines.push(<AnniversaryLine key={`a-${m.id}`} mark={m} base="week-line" t={t} />),
+  );
   items.notes.forEach((note) => lines.push(<NoteChip key={`n-${note.id}`} note={note} t={t} onEdit={p.onEditNote} />));
   items.reminders.forEach((r) => lines.push(<ReminderChip key={`r-${r.id}`} reminder={r} />));
   items.strips.forEach((bar, i) =>

@@ -48,6 +48,7 @@ function day(i: number, over: Partial<DayInfo> = {}): DayInfo {
     hebrewDateLong: '',
     dayLetters: `d${10 + i}`,
     yearLetters: 'תשפ״ז',
+    anniversaries: [],
     isLeapYear: false,
     daysInMonth: 29,
     isShabbat: i === 6,

@@ -45,6 +45,7 @@ function day(i: number, over: Partial<DayInfo> = {}): DayInfo {
     hebrewDateLong: '',
     dayLetters: '',
     yearLetters: 'תשפ״ז',
+    anniversaries: [],
     isLeapYear: false,
     daysInMonth: 29,
     isShabbat: i === 6,

@@ -1,5 +1,5 @@
 import { useId, type KeyboardEvent, type MouseEvent } from 'react';
-import { Bell, StickyNote } from 'lucide-react';
+import { Bell, CalendarHeart, StickyNote } from 'lucide-react';
 import type { YearMonthSummary } from '../../bridge';
 import { withoutNiqqud } from '../month/monthText';
 import { gregorianMonthSpan } from './gregorianSpan';
@@ -68,6 +68,16 @@ export function MonthCard(props: MonthCardProps) {
           <span className="year-badge year-badge--reminders" title={t('Reminders')}>
             <Bell size={12} aria-hidden="true" />
             {reminderCount}
+          </span>
+        )}
+        {summary.anniversaryCount > 0 && (
+          <span
+            className="year-badge year-badge--anniversaries"
+            title={t('Anniversaries')}
+            aria-label={`${t('Anniversaries')}: ${summary.anniversaryCount}`}
+          >
+            <CalendarHeart size={12} aria-hidden="true" />
+            {summary.anniversaryCount}
           </span>
         )}
         {noteCount > 0 && (

@@ -42,6 +42,7 @@ function summary(month: number, name: string): YearMonthSummary {
     gregorianFrom: { year: 2024, month: 3, day: 1 },
     gregorianTo: { year: 2024, month: 3, day: 29 },
     weeks,
+    anniversaryCount: 0,
   };
 }
 
