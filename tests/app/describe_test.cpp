@@ -106,7 +106,8 @@ hebdate::MonthCell sampleCell() {
           .sunrise = "06:30",
           .sunset = "18:00",
           .candleLighting = "17:42",
-          .havdalah45 = "18:45"};
+          .havdalah45 = "18:45",
+          .fast = hebdate::FastTimes{.startsEve = true, .starts = "17:40", .ends = "18:20"}};
 }
 
 // One filled value of every record (non-empty lists, nested records present)
@@ -127,7 +128,8 @@ std::map<std::string, Sample> samples() {
                        .holidays = {sampleHoliday()},
                        .omer = hebdate::OmerInfo{.day = 10, .weeks = 2, .days = 3, .text = "היום"},
                        .parsha = hebdate::ParshaInfo{.he = "נח", .en = "Noach"},
-                       .zmanim = hebdate::ZmanimInfo{.sunrise = "06:30", .candleMinutes = 40}};
+                       .zmanim = hebdate::ZmanimInfo{.sunrise = "06:30", .candleMinutes = 40},
+                       .fast = hebdate::FastTimes{.starts = "04:50", .ends = "18:20"}};
   hebdate::MonthGrid grid{.year = 5786,
                           .month = 7,
                           .parshiot = std::vector<std::string>{"בראשית"},
@@ -155,6 +157,7 @@ std::map<std::string, Sample> samples() {
       {"OmerInfo", sampleOf(*day.omer)},
       {"ParshaInfo", sampleOf(*day.parsha)},
       {"ZmanimInfo", sampleOf(*day.zmanim)},
+      {"FastTimes", sampleOf(*day.fast)},
       {"DayInfo", sampleOf(day)},
       {"MonthCell", sampleOf(sampleCell())},
       {"MonthGrid", sampleOf(grid)},

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/record_json.h"
+#include "hebdate/holidays/holiday_cache.h"
 
 namespace hebdate {
 
@@ -70,7 +71,12 @@ Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month, std::int
   info.parsha = std::move(*parsha);
   info.chanukahDay = *chanukah;
 
-  if (view.location) info.zmanim = zmanimOn(placeOf(*view.location, view.candleMinutes), *fixed);
+  if (view.location) {
+    ZmanimPlace place = placeOf(*view.location, view.candleMinutes);
+    info.zmanim = zmanimOn(place, *fixed);
+    auto year = observance::observancesOf(d->year, view.inIsrael);
+    info.fast = fastTimesOn(observance::fastKindOn(*year, *fixed), place, *fixed);
+  }
   return info;
 }
 

@@ -15,6 +15,7 @@
 #include "hebdate/holidays/holidays.h"
 #include "hebdate/holidays/omer.h"
 #include "hebdate/portions/parsha.h"
+#include "hebdate/views/fast_times.h"
 #include "hebdate/zmanim/zmanim.h"
 
 namespace hebdate {
@@ -39,6 +40,7 @@ struct DayInfo {
   std::optional<ParshaInfo> parsha;
   std::optional<ZmanimInfo> zmanim;
   std::int64_t chanukahDay = 0;
+  std::optional<FastTimes> fast;  // null unless a fast day with a place
 };
 
 constexpr auto fieldsOf(std::type_identity<DayInfo>) {
@@ -53,7 +55,7 @@ constexpr auto fieldsOf(std::type_identity<DayInfo>) {
       key("daysInMonth", &D::daysInMonth), key("isShabbat", &D::isShabbat),
       key("isErevShabbat", &D::isErevShabbat), key("isToday", &D::isToday),
       key("holidays", &D::holidays), key("omer", &D::omer), key("parsha", &D::parsha),
-      key("zmanim", &D::zmanim), key("chanukahDay", &D::chanukahDay));
+      key("zmanim", &D::zmanim), key("chanukahDay", &D::chanukahDay), key("fast", &D::fast));
 }
 
 void to_json(nlohmann::json& j, const DayInfo& d);

@@ -29,6 +29,7 @@ struct MonthCell {
   std::string sunset;
   std::string candleLighting;
   std::string havdalah45;
+  std::optional<FastTimes> fast;  // null unless a fast day with a place
 };
 
 struct MonthGrid {
@@ -54,7 +55,8 @@ constexpr auto fieldsOf(std::type_identity<MonthCell>) {
       key("isErevShabbat", &C::isErevShabbat), key("holidays", &C::holidays),
       key("dayLetters", &C::dayLetters), key("parshaHe", &C::parshaHe), key("omerDay", &C::omerDay),
       key("chanukahDay", &C::chanukahDay), key("sunrise", &C::sunrise), key("sunset", &C::sunset),
-      key("candleLighting", &C::candleLighting), key("havdalah45", &C::havdalah45));
+      key("candleLighting", &C::candleLighting), key("havdalah45", &C::havdalah45),
+      key("fast", &C::fast));
 }
 
 constexpr auto fieldsOf(std::type_identity<MonthGrid>) {

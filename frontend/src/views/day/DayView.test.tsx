@@ -60,6 +60,7 @@ function dayInfo(over: Partial<DayInfo> = {}): DayInfo {
     parsha: null,
     zmanim: zmanim(),
     chanukahDay: 0,
+    fast: null,
     ...over,
   };
 }

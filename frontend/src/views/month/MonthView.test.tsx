@@ -30,6 +30,7 @@ function blank(): MonthCell {
     sunset: '',
     candleLighting: '',
     havdalah45: '',
+    fast: null,
   };
 }
 

@@ -46,6 +46,7 @@ function cellOf(row: Row): MonthCell {
     sunset: '',
     candleLighting: '',
     havdalah45: '',
+    fast: null,
     ...fields,
   };
 }
