@@ -94,6 +94,12 @@ void expectMatches(const json& type, const json& value, const std::string& where
 
 hebdate::Holiday sampleHoliday() { return {.id = "Sukkot", .name = "סוכות", .kind = "chag"}; }
 
+store::Settings settingsWithPlace() {
+  store::Settings s = store::StoreDefaults();
+  s.location = store::CustomPlace{"Home", 31.7, 35.2, 750, "Asia/Jerusalem"};
+  return s;
+}
+
 hebdate::MonthCell sampleCell() {
   return {.jewish = {5786, 7, 15},
           .gregorian = {2025, 10, 7},
@@ -148,7 +154,8 @@ std::map<std::string, Sample> samples() {
   feed::Update feedUpdate{
       .hasUpdate = true, .latestVersion = "1.1.0", .url = "https://publisher.example/"};
   return {
-      {"Settings", sampleOf(store::StoreDefaults())},
+      {"Settings", sampleOf(settingsWithPlace())},
+      {"CustomPlace", sampleOf(*settingsWithPlace().location)},
       {"JewishDate", sampleOf(hebdate::JewishDate{5786, 7, 1})},
       {"GregorianDate", sampleOf(hebdate::GregorianDate{2025, 9, 23})},
       {"YearMonth", sampleOf(hebdate::YearMonth{5786, 8})},

@@ -23,7 +23,11 @@ Result<std::string> formatLong(const JewishDate& date) {
 }
 
 ViewSettings viewSettingsFor(std::string_view cityId, bool inIsrael, std::int64_t candleMin) {
-  auto location = cities::Location(cityId);
+  return viewSettingsAt(cities::Location(cityId), inIsrael, candleMin);
+}
+
+ViewSettings viewSettingsAt(Result<cities::GeoLocation> location, bool inIsrael,
+                            std::int64_t candleMin) {
   ViewSettings v{
       .inIsrael = inIsrael, .candleMinutes = candleMin, .zoneName = cities::zoneOf(location)};
   if (location) v.location = std::move(*location);

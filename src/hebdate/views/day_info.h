@@ -77,6 +77,8 @@ struct ViewSettings {
 // The settings of a city as the views read them: its location and zone
 // (Jerusalem's zone without a location).
 ViewSettings viewSettingsFor(std::string_view cityId, bool inIsrael, std::int64_t candleMin);
+ViewSettings viewSettingsAt(Result<cities::GeoLocation> location, bool inIsrael,
+                            std::int64_t candleMin);
 
 [[nodiscard]] Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month,
                                                std::int64_t day, const ViewSettings& view);
