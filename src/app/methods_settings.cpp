@@ -63,11 +63,16 @@ Status App::SetCity(std::string id) {
   return (*st)->SaveCity(id);
 }
 
+std::vector<cities::Place> App::SearchPlaces(std::string query) {
+  return cities::SearchPlaces(query);
+}
+
 void registerSettingsMethods(MethodTable& t) {
   t.add("GetSettings", &App::GetSettings);
   t.add("SaveSettings", &App::SaveSettings, {"settings"});
   t.add("ListCities", &App::ListCities);
   t.add("GetCity", &App::GetCity);
+  t.add("SearchPlaces", &App::SearchPlaces, {"query"});
   t.add("SetCity", &App::SetCity, {"id"});
 }
 

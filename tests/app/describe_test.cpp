@@ -160,6 +160,7 @@ std::map<std::string, Sample> samples() {
       {"GregorianDate", sampleOf(hebdate::GregorianDate{2025, 9, 23})},
       {"YearMonth", sampleOf(hebdate::YearMonth{5786, 8})},
       {"City", sampleOf(*hebdate::cities::Get("jerusalem"))},
+      {"Place", sampleOf(hebdate::cities::SearchPlaces("Montevideo").at(0))},
       {"Holiday", sampleOf(sampleHoliday())},
       {"OmerInfo", sampleOf(*day.omer)},
       {"ParshaInfo", sampleOf(*day.parsha)},
