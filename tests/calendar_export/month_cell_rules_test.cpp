@@ -113,13 +113,14 @@ TEST(MonthCellRules, PrintedCellFollowsTheSharedFixture) {
     const json& expect = row["expect"];
 
     if (expect.contains("foot")) {
-      const CellFoot foot = cellFoot({.erevShabbat = cell.isErevShabbat,
-                                      .shabbat = cell.isShabbat,
-                                      .candleLighting = cell.candleLighting,
-                                      .havdalah = cell.havdalah45,
-                                      .sunrise = cell.sunrise,
-                                      .sunset = cell.sunset,
-                                      .fastEnds = cell.fast ? cell.fast->ends : ""});
+      const CellFoot foot =
+          cellFoot({.erevShabbat = cell.isErevShabbat,
+                    .shabbat = cell.isShabbat,
+                    .candleLighting = cell.candleLighting,
+                    .havdalah = cell.havdalah45,
+                    .sunrise = cell.sunrise,
+                    .sunset = cell.sunset,
+                    .fastEnds = cell.fast ? std::string_view(cell.fast->ends) : ""});
       EXPECT_EQ(footJSON(foot), expect["foot"]);
       const std::string span = footHTML(expect["foot"]);
       if (span.empty()) {
