@@ -110,6 +110,7 @@ class App {
   Status SaveSettings(store::Settings settings);
   std::vector<hebdate::cities::City> ListCities();
   hebdate::cities::City GetCity();
+  std::vector<hebdate::cities::Place> SearchPlaces(std::string query);
   Status SetCity(std::string id);
 
   // Bound methods: the window frame's theme (nothing to do before the context

@@ -3,13 +3,14 @@
 
 #include "app/app.h"
 #include "app/binding.h"
+#include "app/place.h"
 
 namespace app {
 
 Result<hebdate::JewishDate> App::Today() {
   auto s = currentSettings();
   if (!s) return std::unexpected(s.error());
-  return hebdate::TodayJewish(hebdate::cities::zoneFor(s->cityId));
+  return hebdate::TodayJewish(zoneOfSettings(*s));
 }
 
 Result<hebdate::GregorianDate> App::JewishToGregorian(std::int64_t year, std::int64_t month,

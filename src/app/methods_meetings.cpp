@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/binding.h"
+#include "app/place.h"
 #include "common/error_codes.h"
 #include "store/meeting.h"
 #include "store/timestamp.h"
@@ -28,7 +29,7 @@ Result<store::Meeting> upsertMeeting(store::Store& st, store::Meeting m) {
 Result<const date::time_zone*> App::meetingTZ() const {
   auto s = currentSettings();
   if (!s) return std::unexpected(s.error());
-  return hebdate::loadTZ(hebdate::cities::zoneFor(s->cityId));
+  return hebdate::loadTZ(zoneOfSettings(*s));
 }
 
 // A missing store is answered before an impossible date.

@@ -5,6 +5,7 @@
 #include "app/anniversary_days.h"
 #include "app/app.h"
 #include "app/binding.h"
+#include "app/place.h"
 #include "hebdate/hebdate.h"
 
 namespace app {
@@ -15,8 +16,8 @@ namespace {
 
 hebdate::ViewSettings viewSettingsOf(const store::Settings& s) {
   // A value stored before the limit was checked is held to it here.
-  return hebdate::viewSettingsFor(s.cityId, s.inIsrael,
-                                  std::min(s.candleMin, store::kMaxCandleMin));
+  return hebdate::viewSettingsAt(placeOfSettings(s), s.inIsrael,
+                                 std::min(s.candleMin, store::kMaxCandleMin));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "calendar_export/pages.h"
 #include "common/white_space.h"
 #include "pdf/esc.h"
@@ -25,7 +28,14 @@ struct ZmanSection {
 };
 
 std::vector<ZmanSection> zmanimSections(const hebdate::DayInfo& day, const hebdate::ZmanimInfo& z) {
-  std::vector<ZmanSection> sections = {
+  std::vector<ZmanSection> sections;
+  // A fast day opens with the fast's span; rows without a time are left out.
+  if (day.fast)
+    sections.push_back({"צום",
+                        {{day.fast->startsEve ? "תחילת הצום (בערב שלפניו)" : "תחילת הצום",
+                          day.fast->starts, "z-em"},
+                         {"סוף הצום", day.fast->ends, "z-em"}}});
+  std::vector<ZmanSection> dayParts = {
       {"בוקר",
        {{"עלות השחר", z.alotHaShachar, ""},
         {"משיכיר", z.misheyakir, ""},
@@ -45,6 +55,7 @@ std::vector<ZmanSection> zmanimSections(const hebdate::DayInfo& day, const hebda
         {"צאת הכוכבים", z.tzeit, ""},
         {"חצות הלילה", z.chatzotNight, ""}}},
   };
+  std::move(dayParts.begin(), dayParts.end(), std::back_inserter(sections));
   ZmanSection shabbat{"שבת", {}};
   if (day.isErevShabbat && !z.candleLighting.empty())
     shabbat.rows.push_back(

@@ -87,8 +87,13 @@ std::string monthCellHTML(const std::vector<store::Note>& notes,
   html += countLinesHTML(cell.omerDay, cell.chanukahDay);
   html += cellItemsHTML(meetings, notes, 2, 28);
   html += "</div>";
-  html += cellFootHTML(cell.isErevShabbat, cell.isShabbat, cell.candleLighting, cell.havdalah45,
-                       cell.sunrise, cell.sunset);
+  html += cellFootHTML({.erevShabbat = cell.isErevShabbat,
+                        .shabbat = cell.isShabbat,
+                        .candleLighting = cell.candleLighting,
+                        .havdalah = cell.havdalah45,
+                        .sunrise = cell.sunrise,
+                        .sunset = cell.sunset,
+                        .fastEnds = cell.fast ? std::string_view(cell.fast->ends) : ""});
   return html + "</td>";
 }
 

@@ -48,6 +48,8 @@ std::string_view holidayClass(std::string_view kind) {
 CellFoot cellFoot(const FootTimes& day) {
   if (day.erevShabbat && !day.candleLighting.empty())
     return {.kind = FootKind::Candle, .time = day.candleLighting};
+  // A fast's end comes before havdalah: Yom Kippur on Shabbat ends at nightfall.
+  if (!day.fastEnds.empty()) return {.kind = FootKind::Fast, .time = day.fastEnds};
   if (day.shabbat && !day.havdalah.empty())
     return {.kind = FootKind::Havdalah, .time = day.havdalah};
   if (!day.sunrise.empty() && !day.sunset.empty())
@@ -61,19 +63,15 @@ std::size_t holidayLimit(const hebdate::MonthCell& cell) {
   return crowded ? 2 : 3;
 }
 
-std::string cellFootHTML(bool erevShabbat, bool shabbat, std::string_view candleLighting,
-                         std::string_view havdalah, std::string_view sunrise,
-                         std::string_view sunset) {
-  const CellFoot foot = cellFoot({.erevShabbat = erevShabbat,
-                                  .shabbat = shabbat,
-                                  .candleLighting = candleLighting,
-                                  .havdalah = havdalah,
-                                  .sunrise = sunrise,
-                                  .sunset = sunset});
+std::string cellFootHTML(const FootTimes& day) {
+  const CellFoot foot = cellFoot(day);
   std::string span;
   switch (foot.kind) {
     case FootKind::Candle:
       span = R"(<span class="cal-candle">הדלקה )" + pdf::Esc(foot.time) + "</span>";
+      break;
+    case FootKind::Fast:
+      span = R"(<span class="cal-fast">סוף הצום )" + pdf::Esc(foot.time) + "</span>";
       break;
     case FootKind::Havdalah:
       span = R"(<span class="cal-havdalah">הבדלה )" + pdf::Esc(foot.time) + "</span>";

@@ -76,15 +76,16 @@ std::string_view holidayClass(std::string_view kind);
 //
 // A cell's foot: candle lighting on Friday, havdalah on Shabbat, else the
 // day's sunrise and sunset; none when the times it needs are missing.
-enum class FootKind { None, Candle, Havdalah, Sun };
+enum class FootKind { None, Candle, Fast, Havdalah, Sun };
 struct CellFoot {
   FootKind kind = FootKind::None;
-  std::string_view time;             // candle lighting or havdalah
+  std::string_view time;             // candle lighting, the fast's end or havdalah
   std::string_view sunrise, sunset;  // the sun line
 };
 struct FootTimes {
   bool erevShabbat = false, shabbat = false;
   std::string_view candleLighting, havdalah, sunrise, sunset;
+  std::string_view fastEnds;  // empty on a day without a fast
 };
 CellFoot cellFoot(const FootTimes& day);
 // How many holidays a month cell lists: three, or two when it also carries a
@@ -92,9 +93,7 @@ CellFoot cellFoot(const FootTimes& day);
 std::size_t holidayLimit(const hebdate::MonthCell& cell);
 
 // The foot line of a month or week cell, or empty text.
-std::string cellFootHTML(bool erevShabbat, bool shabbat, std::string_view candleLighting,
-                         std::string_view havdalah, std::string_view sunrise,
-                         std::string_view sunset);
+std::string cellFootHTML(const FootTimes& day);
 std::string fmtGregSpan(const hebdate::GregorianDate& from, const hebdate::GregorianDate& to);
 // Sunday first; the seventh is Shabbat.
 extern const std::string_view kWeekdayHeads[7];

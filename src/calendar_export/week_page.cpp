@@ -42,8 +42,13 @@ std::string dayCellHTML(const hebdate::DayInfo& day, const std::vector<store::No
   html += cellItemsHTML(meetings, notes, 4, 36);
   html += "</div>";
   if (day.zmanim)
-    html += cellFootHTML(day.isErevShabbat, day.isShabbat, day.zmanim->candleLighting,
-                         day.zmanim->havdalah45, day.zmanim->sunrise, day.zmanim->sunset);
+    html += cellFootHTML({.erevShabbat = day.isErevShabbat,
+                          .shabbat = day.isShabbat,
+                          .candleLighting = day.zmanim->candleLighting,
+                          .havdalah = day.zmanim->havdalah45,
+                          .sunrise = day.zmanim->sunrise,
+                          .sunset = day.zmanim->sunset,
+                          .fastEnds = day.fast ? std::string_view(day.fast->ends) : ""});
   return html + "</td>";
 }
 

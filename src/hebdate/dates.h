@@ -115,6 +115,8 @@ std::vector<std::int64_t> MonthOrderForYear(std::int64_t year);
 
 // The computer's local zone for an empty or unknown name.
 const date::time_zone* loadTZ(std::string_view name);
+// Whether the system's time-zone database holds the zone by that exact name.
+bool knownZone(std::string_view name);
 [[nodiscard]] Result<JewishDate> TodayJewish(std::string_view zoneName);
 // The civil date of `instant` in the zone, as a Hebrew date.
 [[nodiscard]] Result<JewishDate> JewishDateAt(std::string_view zoneName,

@@ -7,6 +7,7 @@
 // views.
 
 #include "hebdate/cities/cities.h"
+#include "hebdate/cities/places.h"
 #include "hebdate/dates.h"
 #include "hebdate/day_windows.h"
 #include "hebdate/holidays/holidays.h"

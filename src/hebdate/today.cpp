@@ -32,6 +32,15 @@ const date::time_zone* loadTZ(std::string_view name) {
   }
 }
 
+bool knownZone(std::string_view name) {
+  if (name.empty()) return false;
+  try {
+    return date::locate_zone(name) != nullptr;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 Result<JewishDate> JewishDateAt(std::string_view zoneName,
                                 std::chrono::system_clock::time_point instant) {
   const auto seconds = std::chrono::floor<std::chrono::seconds>(instant);

@@ -22,6 +22,9 @@ Settings BuiltinDefaults() {
   return s;
 }
 
+void to_json(nlohmann::json& j, const CustomPlace& p) { tamrivo::json::writeFields(j, p); }
+void from_json(const nlohmann::json& j, CustomPlace& p) { tamrivo::json::readFields(j, p); }
+
 void to_json(nlohmann::json& j, const Settings& s) { tamrivo::json::writeFields(j, s); }
 void from_json(const nlohmann::json& j, Settings& s) { tamrivo::json::readFields(j, s); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,6 +10,29 @@
 #include "common/record_fields.h"
 
 namespace store {
+
+// A place of the user's own, used when the city id is kCustomCity.
+struct CustomPlace {
+  std::string name;
+  double latitude = 0;
+  double longitude = 0;
+  double elevation = 0;  // metres above sea level
+  std::string timezone;  // an IANA zone name
+  bool operator==(const CustomPlace&) const = default;
+};
+
+inline constexpr std::string_view kCustomCity = "custom";
+
+constexpr auto fieldsOf(std::type_identity<CustomPlace>) {
+  using tamrivo::fields::key;
+  using P = CustomPlace;
+  return tamrivo::fields::record("CustomPlace", key("name", &P::name),
+                                 key("latitude", &P::latitude), key("longitude", &P::longitude),
+                                 key("elevation", &P::elevation), key("timezone", &P::timezone));
+}
+
+void to_json(nlohmann::json& j, const CustomPlace& p);
+void from_json(const nlohmann::json& j, CustomPlace& p);
 
 struct Settings {
   std::string language;
@@ -21,6 +45,9 @@ struct Settings {
   std::string defaultView;
   // An autostart entry starts the program hidden at login.
   bool startAtLogin = false;
+  // Sunrise and sunset seen from the custom place's height.
+  bool useElevation = false;
+  std::optional<CustomPlace> location;
   bool operator==(const Settings&) const = default;
 };
 
@@ -48,7 +75,8 @@ constexpr auto fieldsOf(std::type_identity<Settings>) {
       "Settings", key("language", &S::language, kLanguage), key("theme", &S::theme, kTheme),
       key("inIsrael", &S::inIsrael), key("cityId", &S::cityId), key("candleMin", &S::candleMin),
       key("soundOn", &S::soundOn), key("shabbatAlert", &S::shabbatAlert),
-      key("defaultView", &S::defaultView, kDefaultView), key("startAtLogin", &S::startAtLogin));
+      key("defaultView", &S::defaultView, kDefaultView), key("startAtLogin", &S::startAtLogin),
+      key("useElevation", &S::useElevation), key("location", &S::location));
 }
 
 void to_json(nlohmann::json& j, const Settings& s);

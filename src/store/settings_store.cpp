@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,18 @@ namespace store {
 namespace {
 
 bool readBool(const std::string& v) { return v == "1" || v == "true"; }
+
+// The custom place is kept as one JSON row; a row that does not read as one
+// is no place.
+std::optional<CustomPlace> readPlace(const std::string& v) {
+  auto j = nlohmann::json::parse(v, nullptr, false);
+  if (!j.is_object()) return std::nullopt;
+  try {
+    return j.get<CustomPlace>();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
 
 void applyRow(Settings& s, const std::string& key, const std::string& value) {
   if (key == "language")
@@ -38,6 +51,10 @@ void applyRow(Settings& s, const std::string& key, const std::string& value) {
     s.shabbatAlert = readBool(value);
   else if (key == "startAtLogin")
     s.startAtLogin = readBool(value);
+  else if (key == "useElevation")
+    s.useElevation = readBool(value);
+  else if (key == "location")
+    s.location = readPlace(value);
   else if (key == "candleMin") {
     // Blanks, an optional sign, digits; the rest is ignored.
     if (auto n = tamrivo::readLeadingInteger(tamrivo::trimSpace(value))) s.candleMin = n->value;
@@ -54,6 +71,8 @@ std::vector<std::pair<const char*, std::string>> encode(const Settings& s) {
           {"soundOn", flag(s.soundOn)},
           {"shabbatAlert", flag(s.shabbatAlert)},
           {"startAtLogin", flag(s.startAtLogin)},
+          {"useElevation", flag(s.useElevation)},
+          {"location", s.location ? nlohmann::json(*s.location).dump() : std::string()},
           {"defaultView", s.defaultView.empty() ? std::string("month") : s.defaultView}};
 }
 

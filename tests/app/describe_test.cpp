@@ -95,6 +95,12 @@ void expectMatches(const json& type, const json& value, const std::string& where
 
 hebdate::Holiday sampleHoliday() { return {.id = "Sukkot", .name = "סוכות", .kind = "chag"}; }
 
+store::Settings settingsWithPlace() {
+  store::Settings s = store::StoreDefaults();
+  s.location = store::CustomPlace{"Home", 31.7, 35.2, 750, "Asia/Jerusalem"};
+  return s;
+}
+
 hebdate::MonthCell sampleCell() {
   return {.jewish = {5786, 7, 15},
           .gregorian = {2025, 10, 7},
@@ -108,7 +114,8 @@ hebdate::MonthCell sampleCell() {
           .sunset = "18:00",
           .candleLighting = "17:42",
           .havdalah45 = "18:45",
-          .anniversaries = {{.id = 2, .kind = "birthday", .name = "b", .count = 3}}};
+          .anniversaries = {{.id = 2, .kind = "birthday", .name = "b", .count = 3}},
+          .fast = hebdate::FastTimes{.startsEve = true, .starts = "17:40", .ends = "18:20"}};
 }
 
 // One filled value of every record (non-empty lists, nested records present)
@@ -129,7 +136,8 @@ std::map<std::string, Sample> samples() {
                        .holidays = {sampleHoliday()},
                        .omer = hebdate::OmerInfo{.day = 10, .weeks = 2, .days = 3, .text = "היום"},
                        .parsha = hebdate::ParshaInfo{.he = "נח", .en = "Noach"},
-                       .zmanim = hebdate::ZmanimInfo{.sunrise = "06:30", .candleMinutes = 40}};
+                       .zmanim = hebdate::ZmanimInfo{.sunrise = "06:30", .candleMinutes = 40},
+                       .fast = hebdate::FastTimes{.starts = "04:50", .ends = "18:20"}};
   const hebdate::AnniversaryMark mark{.id = 1, .kind = "yahrzeit", .name = "n", .count = 12};
   day.anniversaries = {mark};
   hebdate::MonthGrid grid{.year = 5786,
@@ -150,15 +158,18 @@ std::map<std::string, Sample> samples() {
   feed::Update feedUpdate{
       .hasUpdate = true, .latestVersion = "1.1.0", .url = "https://publisher.example/"};
   return {
-      {"Settings", sampleOf(store::StoreDefaults())},
+      {"Settings", sampleOf(settingsWithPlace())},
+      {"CustomPlace", sampleOf(*settingsWithPlace().location)},
       {"JewishDate", sampleOf(hebdate::JewishDate{5786, 7, 1})},
       {"GregorianDate", sampleOf(hebdate::GregorianDate{2025, 9, 23})},
       {"YearMonth", sampleOf(hebdate::YearMonth{5786, 8})},
       {"City", sampleOf(*hebdate::cities::Get("jerusalem"))},
+      {"Place", sampleOf(hebdate::cities::SearchPlaces("Montevideo").at(0))},
       {"Holiday", sampleOf(sampleHoliday())},
       {"OmerInfo", sampleOf(*day.omer)},
       {"ParshaInfo", sampleOf(*day.parsha)},
       {"ZmanimInfo", sampleOf(*day.zmanim)},
+      {"FastTimes", sampleOf(*day.fast)},
       {"DayInfo", sampleOf(day)},
       {"MonthCell", sampleOf(sampleCell())},
       {"MonthGrid", sampleOf(grid)},

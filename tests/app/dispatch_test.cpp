@@ -77,7 +77,9 @@ TEST_F(WithStore, RecordArgumentsTakeZeroValuesAndIgnoreUnknownKeys) {
                         {"soundOn", false},
                         {"shabbatAlert", false},
                         {"defaultView", "month"},
-                        {"startAtLogin", false}}));
+                        {"startAtLogin", false},
+                        {"useElevation", false},
+                        {"location", nullptr}}));
 }
 
 TEST_F(WithStore, ManyThreadsSaveAndReadAtOnce) {

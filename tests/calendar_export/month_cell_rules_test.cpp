@@ -40,6 +40,9 @@ hebdate::MonthCell cellOf(const json& row) {
   cell.havdalah45 = c.value("havdalah45", "");
   cell.sunrise = c.value("sunrise", "");
   cell.sunset = c.value("sunset", "");
+  if (c.contains("fast"))
+    cell.fast = hebdate::FastTimes{c["fast"].value("startsEve", false),
+                                   c["fast"].value("starts", ""), c["fast"].value("ends", "")};
   cell.holidays = std::vector<hebdate::Holiday>{};
   for (const auto& name : c.value("holidays", json::array()))
     cell.holidays->push_back({.id = "", .name = name, .kind = "other"});
@@ -67,6 +70,8 @@ json footJSON(const CellFoot& foot) {
   switch (foot.kind) {
     case FootKind::Candle:
       return {{"kind", "candle"}, {"time", foot.time}};
+    case FootKind::Fast:
+      return {{"kind", "fast"}, {"time", foot.time}};
     case FootKind::Havdalah:
       return {{"kind", "havdalah"}, {"time", foot.time}};
     case FootKind::Sun:
@@ -83,6 +88,8 @@ std::string footHTML(const json& foot) {
   const std::string kind = foot["kind"];
   if (kind == "candle")
     return R"(<span class="cal-candle">הדלקה )" + foot["time"].get<std::string>() + "</span>";
+  if (kind == "fast")
+    return R"(<span class="cal-fast">סוף הצום )" + foot["time"].get<std::string>() + "</span>";
   if (kind == "havdalah")
     return R"(<span class="cal-havdalah">הבדלה )" + foot["time"].get<std::string>() + "</span>";
   return R"(<span class="cal-zman">)" + foot["sunrise"].get<std::string>() + " · " +
@@ -106,12 +113,14 @@ TEST(MonthCellRules, PrintedCellFollowsTheSharedFixture) {
     const json& expect = row["expect"];
 
     if (expect.contains("foot")) {
-      const CellFoot foot = cellFoot({.erevShabbat = cell.isErevShabbat,
-                                      .shabbat = cell.isShabbat,
-                                      .candleLighting = cell.candleLighting,
-                                      .havdalah = cell.havdalah45,
-                                      .sunrise = cell.sunrise,
-                                      .sunset = cell.sunset});
+      const CellFoot foot =
+          cellFoot({.erevShabbat = cell.isErevShabbat,
+                    .shabbat = cell.isShabbat,
+                    .candleLighting = cell.candleLighting,
+                    .havdalah = cell.havdalah45,
+                    .sunrise = cell.sunrise,
+                    .sunset = cell.sunset,
+                    .fastEnds = cell.fast ? std::string_view(cell.fast->ends) : ""});
       EXPECT_EQ(footJSON(foot), expect["foot"]);
       const std::string span = footHTML(expect["foot"]);
       if (span.empty()) {

@@ -70,15 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(CellFoot, FirstMatchingCaseWins) {
-  EXPECT_EQ(cellFootHTML(true, false, "16:10", "", "06:30", "16:40"),
+  EXPECT_EQ(cellFootHTML({true, false, "16:10", "", "06:30", "16:40"}),
             R"(<div class="cell-foot"><span class="cal-candle">הדלקה 16:10</span></div>)");
   // Erev Shabbat without a candle time falls through to sunrise and sunset.
-  EXPECT_EQ(cellFootHTML(true, false, "", "", "06:30", "16:40"),
+  EXPECT_EQ(cellFootHTML({true, false, "", "", "06:30", "16:40"}),
             R"(<div class="cell-foot"><span class="cal-zman">06:30 · 16:40</span></div>)");
-  EXPECT_EQ(cellFootHTML(false, true, "16:10", "17:25", "06:30", "16:40"),
+  EXPECT_EQ(cellFootHTML({false, true, "16:10", "17:25", "06:30", "16:40"}),
             R"(<div class="cell-foot"><span class="cal-havdalah">הבדלה 17:25</span></div>)");
-  EXPECT_EQ(cellFootHTML(false, false, "", "", "06:30", ""), "");
-  EXPECT_EQ(cellFootHTML(false, false, "", "", "<b>", "&"),
+  EXPECT_EQ(cellFootHTML({false, false, "", "", "06:30", ""}), "");
+  // The fast's end shows on the printed week and month in its own colour.
+  EXPECT_EQ(cellFootHTML({false, true, "", "19:10", "06:20", "18:10", "18:39"}),
+            R"(<div class="cell-foot"><span class="cal-fast">סוף הצום 18:39</span></div>)");
+  EXPECT_EQ(cellFootHTML({false, false, "", "", "<b>", "&"}),
             R"(<div class="cell-foot"><span class="cal-zman">&lt;b&gt; · &amp;</span></div>)");
 }
 

@@ -291,6 +291,27 @@ TEST(DayPage, ShabbatHavdalahRowsAndAPlainDayWithoutChips) {
   EXPECT_EQ(buildDayPDFHTML({}, tuesday).find("day-chips"), std::string::npos);
 }
 
+// The real 10 Tevet 5787 and Yom Kippur 5787 from the engine: the fast's
+// span heads the times, the eve's start named as such.
+TEST(DayPage, FastDaysOpenWithTheFastsSpan) {
+  const auto tevet = *sample::sources().dayInfo(5787, 10, 10);
+  ASSERT_TRUE(tevet.fast);
+  const std::string html = buildDayPDFHTML({}, tevet);
+  EXPECT_NE(
+      html.find(
+          R"(<h2>צום</h2><table class="zman-table"><tr class="z-em"><td class="z-lbl">תחילת הצום</td><td class="z-val">)" +
+          tevet.fast->starts),
+      std::string::npos);
+  EXPECT_LT(html.find("<h2>צום</h2>"), html.find("<h2>בוקר</h2>"));
+  const auto kippur = *sample::sources().dayInfo(5787, 7, 10);
+  ASSERT_TRUE(kippur.fast);
+  EXPECT_NE(buildDayPDFHTML({}, kippur).find("תחילת הצום (בערב שלפניו)"), std::string::npos);
+  const auto plain = sample::hebrewOf(2026, 12, 22);
+  EXPECT_EQ(buildDayPDFHTML({}, *sample::sources().dayInfo(plain.year, plain.month, plain.day))
+                .find("<h2>צום</h2>"),
+            std::string::npos);
+}
+
 TEST(DayPage, MeetingsAndNotes) {
   DayPageInput in;
   in.zone = sample::zone();

@@ -3,8 +3,11 @@
 #include <date/tz.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "hebdate/hebdate.h"
 
@@ -143,3 +146,74 @@ TEST(CityTable, IsSafeToReadFromManyThreads) {
 
 }  // namespace
 }  // namespace hebdate::cities
+
+namespace {
+
+using hebdate::cities::Place;
+using hebdate::cities::SearchPlaces;
+
+bool holds(const std::vector<Place>& places, std::string_view id) {
+  return std::any_of(places.begin(), places.end(), [&](const Place& p) { return p.id == id; });
+}
+
+// By name or country, in either language; the table first, then the zone
+// database's cities named by ICU.
+TEST(SearchPlaces, NameOrCountryInEitherLanguage) {
+  struct Case {
+    const char* query;
+    const char* finds;
+    const char* misses;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"ירושלים", "jerusalem", "tz:America/Montevideo"},
+           {"Montevideo", "tz:America/Montevideo", "jerusalem"},
+           {"מונטווידאו", "tz:America/Montevideo", "jerusalem"},
+           {"ישראל", "jerusalem", "tz:Asia/Vladivostok"},
+           {"Israel", "haifa", "tz:Asia/Vladivostok"},
+           {"ארה״ב", "new-york", "tz:Asia/Vladivostok"},
+           {"ארה\"ב", "tz:America/Denver", "jerusalem"},
+           {"USA", "tz:America/Denver", "tz:Asia/Vladivostok"},
+           {"ru", "tz:Asia/Vladivostok", "tz:America/Denver"},
+           {"uruguay", "tz:America/Montevideo", "tz:America/Denver"},
+       }) {
+    auto found = SearchPlaces(c.query);
+    EXPECT_TRUE(holds(found, c.finds)) << c.query;
+    EXPECT_FALSE(holds(found, c.misses)) << c.query;
+    EXPECT_LE(found.size(), 50u) << c.query;
+  }
+  EXPECT_TRUE(SearchPlaces("  ").empty());
+  // A code or a name's beginning before a name that only holds the text.
+  auto ru = SearchPlaces("ru");
+  auto index = [&](std::string_view id) {
+    return std::find_if(ru.begin(), ru.end(), [&](const Place& p) { return p.id == id; }) -
+           ru.begin();
+  };
+  EXPECT_LT(index("tz:Asia/Vladivostok"), index("tz:America/Lima"));
+  auto jerusalem = SearchPlaces("Jerusalem");
+  ASSERT_FALSE(jerusalem.empty());
+  EXPECT_EQ(jerusalem[0].id, "jerusalem");
+  EXPECT_FALSE(holds(jerusalem, "tz:Asia/Jerusalem"));  // listed once, from the table
+  auto montevideo = SearchPlaces("Montevideo");
+  ASSERT_EQ(montevideo.size(), 1u);
+  EXPECT_EQ(montevideo[0].nameHe, "מונטווידאו");
+  EXPECT_EQ(montevideo[0].country, "UY");
+  EXPECT_NEAR(montevideo[0].latitude, -34.9, 0.1);
+  EXPECT_NEAR(montevideo[0].longitude, -56.2, 0.1);
+}
+
+TEST(SearchPlaces, ZoneTableLinesAndTheirCoordinates) {
+  auto places = hebdate::cities::zonePlaces(
+      "# comment\n"
+      "UY\t-345429-0561245\tAmerica/Montevideo\n"
+      "CH,DE,LI\t+4723+00832\tEurope/Zurich\tSwiss time\n"
+      "XX\tbad\tNowhere/Else\n"
+      "too few columns\n");
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_NEAR(places[0].latitude, -(34 + 54 / 60.0 + 29 / 3600.0), 1e-9);
+  EXPECT_NEAR(places[0].longitude, -(56 + 12 / 60.0 + 45 / 3600.0), 1e-9);
+  EXPECT_EQ(places[1].country, "CH");
+  EXPECT_EQ(places[1].nameEn, "Zurich");
+  EXPECT_NEAR(places[1].longitude, 8 + 32 / 60.0, 1e-9);
+}
+
+}  // namespace

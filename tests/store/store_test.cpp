@@ -1,5 +1,6 @@
 #include "store/store.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -242,17 +243,42 @@ TEST_F(StoreFile, FreshFileAnswersStoreDefaults) {
             (store::Settings{"he", "dark", true, "jerusalem", 0, true, false, "month", false}));
 }
 
-TEST_F(StoreFile, SettingsRoundTripInNineRows) {
+TEST_F(StoreFile, SettingsRoundTripInElevenRows) {
   auto store = open();
-  store::Settings s{"en", "light", false, "tel-aviv", -5, false, true, "week", true};
+  store::Settings s{
+      "en",
+      "light",
+      false,
+      "custom",
+      -5,
+      false,
+      true,
+      "week",
+      true,
+      true,
+      store::CustomPlace{"Quito \"centro\"", -0.22, -78.51, 2850, "America/Guayaquil"}};
   ASSERT_TRUE(store->SaveSettings(s));
   ASSERT_TRUE(store->SaveSettings(s));
   EXPECT_EQ(*store->GetSettings(), s);
-  EXPECT_EQ(queryRows(file, "SELECT count(*) FROM settings"), std::vector<std::string>{"9"});
+  EXPECT_EQ(queryRows(file, "SELECT count(*) FROM settings"), std::vector<std::string>{"11"});
+  s.location.reset();
+  ASSERT_TRUE(store->SaveSettings(s));
+  EXPECT_EQ(store->GetSettings()->location, std::nullopt);
   EXPECT_EQ(queryRows(file,
                       "SELECT value FROM settings WHERE key IN ('inIsrael','candleMin',"
                       "'shabbatAlert','startAtLogin') ORDER BY key"),
             (std::vector<std::string>{"-5", "0", "1", "1"}));
+}
+
+// A place row written by hand or by a broken save is no place, not a failure.
+TEST_F(StoreFile, UnreadablePlaceRowReadsAsNoPlace) {
+  auto store = open();
+  for (const char* row : {"not json", "[1,2]", "{\"latitude\":\"north\"}"}) {
+    execSql(file, fmt::format("INSERT OR REPLACE INTO settings VALUES('location', '{}')", row));
+    auto s = store->GetSettings();
+    ASSERT_TRUE(s) << row;
+    EXPECT_EQ(s->location, std::nullopt) << row;
+  }
 }
 
 // The caller's defaults stand only for keys without a row: a saved "off" or

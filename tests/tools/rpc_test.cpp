@@ -15,9 +15,10 @@ json reply(const std::string& line) { return json::parse(line); }
 
 TEST(Rpc, AnswersInOrderAndCreatesTheDatabase) {
   testsupport::TempDir dir;
-  json saved = {{"language", "en"},     {"theme", "light"},      {"inIsrael", false},
-                {"cityId", "paris"},    {"candleMin", 22},       {"soundOn", false},
-                {"shabbatAlert", true}, {"defaultView", "week"}, {"startAtLogin", true}};
+  json saved = {{"language", "en"},      {"theme", "light"},      {"inIsrael", false},
+                {"cityId", "paris"},     {"candleMin", 22},       {"soundOn", false},
+                {"shabbatAlert", true},  {"defaultView", "week"}, {"startAtLogin", true},
+                {"useElevation", false}, {"location", nullptr}};
   auto run = testsupport::runBuiltTool(
       dir.path(), "tamrivo-rpc", {"--config-dir", (dir.path() / "cfg").string()},
       {call("GetSettings").dump(), call("SaveSettings", {saved}).dump(), call("GetSettings").dump(),
@@ -32,7 +33,9 @@ TEST(Rpc, AnswersInOrderAndCreatesTheDatabase) {
                                                {"soundOn", true},
                                                {"shabbatAlert", false},
                                                {"defaultView", "month"},
-                                               {"startAtLogin", false}}));
+                                               {"startAtLogin", false},
+                                               {"useElevation", false},
+                                               {"location", nullptr}}));
   EXPECT_EQ(reply(run.out[1]), (json{{"result", nullptr}}));
   EXPECT_EQ(reply(run.out[2])["result"], saved);
   EXPECT_TRUE(reply(run.out[3]).contains("error"));

@@ -20,6 +20,8 @@ const settings: Settings = {
   shabbatAlert: true,
   defaultView: 'week',
   startAtLogin: false,
+  useElevation: false,
+  location: null,
 };
 
 const cities: City[] = [

@@ -14,6 +14,8 @@ const saved: Settings = {
   shabbatAlert: true,
   defaultView: 'month',
   startAtLogin: true,
+  useElevation: false,
+  location: null,
 };
 
 // A backend keeping the settings in memory; unknown cities and a full disk fail

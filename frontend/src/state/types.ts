@@ -100,6 +100,8 @@ export const defaultSettings: Settings = {
   shabbatAlert: false,
   defaultView: 'month',
   startAtLogin: false,
+  useElevation: false,
+  location: null,
 };
 
 const startDate: JewishDate = { year: 5786, month: 7, day: 1 };

@@ -45,7 +45,7 @@ constexpr auto fieldsOf(std::type_identity<City>) {
 void to_json(nlohmann::json& j, const City& c);
 void from_json(const nlohmann::json& j, City& c);
 
-// What the zmanim calculation takes; always at sea level.
+// What the zmanim calculation takes; a table city is at sea level.
 struct GeoLocation {
   std::string name;  // English name
   std::string country;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/record_json.h"
+#include "hebdate/holidays/holiday_cache.h"
 
 namespace hebdate {
 
@@ -22,7 +23,11 @@ Result<std::string> formatLong(const JewishDate& date) {
 }
 
 ViewSettings viewSettingsFor(std::string_view cityId, bool inIsrael, std::int64_t candleMin) {
-  auto location = cities::Location(cityId);
+  return viewSettingsAt(cities::Location(cityId), inIsrael, candleMin);
+}
+
+ViewSettings viewSettingsAt(Result<cities::GeoLocation> location, bool inIsrael,
+                            std::int64_t candleMin) {
   ViewSettings v{
       .inIsrael = inIsrael, .candleMinutes = candleMin, .zoneName = cities::zoneOf(location)};
   if (location) v.location = std::move(*location);
@@ -70,7 +75,12 @@ Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month, std::int
   info.parsha = std::move(*parsha);
   info.chanukahDay = *chanukah;
 
-  if (view.location) info.zmanim = zmanimOn(placeOf(*view.location, view.candleMinutes), *fixed);
+  if (view.location) {
+    ZmanimPlace place = placeOf(*view.location, view.candleMinutes);
+    info.zmanim = zmanimOn(place, *fixed);
+    auto year = observance::observancesOf(d->year, view.inIsrael);
+    info.fast = fastTimesOn(observance::fastKindOn(*year, *fixed), place, *fixed);
+  }
   return info;
 }
 

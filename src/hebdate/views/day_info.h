@@ -16,6 +16,7 @@
 #include "hebdate/holidays/holidays.h"
 #include "hebdate/holidays/omer.h"
 #include "hebdate/portions/parsha.h"
+#include "hebdate/views/fast_times.h"
 #include "hebdate/zmanim/zmanim.h"
 
 namespace hebdate {
@@ -41,6 +42,7 @@ struct DayInfo {
   std::optional<ZmanimInfo> zmanim;
   std::int64_t chanukahDay = 0;
   std::vector<AnniversaryMark> anniversaries;  // filled from the store
+  std::optional<FastTimes> fast;               // null unless a fast day with a place
 };
 
 constexpr auto fieldsOf(std::type_identity<DayInfo>) {
@@ -56,7 +58,7 @@ constexpr auto fieldsOf(std::type_identity<DayInfo>) {
       key("isErevShabbat", &D::isErevShabbat), key("isToday", &D::isToday),
       key("holidays", &D::holidays), key("omer", &D::omer), key("parsha", &D::parsha),
       key("zmanim", &D::zmanim), key("chanukahDay", &D::chanukahDay),
-      key("anniversaries", &D::anniversaries));
+      key("anniversaries", &D::anniversaries), key("fast", &D::fast));
 }
 
 void to_json(nlohmann::json& j, const DayInfo& d);
@@ -78,6 +80,8 @@ struct ViewSettings {
 // The settings of a city as the views read them: its location and zone
 // (Jerusalem's zone without a location).
 ViewSettings viewSettingsFor(std::string_view cityId, bool inIsrael, std::int64_t candleMin);
+ViewSettings viewSettingsAt(Result<cities::GeoLocation> location, bool inIsrael,
+                            std::int64_t candleMin);
 
 [[nodiscard]] Result<DayInfo> InfoForJewishDay(std::int64_t year, std::int64_t month,
                                                std::int64_t day, const ViewSettings& view);

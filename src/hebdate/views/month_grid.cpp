@@ -66,6 +66,7 @@ Result<MonthCell> buildCell(const DayContext& c, const MonthObservances& years, 
     cell.sunset = std::move(z.sunset);
     cell.candleLighting = std::move(z.candleLighting);
     cell.havdalah45 = std::move(z.havdalah45);
+    cell.fast = fastTimesOn(observance::fastKindOn(*years.place, c.fixed), *c.place, c.fixed);
   }
   cell.inMonth = true;
   cell.isShabbat = w == 6;

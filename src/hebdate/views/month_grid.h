@@ -30,6 +30,7 @@ struct MonthCell {
   std::string candleLighting;
   std::string havdalah45;
   std::vector<AnniversaryMark> anniversaries;  // filled from the store
+  std::optional<FastTimes> fast;               // null unless a fast day with a place
 };
 
 struct MonthGrid {
@@ -56,7 +57,7 @@ constexpr auto fieldsOf(std::type_identity<MonthCell>) {
       key("dayLetters", &C::dayLetters), key("parshaHe", &C::parshaHe), key("omerDay", &C::omerDay),
       key("chanukahDay", &C::chanukahDay), key("sunrise", &C::sunrise), key("sunset", &C::sunset),
       key("candleLighting", &C::candleLighting), key("havdalah45", &C::havdalah45),
-      key("anniversaries", &C::anniversaries));
+      key("anniversaries", &C::anniversaries), key("fast", &C::fast));
 }
 
 constexpr auto fieldsOf(std::type_identity<MonthGrid>) {

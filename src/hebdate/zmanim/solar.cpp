@@ -97,6 +97,12 @@ std::optional<double> eventMinutes(const SunPosition& sun, const Horizon& h, Eve
 
 }  // namespace
 
+double horizonDip(double metres) {
+  constexpr double kEarthRadius = 6'356'900.0;  // metres
+  if (!(metres > 0)) return 0;
+  return deg(std::acos(kEarthRadius / (kEarthRadius + metres)));
+}
+
 double julianDay(std::int64_t year, int month, int day) {
   double y = static_cast<double>(year);
   if (month <= 2) {

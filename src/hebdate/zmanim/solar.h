@@ -13,6 +13,10 @@ enum class Event { Morning, Evening };
 // Degrees of refraction added to the apparent radius for sunrise and sunset.
 inline constexpr double kRefraction = 34.0 / 60.0;
 
+// Degrees the horizon lies below eye level for an observer `metres` above
+// it; none at or below sea level.
+double horizonDip(double metres);
+
 // The Sun's apparent angular radius in degrees for a day of the year counted
 // in a common year (1..365); 29 February takes 28 February's value.
 double apparentRadius(int dayOfCommonYear);

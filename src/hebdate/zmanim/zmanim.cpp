@@ -59,13 +59,14 @@ std::optional<Instant> belowHorizon(const cities::GeoLocation& loc, const Day& d
   return solarEvent(loc, day, solar::horizonOf(loc.latitude, loc.longitude, 90.0 + angle), event);
 }
 
-// Sunrise and sunset share the day's zenith: the Sun's apparent radius and
-// the refraction.
+// Sunrise and sunset share the day's zenith: the Sun's apparent radius, the
+// refraction, and from a height the dip of the horizon.
 solar::Horizon sunHorizon(const cities::GeoLocation& loc, const Day& day) {
   int doy = solar::dayOfCommonYear(static_cast<int>(static_cast<unsigned>(day.ymd.month())),
                                    static_cast<int>(static_cast<unsigned>(day.ymd.day())));
-  return solar::horizonOf(loc.latitude, loc.longitude,
-                          90.0 + solar::apparentRadius(doy) + solar::kRefraction);
+  return solar::horizonOf(
+      loc.latitude, loc.longitude,
+      90.0 + solar::apparentRadius(doy) + solar::kRefraction + solar::horizonDip(loc.elevation));
 }
 
 struct SunriseSunset {

@@ -1,6 +1,6 @@
-import { Flame, MapPin, Star, Sun } from 'lucide-react';
+import { Flame, Hourglass, MapPin, Star, Sun } from 'lucide-react';
 import type { DayInfo } from '../../bridge';
-import { dayChips, heroBadge, type HeroBadge } from './dayContent';
+import { dayChips, fastBadge, heroBadge, type HeroBadge } from './dayContent';
 
 export interface DayHeroProps {
   dayInfo: DayInfo;
@@ -8,7 +8,7 @@ export interface DayHeroProps {
   t: (key: string) => string;
 }
 
-const BADGE_ICONS = { candle: Flame, havdalah: Star, sunrise: Sun } as const;
+const BADGE_ICONS = { candle: Flame, havdalah: Star, sunrise: Sun, fast: Hourglass } as const;
 
 function Badge({ badge }: { badge: HeroBadge }) {
   const Icon = BADGE_ICONS[badge.kind];
@@ -18,7 +18,9 @@ function Badge({ badge }: { badge: HeroBadge }) {
         <Icon size={15} aria-hidden="true" />
         {badge.label}
       </span>
-      <span className="day-badge__time">{badge.time}</span>
+      <span className="day-badge__time" dir="ltr">
+        {badge.time}
+      </span>
     </div>
   );
 }
@@ -31,6 +33,7 @@ export function DayHero({ dayInfo, cityLabel, t }: DayHeroProps) {
   const zmanimCity = dayInfo.zmanim?.cityName;
   const city = zmanimCity ? cityLabel || zmanimCity : '';
   const badge = heroBadge(dayInfo);
+  const fast = fastBadge(dayInfo);
   const chips = dayChips(dayInfo, t);
   const classes = ['day-hero'];
   if (dayInfo.isShabbat) classes.push('is-shabbat');
@@ -60,7 +63,12 @@ export function DayHero({ dayInfo, cityLabel, t }: DayHeroProps) {
             )}
           </p>
         </div>
-        {badge && <Badge badge={badge} />}
+        {(badge || fast) && (
+          <div className="flex flex-wrap gap-2">
+            {fast && <Badge badge={fast} />}
+            {badge && <Badge badge={badge} />}
+          </div>
+        )}
       </div>
       {chips.length > 0 && (
         <ul className="m-0 mt-3 flex list-none flex-wrap gap-1.5 p-0">

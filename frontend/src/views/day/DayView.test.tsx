@@ -61,6 +61,7 @@ function dayInfo(over: Partial<DayInfo> = {}): DayInfo {
     parsha: null,
     zmanim: zmanim(),
     chanukahDay: 0,
+    fast: null,
     ...over,
   };
 }
@@ -127,7 +128,8 @@ function renderDay(over: Partial<DayViewProps> = {}) {
   return { ...render(<DayView {...props} />), props };
 }
 
-const badge = (c: HTMLElement) => c.querySelector('.day-badge')?.textContent ?? null;
+const badge = (c: HTMLElement) =>
+  Array.from(c.querySelectorAll('.day-badge'), (b) => b.textContent).join(' | ') || null;
 const notesPanel = () => screen.getByRole('region', { name: 'Notes' });
 
 // --- tests -------------------------------------------------------------------
@@ -182,6 +184,21 @@ describe('DayView sections', () => {
       name: 'Shabbat shows havdalah',
       info: { isShabbat: true, zmanim: zmanim({ havdalah45: '17:25' }) },
       want: 'יציאת שבת17:25',
+    },
+    {
+      name: 'a minor fast shows its span from dawn beside the sunrise',
+      info: { fast: { startsEve: false, starts: '04:39', ends: '18:15' } },
+      want: 'הצום04:39–18:15 | הנץ06:35',
+    },
+    {
+      name: 'Yom Kippur shows its span from the evening before',
+      info: { fast: { startsEve: true, starts: '18:24', ends: '18:52' } },
+      want: 'הצום (מאמש)18:24–18:52 | הנץ06:35',
+    },
+    {
+      name: 'a fast without a time the Sun gives shows no span',
+      info: { fast: { startsEve: false, starts: '', ends: '' } },
+      want: 'הנץ06:35',
     },
   ])('badge: $name', ({ info, want }) => {
     const { container } = renderDay({ dayInfo: dayInfo(info) });

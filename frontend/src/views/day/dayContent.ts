@@ -8,7 +8,7 @@ import { parseTimestamp, wallDateTimeText } from '../common/zonedTime';
 
 type Translate = (key: string) => string;
 
-export type BadgeKind = 'candle' | 'havdalah' | 'sunrise';
+export type BadgeKind = 'candle' | 'havdalah' | 'sunrise' | 'fast';
 
 export interface HeroBadge {
   kind: BadgeKind;
@@ -25,6 +25,14 @@ export function heroBadge(info: DayInfo): HeroBadge | null {
   if (info.isShabbat && z.havdalah45) return { kind: 'havdalah', label: 'יציאת שבת', time: z.havdalah45 };
   if (z.sunrise) return { kind: 'sunrise', label: 'הנץ', time: z.sunrise };
   return null;
+}
+
+// A fast day's span beside the main time: from dawn, or from the previous
+// evening's sunset, to nightfall.
+export function fastBadge(info: DayInfo): HeroBadge | null {
+  const f = info.fast;
+  if (!f || !f.starts || !f.ends) return null;
+  return { kind: 'fast', label: f.startsEve ? 'הצום (מאמש)' : 'הצום', time: `${f.starts}–${f.ends}` };
 }
 
 export interface Chip {

@@ -1,5 +1,5 @@
 import type { CSSProperties, MouseEvent } from 'react';
-import { Bell, Flame, Star, StickyNote, Sunrise, Sunset } from 'lucide-react';
+import { Bell, Flame, Hourglass, Star, StickyNote, Sunrise, Sunset } from 'lucide-react';
 import type { Holiday, Note, Reminder } from '../../bridge';
 import type { Bar } from '../common/barLayout';
 import { onRightClick, openMenuOnKey } from '../day/itemMenu';
@@ -95,6 +95,13 @@ export function CellFoot({ foot }: { foot: Foot }) {
       return (
         <span className="month-cell__foot month-cell__foot--candle" title="כניסת שבת">
           <Flame size={11} aria-hidden="true" />
+          {foot.time}
+        </span>
+      );
+    case 'fast':
+      return (
+        <span className="month-cell__foot month-cell__foot--fast" title="סוף הצום">
+          <Hourglass size={11} aria-hidden="true" />
           {foot.time}
         </span>
       );

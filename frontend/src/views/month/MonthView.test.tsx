@@ -31,6 +31,7 @@ function blank(): MonthCell {
     sunset: '',
     candleLighting: '',
     havdalah45: '',
+    fast: null,
   };
 }
 

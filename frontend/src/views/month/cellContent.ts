@@ -30,13 +30,16 @@ export function visibleHolidays(cell: MonthCell, hasNoteOrReminder: boolean): Ho
 
 export type CellFoot =
   | { kind: 'candle'; time: string }
+  | { kind: 'fast'; time: string }
   | { kind: 'havdalah'; time: string }
   | { kind: 'sun'; sunrise: string; sunset: string };
 
-// Candle lighting on Friday, havdalah on Shabbat, else the day's sunrise and
-// sunset; none when the times it needs are missing.
+// Candle lighting on Friday, a fast's end on a fast day (Yom Kippur on Shabbat
+// ends at nightfall), havdalah on Shabbat, else the day's sunrise and sunset;
+// none when the times it needs are missing.
 export function cellFoot(cell: MonthCell): CellFoot | null {
   if (cell.isErevShabbat && cell.candleLighting) return { kind: 'candle', time: cell.candleLighting };
+  if (cell.fast?.ends) return { kind: 'fast', time: cell.fast.ends };
   if (cell.isShabbat && cell.havdalah45) return { kind: 'havdalah', time: cell.havdalah45 };
   if (cell.sunrise && cell.sunset) return { kind: 'sun', sunrise: cell.sunrise, sunset: cell.sunset };
   return null;

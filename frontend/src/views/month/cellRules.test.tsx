@@ -47,6 +47,7 @@ function cellOf(row: Row): MonthCell {
     sunset: '',
     candleLighting: '',
     havdalah45: '',
+    fast: null,
     ...fields,
   };
 }
@@ -102,6 +103,7 @@ function onPage(count: Count | undefined): number | undefined {
 
 const FOOT_CLASS: Record<CellFoot['kind'], string> = {
   candle: 'month-cell__foot--candle',
+  fast: 'month-cell__foot--fast',
   havdalah: 'month-cell__foot--havdalah',
   sun: 'month-cell__sunrise',
 };

@@ -59,6 +59,7 @@ function day(i: number, over: Partial<DayInfo> = {}): DayInfo {
     parsha: i === 6 ? { he: 'ויחי', en: 'Vayechi', double: false, chag: false } : null,
     zmanim: zmanim(),
     chanukahDay: 0,
+    fast: null,
     ...over,
   };
 }

@@ -56,6 +56,7 @@ function day(i: number, over: Partial<DayInfo> = {}): DayInfo {
     parsha: i === 6 ? { he: 'וַיְחִי', en: 'Vayechi', double: false, chag: false } : null,
     zmanim: zmanim(),
     chanukahDay: 0,
+    fast: null,
     ...over,
   };
 }
@@ -89,6 +90,16 @@ describe('time rows', () => {
       name: 'a weekday with a missing time moves the next one up',
       d: day(1, { zmanim: zmanim({ sunrise: '' }) }),
       rows: ['zman.shma', 'zman.minchaGedola', 'zman.sunset'],
+    },
+    {
+      name: 'a fast day: its start and end in front',
+      d: day(4, { fast: { startsEve: false, starts: '04:39', ends: '18:15' } }),
+      rows: ['zman.fastStarts', 'zman.fastEnds', 'zman.sunrise', 'zman.shma'],
+    },
+    {
+      name: 'Yom Kippur on Shabbat: begun the evening before, then havdalah',
+      d: day(6, { fast: { startsEve: true, starts: '18:11', ends: '18:39' } }),
+      rows: ['zman.fastStartsEve', 'zman.fastEnds', 'zman.havdalah', 'zman.rabbeinuTam', 'zman.sunrise'],
     },
     { name: 'no zmanim at all', d: day(2, { zmanim: null }), rows: [] },
   ])('$name', ({ d, rows }) => {

@@ -76,7 +76,10 @@ export interface TimeRow {
 export function timeRows(day: DayInfo): TimeRow[] {
   const z = day.zmanim;
   if (!z) return [];
-  const rows: (TimeRow | false)[] = [
+  const fast = day.fast;
+  const rows: (TimeRow | false | null)[] = [
+    fast && { label: fast.startsEve ? 'zman.fastStartsEve' : 'zman.fastStarts', time: fast.starts, look: 'accent' },
+    fast && { label: 'zman.fastEnds', time: fast.ends, look: 'accent' },
     day.isErevShabbat && { label: 'zman.candle', time: z.candleLighting, look: 'candle' },
     day.isShabbat && { label: 'zman.havdalah', time: z.havdalah45, look: 'havdalah' },
     day.isShabbat && { label: 'zman.rabbeinuTam', time: z.havdalah72, look: 'havdalah' },
