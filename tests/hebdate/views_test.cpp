@@ -48,7 +48,7 @@ TEST(DayInfo, RoshHashanaRecord) {
   EXPECT_FALSE(d["holidays"].empty());
   EXPECT_EQ(d["omer"], nullptr);
   EXPECT_EQ(d["zmanim"]["cityName"], "Jerusalem");
-  EXPECT_EQ(d.size(), 20u);
+  EXPECT_EQ(d.size(), 21u);
 }
 
 TEST(DayInfo, FridayAndSaturday) {
