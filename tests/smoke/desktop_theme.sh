@@ -16,25 +16,7 @@ if [[ -z "${TAMRIVO_THEME_INNER:-}" ]]; then
   exit
 fi
 
-home="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  exec 4>&- 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-fail() { echo "FAIL: $*" >&2; cat "$home/tamrivo.log" >&2 || true; exit 1; }
-waitfor() {  # waitfor SECONDS COMMAND...
-  local limit=$(($1 * 10)); shift
-  for ((i = 0; i < limit; i++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-window() { xdotool search --onlyvisible --name '^Tamrivo$' 2>/dev/null | head -1 || true; }
-hasWindow() { [[ -n "$(window)" ]]; }
+source "$(dirname "$0")/session.sh"
 
 # The mean brightness (0-255) of the window's pixels, every 8th in each direction.
 brightness() {
@@ -61,10 +43,7 @@ PY
 isLight() { (($(brightness) > 150)); }
 isDark() { (($(brightness) < 100)); }
 
-dbus-daemon --session --nofork --print-address=3 3>"$home/address" &
-pids+=($!)
-waitfor 10 test -s "$home/address" || fail "no private session bus"
-export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$home/address")"
+privateBus
 
 mkfifo "$home/commands"
 "$build/stand_in_portal" 2 <"$home/commands" >"$home/portal.out" &
@@ -72,12 +51,7 @@ pids+=($!)
 exec 4>"$home/commands"
 waitfor 10 grep -q ready "$home/portal.out" || fail "the stand-in portal did not start"
 
-"$build/tamrivo" >"$home/tamrivo.log" 2>&1 &
-pid=$!
-pids+=("$pid")
-waitfor 60 hasWindow || fail "no window titled Tamrivo"
-win="$(window)"
-waitfor 20 grep -q 'tamrivo: page drawn' "$home/tamrivo.log" || fail "the page did not draw"
+start
 waitfor 10 isLight || fail "a first start on a light desktop is not light (brightness $(brightness))"
 echo "a first start on a light desktop is light (brightness $(brightness))"
 
@@ -89,9 +63,5 @@ waitfor 10 isLight || fail "the window did not follow the desktop back to light 
 echo "and back to light (brightness $(brightness))"
 
 kill -TERM "$pid"
-set +e
-wait "$pid"
-code=$?
-set -e
-[[ $code -eq 0 ]] || fail "SIGTERM: exit code $code"
+endsCleanly "SIGTERM"
 echo "1 passed, 0 failed"

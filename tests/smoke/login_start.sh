@@ -13,30 +13,11 @@ if [[ -z "${TAMRIVO_LOGIN_INNER:-}" ]]; then
   exec env TAMRIVO_LOGIN_INNER=1 xvfb-run -a -s "-screen 0 1400x1000x24" "$0" "$@"
 fi
 
-home="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  exec 4>&- 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-fail() { echo "FAIL: $*" >&2; cat "$home/tamrivo.log" >&2 || true; exit 1; }
-waitfor() {  # waitfor SECONDS COMMAND...
-  local limit=$(($1 * 10)); shift
-  for ((i = 0; i < limit; i++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-shown() { [[ -n "$(xdotool search --onlyvisible --name '^Tamrivo$' 2>/dev/null | head -1)" ]]; }
+source "$(dirname "$0")/session.sh"
+shown() { hasWindowNamed '^Tamrivo$'; }
 notified() { [[ -s "$home/notifications" ]]; }
 
-dbus-daemon --session --nofork --print-address=3 3>"$home/address" &
-pids+=($!)
-waitfor 10 test -s "$home/address" || fail "no private session bus"
-export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$home/address")"
+privateBus
 
 mkfifo "$home/commands"
 "$build/stand_in_notifier" "$home/notifications" <"$home/commands" >"$home/notifier.out" &
@@ -73,7 +54,7 @@ echo "a second login start exited 0 and left the window hidden"
 # user time, what the window manager's focus-stealing prevention compares.
 echo "invoke $id default tamrivo-click_TIME1234" >&4
 waitfor 10 shown || fail "clicking the notification did not show the window"
-win="$(xdotool search --onlyvisible --name '^Tamrivo$' | head -1)"
+win="$(windowNamed '^Tamrivo$')"
 # GDK writes it on the window itself or on its user-time window.
 timeWindow="$(xprop -id "$win" _NET_WM_USER_TIME_WINDOW | grep -o '0x[0-9a-f]*' || echo "$win")"
 userTime="$(xprop -id "$win" _NET_WM_USER_TIME; xprop -id "$timeWindow" _NET_WM_USER_TIME)"
@@ -84,9 +65,5 @@ echo "clicking the notification showed the window, raised with the desktop's tok
 echo "no autostart entry from the build tree"
 
 kill -TERM "$pid"
-set +e
-wait "$pid"
-code=$?
-set -e
-[[ $code -eq 0 ]] || fail "SIGTERM: exit code $code"
+endsCleanly "SIGTERM"
 echo "1 passed, 0 failed"

@@ -34,6 +34,13 @@ start() {  # start [COMMAND...]: the program (run by COMMAND when given) until i
   waitfor 20 grep -q 'tamrivo: page drawn [0-9]* ms after start' "$home/tamrivo.log" ||
     fail "the page did not draw"
 }
+# A private session bus of our own, for the stand-in services a test starts.
+privateBus() {
+  dbus-daemon --session --nofork --print-address=3 3>"$home/bus" &
+  pids+=($!)
+  waitfor 10 test -s "$home/bus" || fail "no private session bus"
+  export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$home/bus")"
+}
 # Waits for the program to end and checks its exit code and the database.
 endsCleanly() {  # endsCleanly WHAT
   waitfor 10 ended || fail "$1: the program still runs"

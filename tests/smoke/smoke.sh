@@ -67,10 +67,7 @@ endsCleanly "SIGTERM without a sandbox"
 echo "where bubblewrap cannot start, the page draws unsandboxed and a warning says why"
 
 # --- A tray host on a private session bus ---
-dbus-daemon --session --nofork --print-address=3 3>"$home/bus" &
-pids+=($!)
-waitfor 10 test -s "$home/bus" || fail "no private session bus"
-export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$home/bus")"
+privateBus
 "$build/stand_in_watcher" "$home/items" >"$home/host.out" &
 pids+=($!)
 waitfor 10 grep -q ready "$home/host.out" || fail "the stand-in tray host did not start"
